@@ -1,0 +1,22 @@
+#pragma once
+// What the user is told when a computing action fails: the text, followed by the code, under a
+// title and with an icon. The window layer only shows it.
+
+#include <string>
+
+namespace core {
+
+// The program's own name, used as the title of the messages that have no title of their own.
+inline constexpr const char* kApplicationTitle = "Assimetria da Temperatura Radiante";
+
+enum class MessageIcon { None, Information, Critical };
+
+struct CalcErrorMessage {
+    std::string title;
+    std::string text;  // the row's text followed at once by the code
+    MessageIcon icon;
+};
+
+CalcErrorMessage calcErrorMessage(int code);
+
+}  // namespace core

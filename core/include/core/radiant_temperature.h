@@ -1,0 +1,37 @@
+#pragma once
+// Plane radiant temperature of each face of the element, t_pr = (sum F_i T_i^4)^(1/4) - 273.15,
+// and their absolute difference, the radiant temperature asymmetry.
+
+#include <optional>
+#include <string>
+
+#include "core/factor_store.h"
+#include "core/numeric.h"
+
+namespace core {
+
+inline constexpr double KELVIN_OFFSET = 273.15;
+
+// The six surface temperatures as typed, in degrees Celsius.
+struct SurfaceTemperatureTexts {
+    std::string back;     // read strictly, in the user's notation
+    std::string front;    // these five are read leniently: leading number, "." as the point
+    std::string right;
+    std::string left;
+    std::string floor;
+    std::string ceiling;
+};
+
+// What was computed, in order, up to the first failure.
+struct PlaneRadiantTemperatures {
+    bool viewFactorsMissing = false;  // either facing-wall factor is 0: nothing was computed
+    std::optional<float> front;
+    std::optional<float> back;
+    std::optional<float> asymmetry;
+    std::optional<int> errorCode;  // the first CalcError; the values not reached stay empty
+};
+
+PlaneRadiantTemperatures computePlaneRadiantTemperatures(const SurfaceTemperatureTexts& texts,
+                                                         const FactorStore& store, const NumberLocale& locale);
+
+}  // namespace core

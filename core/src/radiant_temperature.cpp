@@ -1,0 +1,58 @@
+#include "core/radiant_temperature.h"
+
+#include <cmath>
+
+#include "core/calc_error.h"
+
+namespace core {
+namespace {
+
+float toKelvin(double celsius) { return toSingle(celsius + KELVIN_OFFSET); }
+
+struct SurfaceKelvins {
+    float back, front, right, left, floor, ceiling;
+};
+
+// The facing wall is the one the face looks at; the other four surfaces are shared.
+float planeRadiantTemperature(const SurfaceKelvins& t, float facingWall, const FactorSet& f) {
+    const auto fourth = [](float kelvin) { return std::pow(static_cast<double>(kelvin), 4); };
+    double sum = fourth(t.ceiling) * f.ceiling;
+    sum += fourth(facingWall) * f.wall;
+    sum += fourth(t.left) * f.left;
+    sum += fourth(t.right) * f.right;
+    sum += fourth(t.floor) * f.floor;
+    const float stored = toSingle(sum);
+    if (stored < 0) throw CalcError(kInvalidArgument);
+    const float root = toSingle(std::pow(static_cast<double>(stored), 0.25));
+    return toSingle(static_cast<double>(root) - KELVIN_OFFSET);
+}
+
+}  // namespace
+
+PlaneRadiantTemperatures computePlaneRadiantTemperatures(const SurfaceTemperatureTexts& texts,
+                                                         const FactorStore& store, const NumberLocale& locale) {
+    PlaneRadiantTemperatures result;
+    if (store.factorsFront.wall == 0 || store.factorsBack.wall == 0) {
+        result.viewFactorsMissing = true;
+        return result;
+    }
+    try {
+        SurfaceKelvins t{};
+        t.back = toKelvin(parseStrict(texts.back, locale));
+        t.front = toKelvin(parseLenient(texts.front));
+        t.right = toKelvin(parseLenient(texts.right));
+        t.left = toKelvin(parseLenient(texts.left));
+        t.floor = toKelvin(parseLenient(texts.floor));
+        t.ceiling = toKelvin(parseLenient(texts.ceiling));
+
+        result.front = planeRadiantTemperature(t, t.front, store.factorsFront);
+        result.back = planeRadiantTemperature(t, t.back, store.factorsBack);
+        result.asymmetry =
+            toSingle(std::fabs(static_cast<double>(*result.front) - static_cast<double>(*result.back)));
+    } catch (const CalcError& error) {
+        result.errorCode = error.code();
+    }
+    return result;
+}
+
+}  // namespace core
