@@ -4,7 +4,9 @@
 #include <charconv>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -15,75 +17,222 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A number already split by one of the readers, as plain ASCII pieces.
-struct DecimalParts {
-    bool negative = false;
-    std::string intDigits;
-    std::string fracDigits;
-    bool expNegative = false;
-    std::string expDigits;
-
-    bool hasDigits() const { return !intDigits.empty() || !fracDigits.empty(); }
-
-    std::string text() const {
-        std::string s = negative ? "-" : "";
-        s += intDigits.empty() ? "0" : intDigits;
-        if (!fracDigits.empty()) s += "." + fracDigits;
-        if (!expDigits.empty()) s += (expNegative ? "e-" : "e") + expDigits;
-        return s;
-    }
-
-    // Whether a value that from_chars found out of range is too large (rather than too small).
-    bool tooLarge() const {
-        long long magnitude = 0;
-        const auto firstInt = intDigits.find_first_not_of('0');
-        if (firstInt != std::string::npos) {
-            magnitude = static_cast<long long>(intDigits.size() - firstInt) - 1;
-        } else {
-            const auto firstFrac = fracDigits.find_first_not_of('0');
-            if (firstFrac == std::string::npos) return false;
-            magnitude = -static_cast<long long>(firstFrac) - 1;
+// A number as plain ASCII ("-12.5e-3"), built by the readers without touching the heap for any
+// text of ordinary length.
+class AsciiNumber {
+public:
+    void append(char c) { append(&c, 1); }
+    void append(const char* text, size_t count) {
+        if (!onHeap_ && length_ + count <= kInline) {
+            std::memcpy(inline_ + length_, text, count);
+            length_ += count;
+            return;
         }
-        long long exponent = 0;
-        for (char c : expDigits) {
-            exponent = std::min(exponent * 10 + (c - '0'), 1'000'000'000LL);
-        }
-        return magnitude + (expNegative ? -exponent : exponent) > 0;
+        if (!onHeap_) heap_.assign(inline_, length_), onHeap_ = true;
+        heap_.append(text, count);
     }
+    std::string_view view() const { return onHeap_ ? std::string_view(heap_) : std::string_view(inline_, length_); }
+
+private:
+    static constexpr size_t kInline = 64;
+    char inline_[kInline];
+    size_t length_ = 0;
+    bool onHeap_ = false;
+    std::string heap_;
 };
 
-// Reads the pieces as T. Underflow gives a signed zero; overflow gives nullopt-like infinity
-// flag through `overflowed`.
-template <class T>
-T readParts(const DecimalParts& parts, bool& overflowed) {
-    const std::string s = parts.text();
-    T value{};
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    (void)end;
-    overflowed = false;
-    if (ec == std::errc::result_out_of_range) {
-        if (parts.tooLarge()) {
-            overflowed = true;
-            value = std::numeric_limits<T>::infinity();
-        } else {
-            value = T(0);
+// Whether an ASCII number that from_chars found out of range is too large (rather than too small).
+bool tooLarge(std::string_view ascii) {
+    size_t pos = ascii.find_first_not_of("+-");
+    long long magnitude = 0;
+    bool seenNonZero = false;
+    long long leadingFractionZeros = 0;
+    for (; pos < ascii.size() && isDigit(ascii[pos]); ++pos) {
+        seenNonZero = seenNonZero || ascii[pos] != '0';
+        if (seenNonZero) ++magnitude;
+    }
+    if (pos < ascii.size() && ascii[pos] == '.') {
+        for (++pos; pos < ascii.size() && isDigit(ascii[pos]); ++pos) {
+            if (!seenNonZero && ascii[pos] == '0') ++leadingFractionZeros;
+            else if (!seenNonZero) seenNonZero = true;
         }
-        if (parts.negative) value = -value;
+    }
+    if (!seenNonZero) return false;
+    magnitude = magnitude > 0 ? magnitude - 1 : -leadingFractionZeros - 1;
+    long long exponent = 0;
+    bool exponentNegative = false;
+    if (pos < ascii.size() && (ascii[pos] == 'e' || ascii[pos] == 'E')) {
+        ++pos;
+        if (pos < ascii.size() && (ascii[pos] == '+' || ascii[pos] == '-')) exponentNegative = ascii[pos++] == '-';
+        for (; pos < ascii.size() && isDigit(ascii[pos]); ++pos) {
+            exponent = std::min(exponent * 10 + (ascii[pos] - '0'), 1'000'000'000LL);
+        }
+    }
+    return magnitude + (exponentNegative ? -exponent : exponent) > 0;
+}
+
+// Reads the ASCII number as T. Underflow gives a signed zero, overflow a signed infinity.
+template <class T>
+T readAscii(std::string_view ascii) {
+    T value{};
+    const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        value = tooLarge(ascii) ? std::numeric_limits<T>::infinity() : T(0);
+        if (ascii.front() == '-') value = -value;
     }
     return value;
 }
 
 bool startsWith(std::string_view text, size_t pos, std::string_view prefix) {
-    return !prefix.empty() && text.substr(pos, prefix.size()) == prefix;
-}
-
-size_t readDigits(std::string_view text, size_t& pos, std::string& out) {
-    const size_t start = pos;
-    while (pos < text.size() && isDigit(text[pos])) out += text[pos++];
-    return pos - start;
+    return !prefix.empty() && pos < text.size() && text[pos] == prefix[0] &&
+           text.compare(pos, prefix.size(), prefix) == 0;
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Collects the pieces of a strictly read number as plain ASCII, for from_chars.
+struct AsciiSink {
+    AsciiNumber ascii;
+    void sign(char c) {
+        if (c == '-') ascii.append(c);
+    }
+    void digits(std::string_view run, bool) { ascii.append(run.data(), run.size()); }
+    void point() { ascii.append('.'); }
+    void exponent(char sign, std::string_view run) {
+        ascii.append('e');
+        if (sign == '-') ascii.append(sign);
+        ascii.append(run.data(), run.size());
+    }
+    float value() {
+        std::string_view number = ascii.view();
+        if (number.empty() || number == "-" || number.front() == '.' || number.starts_with("-.")) {
+            std::string padded = number.starts_with('-') ? "-0" : "0";
+            padded += number.substr(number.find_first_not_of('-'));
+            return readAscii<float>(padded);
+        }
+        return readAscii<float>(number);
+    }
+};
+
+// Reads short numbers exactly without from_chars: up to seven significant digits times a power of
+// ten up to 10^10 are both exact floats, so one float operation rounds correctly.
+struct ExactSink {
+    bool negative = false;
+    uint32_t mantissa = 0;
+    int significant = 0;
+    int scale = 0;  // power of ten to apply
+    bool tooLong = false;
+    void sign(char c) { negative = c == '-'; }
+    void digits(std::string_view run, bool fraction) {
+        for (char c : run) {
+            if (significant == 0 && c == '0') {
+                scale -= fraction ? 1 : 0;
+                continue;
+            }
+            if (++significant > 7) {
+                tooLong = true;
+                return;
+            }
+            mantissa = mantissa * 10 + static_cast<uint32_t>(c - '0');
+            scale -= fraction ? 1 : 0;
+        }
+    }
+    void point() {}
+    void exponent(char sign, std::string_view run) {
+        if (run.size() > 2) {
+            tooLong = true;
+            return;
+        }
+        int e = 0;
+        for (char c : run) e = e * 10 + (c - '0');
+        scale += sign == '-' ? -e : e;
+    }
+    bool exact() const { return !tooLong && scale >= -10 && scale <= 10; }
+    float value() const {
+        constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+        float v = static_cast<float>(mantissa);
+        if (mantissa != 0) v = scale < 0 ? v / kPowers[-scale] : v * kPowers[scale];
+        return negative ? -v : v;
+    }
+};
+
+// The grammar of a strictly read number; the sink receives its pieces. Raises 13 on anything else.
+template <class Sink>
+void scanStrict(std::string_view body, const NumberLocale& locale, Sink& sink) {
+    const std::string_view decimal = locale.decimalSeparator;
+    const std::string_view group =
+        locale.groupSeparator == locale.decimalSeparator ? std::string_view{} : locale.groupSeparator;
+    size_t pos = 0;
+    const auto run = [&body, &pos] {
+        const size_t start = pos;
+        while (pos < body.size() && isDigit(body[pos])) ++pos;
+        return body.substr(start, pos - start);
+    };
+
+    if (pos < body.size() && (body[pos] == '+' || body[pos] == '-')) sink.sign(body[pos++]);
+    const std::string_view firstGroup = run();
+    sink.digits(firstGroup, false);
+    size_t digits = firstGroup.size();
+    bool grouped = false;
+    while (!firstGroup.empty() && startsWith(body, pos, group)) {
+        pos += group.size();
+        const std::string_view next = run();
+        if (next.size() != 3) throw CalcError(kTypeMismatch);
+        sink.digits(next, false);
+        digits += 3;
+        grouped = true;
+    }
+    if (grouped && firstGroup.size() > 3) throw CalcError(kTypeMismatch);
+
+    if (startsWith(body, pos, decimal)) {
+        pos += decimal.size();
+        sink.point();
+        const std::string_view fraction = run();
+        if (fraction.empty()) throw CalcError(kTypeMismatch);
+        sink.digits(fraction, true);
+        digits += fraction.size();
+    }
+    if (digits == 0) throw CalcError(kTypeMismatch);
+
+    if (pos < body.size() && (body[pos] == 'e' || body[pos] == 'E')) {
+        ++pos;
+        char sign = '+';
+        if (pos < body.size() && (body[pos] == '+' || body[pos] == '-')) sign = body[pos++];
+        const std::string_view exponent = run();
+        if (exponent.empty()) throw CalcError(kTypeMismatch);
+        sink.exponent(sign, exponent);
+    }
+    if (pos != body.size()) throw CalcError(kTypeMismatch);
+}
+
+// The plain shape most boxes hold, [sign] digits [separator digits] with at most seven significant
+// digits, read in one pass; nullopt sends anything else to the full grammar.
+std::optional<float> readPlainNumber(std::string_view body, char decimal) {
+    constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    const char* p = body.data();
+    const char* const end = p + body.size();
+    const bool negative = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+')) ++p;
+    uint32_t mantissa = 0;
+    int digits = 0;
+    int fractionDigits = 0;
+    bool inFraction = false;
+    for (; p < end; ++p) {
+        const char c = *p;
+        if (isDigit(c)) {
+            mantissa = mantissa * 10 + static_cast<uint32_t>(c - '0');
+            ++digits;
+            fractionDigits += inFraction ? 1 : 0;
+        } else if (c == decimal && !inFraction && p + 1 < end) {
+            inFraction = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0 || digits > 7) return std::nullopt;
+    const float value = static_cast<float>(mantissa) / kPowers[fractionDigits];
+    return negative ? -value : value;
+}
 
 }  // namespace
 
@@ -98,78 +247,70 @@ float parseStrict(std::string_view text, const NumberLocale& locale) {
     while (begin < end && isBlank(text[begin])) ++begin;
     while (end > begin && isBlank(text[end - 1])) --end;
     const std::string_view body = text.substr(begin, end - begin);
-    const std::string_view decimal = locale.decimalSeparator;
-    const std::string_view group =
-        locale.groupSeparator == locale.decimalSeparator ? std::string_view{} : locale.groupSeparator;
 
-    DecimalParts parts;
-    size_t pos = 0;
-    if (pos < body.size() && (body[pos] == '+' || body[pos] == '-')) parts.negative = body[pos++] == '-';
-
-    const size_t firstGroup = readDigits(body, pos, parts.intDigits);
-    bool grouped = false;
-    while (firstGroup > 0 && startsWith(body, pos, group)) {
-        pos += group.size();
-        if (readDigits(body, pos, parts.intDigits) != 3) throw CalcError(kTypeMismatch);
-        grouped = true;
+    if (locale.decimalSeparator.size() == 1) {
+        if (const auto plain = readPlainNumber(body, locale.decimalSeparator[0])) return *plain;
     }
-    if (grouped && firstGroup > 3) throw CalcError(kTypeMismatch);
 
-    if (startsWith(body, pos, decimal)) {
-        pos += decimal.size();
-        if (readDigits(body, pos, parts.fracDigits) == 0) throw CalcError(kTypeMismatch);
-    }
-    if (!parts.hasDigits()) throw CalcError(kTypeMismatch);
+    ExactSink exact;
+    scanStrict(body, locale, exact);
+    if (exact.exact()) return exact.value();
 
-    if (pos < body.size() && (body[pos] == 'e' || body[pos] == 'E')) {
-        ++pos;
-        if (pos < body.size() && (body[pos] == '+' || body[pos] == '-')) parts.expNegative = body[pos++] == '-';
-        if (readDigits(body, pos, parts.expDigits) == 0) throw CalcError(kTypeMismatch);
-    }
-    if (pos != body.size()) throw CalcError(kTypeMismatch);
-
-    bool overflowed = false;
-    const float value = readParts<float>(parts, overflowed);
-    if (overflowed) throw CalcError(kOverflow);
+    AsciiSink general;
+    scanStrict(body, locale, general);
+    const float value = general.value();
+    if (std::isinf(value)) throw CalcError(kOverflow);
     return value;
 }
 
 double parseLenient(std::string_view text) {
     enum class Stage { Sign, Integer, Fraction, ExponentSign, Exponent };
-    DecimalParts parts;
+    AsciiNumber ascii;
     Stage stage = Stage::Sign;
+    bool anyDigit = false;
+    bool exponentDigit = false;
+    size_t exponentAt = 0;  // where the exponent marker went, to drop it when no digit follows
     for (char c : text) {
         if (c == ' ' || c == '\t' || c == '\n') continue;
         if (stage == Stage::Sign) {
             stage = Stage::Integer;
             if (c == '+' || c == '-') {
-                parts.negative = c == '-';
+                if (c == '-') ascii.append('-');
                 continue;
             }
         }
         if (stage == Stage::ExponentSign) {
             stage = Stage::Exponent;
             if (c == '+' || c == '-') {
-                parts.expNegative = c == '-';
+                ascii.append(c);
                 continue;
             }
         }
         if (isDigit(c)) {
-            (stage == Stage::Integer ? parts.intDigits
-             : stage == Stage::Fraction ? parts.fracDigits
-                                        : parts.expDigits) += c;
+            ascii.append(c);
+            anyDigit = anyDigit || stage != Stage::Exponent;
+            exponentDigit = exponentDigit || stage == Stage::Exponent;
         } else if (c == '.' && stage == Stage::Integer) {
+            ascii.append('.');
             stage = Stage::Fraction;
-        } else if ((c == 'e' || c == 'E') && (stage == Stage::Integer || stage == Stage::Fraction) &&
-                   parts.hasDigits()) {
+        } else if ((c == 'e' || c == 'E') && (stage == Stage::Integer || stage == Stage::Fraction) && anyDigit) {
+            exponentAt = ascii.view().size();
+            ascii.append('e');
             stage = Stage::ExponentSign;
         } else {
             break;
         }
     }
-    if (!parts.hasDigits()) return 0.0;
-    bool overflowed = false;
-    return readParts<double>(parts, overflowed);
+    if (!anyDigit) return 0.0;
+    std::string_view number = ascii.view();
+    if (exponentAt > 0 && !exponentDigit) number = number.substr(0, exponentAt);
+    // from_chars wants a digit before the point
+    if (number.starts_with('.') || number.starts_with("-.")) {
+        std::string padded = number.starts_with('-') ? "-0" : "0";
+        padded += number.substr(number.find('.'));
+        return readAscii<double>(padded);
+    }
+    return readAscii<double>(number);
 }
 
 double roundHalfEven(double x, int n) {

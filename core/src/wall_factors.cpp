@@ -33,7 +33,7 @@ DistanceSource geometrySource(const WallGeometry& geometry) {
     };
 }
 
-DistanceSource textSource(std::function<std::string(Distance)> textOf, NumberLocale locale) {
+DistanceSource textSource(std::function<std::string_view(Distance)> textOf, NumberLocale locale) {
     return [textOf = std::move(textOf), locale = std::move(locale)](Distance d) {
         return parseStrict(textOf(d), locale);
     };

@@ -85,7 +85,7 @@ struct TypedDistances {
 
     DistanceSource source() {
         return textSource(
-            [this](Distance d) {
+            [this](Distance d) -> std::string_view {
                 requests.push_back(d);
                 return texts[static_cast<size_t>(d)];
             },

@@ -29,7 +29,8 @@ using DistanceSource = std::function<float(Distance)>;
 
 DistanceSource geometrySource(const WallGeometry& geometry);
 // Converts the current text of each distance with parseStrict, afresh at every request.
-DistanceSource textSource(std::function<std::string(Distance)> textOf, NumberLocale locale);
+// The text may be a view into a buffer of the caller's that stays valid until the next request.
+DistanceSource textSource(std::function<std::string_view(Distance)> textOf, NumberLocale locale);
 
 enum class Formula { Parallel, Perpendicular };
 
