@@ -1,0 +1,96 @@
+#include "controls.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "twips.h"
+
+namespace ui {
+namespace {
+
+const QColor kRedInk(255, 0, 0);
+const QColor kDesktop(0x3A, 0x6E, 0xA5);
+
+QWidget* createWidget(const ControlSpec& spec, QWidget* parent) {
+    const QString text = QString::fromUtf8(spec.text);
+    switch (spec.kind) {
+        case ControlKind::Label:
+        case ControlKind::AutoLabel:
+        case ControlKind::WrapLabel: {
+            auto* label = new QLabel(parent);
+            label->setTextFormat(Qt::PlainText);
+            label->setText(text);
+            label->setWordWrap(spec.kind == ControlKind::WrapLabel);
+            label->setAlignment((spec.style & kCentred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+            label->setProperty("autoSize", spec.kind != ControlKind::Label);
+            return label;
+        }
+        case ControlKind::TextBox: {
+            auto* box = new QLineEdit(parent);
+            box->setText(text);
+            return box;
+        }
+        case ControlKind::Button: {
+            auto* button = new QPushButton(text, parent);
+            button->setAutoDefault(false);
+            button->setDefault(false);
+            return button;
+        }
+        case ControlKind::Frame: return new QGroupBox(text, parent);
+        case ControlKind::List: return new QListWidget(parent);
+    }
+    return nullptr;
+}
+
+void applyStyle(QWidget* widget, unsigned style) {
+    if (style & kBold) {
+        QFont font = widget->font();
+        font.setBold(true);
+        widget->setFont(font);
+    }
+    const QColor text = style & kRed           ? kRedInk
+                        : style & kDesktopText ? kDesktop
+                        : style & kHighlightText ? widget->palette().color(QPalette::Highlight)
+                                                 : QColor();
+    if (text.isValid()) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::WindowText, text);
+        widget->setPalette(palette);
+    }
+    if (style & kDisabled) widget->setEnabled(false);
+}
+
+}  // namespace
+
+void fitLabel(QWidget* widget) {
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (!label || !label->property("autoSize").toBool()) return;
+    if (label->wordWrap()) {
+        label->resize(label->width(), label->heightForWidth(label->width()));
+    } else {
+        label->resize(label->sizeHint());
+    }
+}
+
+QHash<QString, QWidget*> buildControls(QWidget* window, std::span<const ControlSpec> specs) {
+    QHash<QString, QWidget*> controls;
+    for (const ControlSpec& spec : specs) {
+        QWidget* parent = spec.parent ? controls.value(QString::fromUtf8(spec.parent), window) : window;
+        QWidget* widget = createWidget(spec, parent);
+        const QString name = QString::fromUtf8(spec.name);
+        widget->setObjectName(name);
+        widget->setGeometry(twipsRect(spec.place.left, spec.place.top, spec.place.width, spec.place.height));
+        applyStyle(widget, spec.style);
+        if (spec.toolTip) widget->setToolTip(QString::fromUtf8(spec.toolTip));
+        if (spec.accessibleName) widget->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+        if (spec.accessibleDescription) widget->setAccessibleDescription(QString::fromUtf8(spec.accessibleDescription));
+        fitLabel(widget);
+        controls.insert(name, widget);
+    }
+    return controls;
+}
+
+}  // namespace ui

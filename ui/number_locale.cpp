@@ -1,0 +1,17 @@
+#include "number_locale.h"
+
+#include <QLocale>
+
+namespace ui {
+
+core::NumberLocale systemNumberLocale() {
+    const QLocale locale = QLocale::system();
+    const bool groups = !locale.numberOptions().testFlag(QLocale::OmitGroupSeparator);
+    return {locale.decimalPoint().toStdString(), groups ? locale.groupSeparator().toStdString() : std::string()};
+}
+
+QString shownNumber(double value, int places, const core::NumberLocale& locale) {
+    return QString::fromStdString(core::formatNumber(core::roundHalfEven(value, places), locale));
+}
+
+}  // namespace ui

@@ -1,0 +1,20 @@
+#pragma once
+// The user's number notation, read from the system locale at each conversion.
+
+#include <functional>
+
+#include <QString>
+
+#include "core/numeric.h"
+
+namespace ui {
+
+using LocaleProvider = std::function<core::NumberLocale()>;
+
+// QLocale::system() follows LC_ALL, then LC_NUMERIC, then LANG.
+core::NumberLocale systemNumberLocale();
+
+// formatNumber(roundHalfEven(value, places)) as a QString.
+QString shownNumber(double value, int places, const core::NumberLocale& locale);
+
+}  // namespace ui
