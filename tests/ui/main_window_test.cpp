@@ -1,0 +1,162 @@
+// The main window as a user meets it: its start, the guard, the plane radiant temperatures and
+// the failures of "Calcular".
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "dialogs.h"
+#include "study_fixture.h"
+
+using namespace ui_testing;
+using ui::WindowName;
+
+namespace {
+
+const ShownBox kGuard{"information", "Calcule os fatores de forma!",
+                      "Você deve calcular os fatores de forma antes de solicitar o cálculo das temperaturas radiantes "
+                      "planas."};
+
+QStringList resultCaptions(Study& study) {
+    return {study.caption(WindowName::Form1, "lb_Trp_frontal"), study.caption(WindowName::Form1, "lb_Trp_posterior"),
+            study.caption(WindowName::Form1, "lb_Trp_diferenca")};
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsEmptyWithTheFocusInTheBackWallBox() {
+        Study study;
+        QWidget* form = study.window(WindowName::Form1);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QCOMPARE(form->windowTitle(), QString("Assimetria da Temperatura Radiante"));
+        QCOMPARE(QApplication::focusWidget(), study.control(WindowName::Form1, "t_pos"));
+        for (const char* box : {"t_pos", "t_teto", "t_dir", "t_esq", "t_front", "t_piso"}) {
+            QVERIFY(study.control<QLineEdit>(WindowName::Form1, box)->text().isEmpty());
+        }
+        QCOMPARE(resultCaptions(study), QStringList({"N/D", "N/D", "N/D"}));
+        QVERIFY(!study.registry().isPresent(WindowName::formFrontal));
+    }
+
+    void tabFollowsTheRoomThenTheButtons() {
+        Study study;
+        QVERIFY(QTest::qWaitForWindowActive(study.window(WindowName::Form1)));
+        const QStringList expected{"t_teto", "t_esq", "t_front", "t_piso", "t_dir", "Command1",
+                                   "Command3", "Command4", "Command5", "t_pos"};
+        QStringList visited;
+        for (int i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, expected);
+    }
+
+    void buttonsHaveNoDefaultAndNoAccessKey() {
+        Study study;
+        for (QPushButton* button : study.window(WindowName::Form1)->findChildren<QPushButton*>()) {
+            QVERIFY(!button->isDefault() && !button->autoDefault());
+            QVERIFY(!button->text().contains('&'));
+        }
+        QVERIFY(study.control(WindowName::Form1, "Command3")->font().bold());
+        QVERIFY(study.control(WindowName::Form1, "lb_Trp_diferenca")->font().bold());
+        QVERIFY(!study.control(WindowName::Form1, "lb_Trp_frontal")->font().bold());
+        QVERIFY(study.caption(WindowName::Form1, "Label23").endsWith("Versão 1.0 - 07/04/2004"));
+    }
+
+    void guardAsksForTheViewFactorsFirst() {
+        Study study;
+        study.typeTemperatures("20", "20", "20", "20", "20", "20");
+        study.click(WindowName::Form1, "Command3");
+        QCOMPARE(study.dialogs().take(), std::vector<ShownBox>{kGuard});
+        QCOMPARE(study.window(WindowName::Form1)->focusWidget(), study.control(WindowName::Form1, "Command1"));
+        QCOMPARE(resultCaptions(study), QStringList({"N/D", "N/D", "N/D"}));
+
+        // the front factors alone are not enough
+        study.click(WindowName::Form1, "Command1");
+        study.computeFactors(WindowName::formFrontal, {"1", "1", "1", "1", "1"});
+        study.click(WindowName::Form1, "Command3");
+        QCOMPARE(study.dialogs().take(), std::vector<ShownBox>{kGuard});
+        QCOMPARE(resultCaptions(study), QStringList({"N/D", "N/D", "N/D"}));
+    }
+
+    void cubeRoomWithAWarmFrontWall() {
+        Study study;
+        study.computeCubeRoom();
+        study.typeTemperatures("20", "20", "20", "20", "30", "20");
+        study.click(WindowName::Form1, "Command3");
+        QVERIFY(study.dialogs().take().empty());
+        QCOMPARE(resultCaptions(study), QStringList({"25,66", "20", "5,66"}));
+
+        study.setLocale(kPointLocale);  // read afresh at each conversion
+        study.click(WindowName::Form1, "Command3");
+        QCOMPARE(resultCaptions(study), QStringList({"25.66", "20", "5.66"}));
+    }
+
+    void backWallIsReadStrictlyTheOthersLeniently() {
+        Study study;
+        study.computeCubeRoom();
+        // 22,5 is 22.5 in t_pos but 22 in t_front: the faces differ by the back wall's half degree
+        study.typeTemperatures("22,5", "22", "22", "22", "22,5", "22");
+        study.click(WindowName::Form1, "Command3");
+        QCOMPARE(resultCaptions(study), QStringList({"22", "22,28", "0,28"}));
+        study.type(WindowName::Form1, "t_front", "22.5");
+        study.click(WindowName::Form1, "Command3");
+        QCOMPARE(resultCaptions(study), QStringList({"22,28", "22,28", "0"}));
+        QVERIFY(study.dialogs().take().empty());
+    }
+
+    void failuresKeepWhatWasShownBefore() {
+        Study study;
+        study.computeCubeRoom();
+        study.typeTemperatures("20", "20", "20", "20", "30", "20");
+        study.click(WindowName::Form1, "Command3");
+
+        // the front face overflows: no caption changes
+        study.type(WindowName::Form1, "t_front", "1E+30");
+        study.click(WindowName::Form1, "Command3");
+        QCOMPARE(study.dialogs().take().at(0).text,
+                 QString("Ocorreu 'overflow'. Verifique os dados inseridos e tente novamente. Código do Erro: 6"));
+        QCOMPARE(resultCaptions(study), QStringList({"25,66", "20", "5,66"}));
+
+        // only the back face overflows: the new front value is already shown
+        study.type(WindowName::Form1, "t_front", "22");
+        study.type(WindowName::Form1, "t_pos", "1E+30");
+        study.click(WindowName::Form1, "Command3");
+        QCOMPARE(study.dialogs().take().size(), size_t(1));
+        QCOMPARE(resultCaptions(study), QStringList({"21,11", "20", "5,66"}));
+
+        study.type(WindowName::Form1, "t_pos", "");
+        study.click(WindowName::Form1, "Command3");
+        const ShownBox typeMismatch{"critical", "Erro!",
+                                    "Verifique se os valores digitados são números válidos. Código do Erro: 13"};
+        QCOMPARE(study.dialogs().take(), std::vector<ShownBox>{typeMismatch});
+    }
+
+    void eachCodeHasItsMessage() {
+        const struct {
+            int code;
+            ShownBox box;
+        } cases[] = {
+            {13, {"critical", "Erro!", "Verifique se os valores digitados são números válidos. Código do Erro: 13"}},
+            {6, {"critical", "Erro!",
+                 "Ocorreu 'overflow'. Verifique os dados inseridos e tente novamente. Código do Erro: 6"}},
+            {11, {"plain", "Assimetria da Temperatura Radiante",
+                  "Ocorreu divisão por zero. Verifique os dados inseridos e tente novamente. Erro n°: 11"}},
+            {5, {"plain", "Assimetria da Temperatura Radiante",
+                 "Verifique os dados inseridos e tente novamente. Erro n°: 5"}},
+        };
+        for (const auto& c : cases) {
+            ScriptedDialogs dialogs;
+            ui::reportCalcError(dialogs, nullptr, c.code);
+            QCOMPARE(dialogs.take(), std::vector<ShownBox>{c.box});
+        }
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

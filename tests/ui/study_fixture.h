@@ -1,0 +1,86 @@
+#pragma once
+// A whole program in one object, without the event loop: the store, scripted message boxes, the
+// registry and helpers that act on the real widgets as a user would.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/factor_store.h"
+#include "scripted_dialogs.h"
+#include "window_registry.h"
+
+namespace ui_testing {
+
+inline const core::NumberLocale kCommaLocale{",", "."};
+inline const core::NumberLocale kPointLocale{".", ","};
+
+class Study {
+public:
+    explicit Study(core::NumberLocale locale = kCommaLocale)
+        : locale_(std::move(locale)),
+          registry_({store_, dialogs_, [this] { return locale_; }}) {
+        registry_.show(ui::WindowName::Form1);
+    }
+
+    core::FactorStore& store() { return store_; }
+    ScriptedDialogs& dialogs() { return dialogs_; }
+    ui::WindowRegistry& registry() { return registry_; }
+    void setLocale(core::NumberLocale locale) { locale_ = std::move(locale); }
+
+    QWidget* window(ui::WindowName name) { return registry_.windowOf(name); }
+
+    template <class T = QWidget>
+    T* control(ui::WindowName name, const char* control) {
+        T* found = window(name)->findChild<T*>(QString::fromUtf8(control));
+        if (!found) qFatal("no control %s", control);
+        return found;
+    }
+
+    void type(ui::WindowName name, const char* box, const QString& text) {
+        QLineEdit* edit = control<QLineEdit>(name, box);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+
+    void click(ui::WindowName name, const char* button) {
+        QTest::mouseClick(control<QPushButton>(name, button), Qt::LeftButton);
+    }
+
+    QString caption(ui::WindowName name, const char* label) { return control<QLabel>(name, label)->text(); }
+
+    // The six temperatures of the main window, in the order back, ceiling, right, left, front, floor.
+    void typeTemperatures(const QString& back, const QString& ceiling, const QString& right, const QString& left,
+                          const QString& front, const QString& floor) {
+        const std::pair<const char*, const QString&> boxes[] = {{"t_pos", back},   {"t_teto", ceiling},
+                                                                {"t_dir", right},  {"t_esq", left},
+                                                                {"t_front", front}, {"t_piso", floor}};
+        for (const auto& [box, text] : boxes) type(ui::WindowName::Form1, box, text);
+    }
+
+    // Types d1..d5 (empty entries are left alone) and presses "Calcular" in that window.
+    void computeFactors(ui::WindowName name, const QStringList& distances) {
+        const char* boxes[] = {"d1", "d2", "d3", "d4", "d5"};
+        for (int i = 0; i < distances.size(); ++i) {
+            if (!distances[i].isNull()) type(name, boxes[i], distances[i]);
+        }
+        click(name, "Command1");
+    }
+
+    // The all-ones room in both windows, as the user would enter it.
+    void computeCubeRoom() {
+        click(ui::WindowName::Form1, "Command1");
+        computeFactors(ui::WindowName::formFrontal, {"1", "1", "1", "1", "1"});
+        click(ui::WindowName::formFrontal, "Command2");
+        computeFactors(ui::WindowName::formPosterior, {QString(), QString(), QString(), QString(), "1"});
+    }
+
+private:
+    core::NumberLocale locale_;
+    core::FactorStore store_;
+    ScriptedDialogs dialogs_;
+    ui::WindowRegistry registry_;
+};
+
+}  // namespace ui_testing
