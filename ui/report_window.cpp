@@ -14,7 +14,7 @@ namespace {
 constexpr ControlSpec kControls[] = {
     {"List1", ControlKind::List, "", {210, 105, 6210, 6105}, kPlain, nullptr, nullptr, "Relatório do estudo"},
     {"Command4", ControlKind::Button, "Fechar", {5460, 6510, 960, 540}, kPlain, nullptr, nullptr,
-     "Fechar o relatório"},
+     nullptr, "Fecha o relatório"},
 };
 
 }  // namespace

@@ -80,14 +80,15 @@ constexpr FacedControl kControls[] = {
     {kBoth, {"Label6", ControlKind::Label, "PD", {6720, 3255, 330, 225}, kPlain, nullptr, "Pé-direito do ambiente"},
      {6720, 3570, 330, 225}},
     {kBoth, {"Command1", ControlKind::Button, "Calcular", {5250, 5250, 1485, 435}, kPlain, nullptr,
-             "Clique aqui para calcular os fatores de forma", "Calcular os fatores de forma"},
+             "Clique aqui para calcular os fatores de forma", nullptr,
+             "Calcula os fatores de forma desta face"},
      {5250, 5250, 1380, 435}},
     {kFront, {"Command2", ControlKind::Button, "Parede Posterior", {5250, 5880, 1485, 435}, kPlain, nullptr, nullptr,
-              "Parede Posterior: abre os fatores de forma da face posterior"}, kSame},
+              nullptr, "Abre os fatores de forma da face posterior"}, kSame},
     {kBack, {"Command2", ControlKind::Button, "Parede Frontal", {5250, 5880, 1380, 435}, kPlain, nullptr, nullptr,
-             "Parede Frontal: volta aos fatores de forma da face frontal"}, kSame},
+             nullptr, "Volta aos fatores de forma da face frontal"}, kSame},
     {kBoth, {"Command3", ControlKind::Button, "Fechar", {5250, 6510, 1485, 435}, kPlain, nullptr, nullptr,
-             "Fechar esta janela"}, {5250, 6510, 1380, 435}},
+             nullptr, "Fecha esta janela"}, {5250, 6510, 1380, 435}},
 };
 
 // The back window draws the element's projection, where the split lines cross, further right.

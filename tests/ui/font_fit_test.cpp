@@ -1,0 +1,101 @@
+// Every fixed-size caption fits its control in the application font, with the longest values the
+// program shows in them. Run at scale 1 and 2.
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+
+#include "application.h"
+#include "study_fixture.h"
+
+using namespace ui_testing;
+using ui::WindowName;
+
+namespace {
+
+// Room the style needs around a caption: a button's bevel, a text box's frame.
+constexpr int kButtonPadding = 8;
+
+QStringList clippedIn(QWidget* window) {
+    QStringList clipped;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        const QFontMetrics metrics(label->font());
+        const bool autoSized = label->property("autoSize").toBool();
+        const QRect needed = metrics.boundingRect(label->rect(), label->alignment() | (label->wordWrap() ? Qt::TextWordWrap : 0),
+                                                  label->text());
+        if (!autoSized && (metrics.horizontalAdvance(label->text()) > label->width() || metrics.height() > label->height())) {
+            clipped << label->objectName() + ": " + label->text();
+        }
+        if (autoSized && (needed.width() > label->width() || needed.height() > label->height())) {
+            clipped << label->objectName() + " (auto): " + label->text();
+        }
+        if (label->geometry().right() >= label->parentWidget()->width()) clipped << label->objectName() + " leaves its window";
+    }
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        const QFontMetrics metrics(button->font());
+        if (metrics.horizontalAdvance(button->text()) + 2 * kButtonPadding > button->width() ||
+            metrics.height() + kButtonPadding > button->height()) {
+            clipped << button->objectName() + ": " + button->text();
+        }
+    }
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        // the text line inside the frame; the style's extra inner margin is cosmetic
+        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+        if (QFontMetrics(box->font()).height() + 2 * frame > box->height()) clipped << box->objectName() + " is too short";
+    }
+    for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
+        if (QFontMetrics(frame->font()).horizontalAdvance(frame->title()) > frame->width()) clipped << frame->objectName();
+    }
+    return clipped;
+}
+
+void setCaptions(Study& study, WindowName name, const QStringList& labels, const QString& text) {
+    for (const QString& label : labels) study.control<QLabel>(name, label.toUtf8().constData())->setText(text);
+}
+
+}  // namespace
+
+class FontFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ui::setUpApplication(*qApp); }
+
+    void theApplicationFontIsInstalled() {
+        QCOMPARE(QFontInfo(QApplication::font()).family(), QString(ui::kFontFamily));
+    }
+
+    void designCaptionsFit() {
+        Study study;
+        study.computeCubeRoom();
+        study.click(WindowName::Form1, "Command5");
+        for (WindowName name : {WindowName::Form1, WindowName::formFrontal, WindowName::formPosterior,
+                                WindowName::formRelat}) {
+            QWidget* window = study.window(name);
+            QVERIFY2(clippedIn(window).isEmpty(), qPrintable(clippedIn(window).join("; ")));
+        }
+    }
+
+    void longestShownValuesFit() {
+        Study study;
+        study.computeCubeRoom();
+        setCaptions(study, WindowName::Form1, {"lb_Trp_frontal", "lb_Trp_posterior", "lb_Trp_diferenca"}, "-273,15");
+        QVERIFY2(clippedIn(study.window(WindowName::Form1)).isEmpty(),
+                 qPrintable(clippedIn(study.window(WindowName::Form1)).join("; ")));
+        for (WindowName name : {WindowName::formFrontal, WindowName::formPosterior}) {
+            setCaptions(study, name,
+                        {"lb_frontal_I", "lb_frontal_II", "lb_frontal_III", "lb_frontal_IV", "lb_teto_I", "lb_teto_II",
+                         "lb_piso_I", "lb_piso_II", "lb_esq_I", "lb_esq_II", "lb_dir_I", "lb_dir_II"},
+                        "0,2500");  // no partial factor of a real room exceeds a quarter
+            setCaptions(study, name, {"lb_total"}, "Total = 1");  // any real room closes to 1
+            QVERIFY2(clippedIn(study.window(name)).isEmpty(), qPrintable(clippedIn(study.window(name)).join("; ")));
+        }
+    }
+};
+
+QTEST_MAIN(FontFitTest)
+#include "font_fit_test.moc"

@@ -1,0 +1,135 @@
+// The report window, and how windows close and the program ends.
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "study_fixture.h"
+
+using namespace ui_testing;
+using ui::WindowName;
+
+namespace {
+
+const ShownBox kClosingQuestion{"question", "Encerrando o aplicativo...", "Tem certeza que deseja fechar o aplicativo?"};
+
+QStringList reportOf(Study& study) {
+    QListWidget* list = study.control<QListWidget>(WindowName::formRelat, "List1");
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+    return lines;
+}
+
+// Closes a window through its frame's close button, as the window manager asks.
+void closeFromFrame(QWidget* window) { window->close(); }
+
+}  // namespace
+
+class ReportAndClosingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void reportBeforeAnyComputation() {
+        Study study;
+        study.type(WindowName::Form1, "t_front", "22,5abc");
+        study.click(WindowName::Form1, "Command5");
+        QWidget* report = study.window(WindowName::formRelat);
+        QVERIFY(report->isVisible());
+        QCOMPARE(report->windowTitle(), QString("Form2"));
+        QCOMPARE(report->focusWidget(), study.control(WindowName::formRelat, "List1"));
+        const QStringList lines = reportOf(study);
+        QCOMPARE(lines.size(), 30);
+        QCOMPARE(lines[2], QString("Parede Frontal: 0"));
+        QCOMPARE(lines[14], QString("Piso: 0"));
+        QCOMPARE(lines[18], QString("Parede Frontal: 22,5abc"));
+        QCOMPARE(lines[19], QString("Parede Posterior: "));
+        QCOMPARE(lines[27], QString("Temperatura Radiante Plana - Frontal: N/D"));
+        QCOMPARE(lines[29], QString("Diferença entre as Temperaturas Radiantes:N/D"));
+
+        study.click(WindowName::Form1, "Command5");
+        QCOMPARE(reportOf(study).size(), 30);
+    }
+
+    void reportOfTheCubeRoom() {
+        Study study;
+        study.computeCubeRoom();
+        study.typeTemperatures("20", "20", "20", "20", "30", "20");
+        study.click(WindowName::Form1, "Command3");
+        study.type(WindowName::Form1, "t_piso", "19");  // edited after the computation: listed as it stands
+        study.click(WindowName::Form1, "Command5");
+        const QStringList lines = reportOf(study);
+        QCOMPARE(lines.mid(2, 5), QStringList({"Parede Frontal: 0,5541", "Parede Esquerda: 0,1115",
+                                               "Parede Direita: 0,1115", "Teto: 0,1115", "Piso: 0,1115"}));
+        QCOMPARE(lines[22], QString("Piso: 19"));
+        QCOMPARE(lines[29], QString("Diferença entre as Temperaturas Radiantes:5,66"));
+
+        // "Fechar" hides; the content stays until the next report
+        study.click(WindowName::formRelat, "Command4");
+        QVERIFY(!study.window(WindowName::formRelat)->isVisible());
+        QCOMPARE(reportOf(study).size(), 30);
+    }
+
+    void frameCloseHidesAViewFactorWindowUntilTheAppIsClosing() {
+        Study study;
+        study.click(WindowName::Form1, "Command1");
+        study.computeFactors(WindowName::formFrontal, {"1", "1", "1", "1", "1"});
+        closeFromFrame(study.window(WindowName::formFrontal));
+        QVERIFY(study.registry().isPresent(WindowName::formFrontal));
+        QVERIFY(!study.window(WindowName::formFrontal)->isVisible());
+        study.click(WindowName::Form1, "Command1");
+        QCOMPARE(study.control<QLineEdit>(WindowName::formFrontal, "d1")->text(), QString("1"));
+
+        // No keeps the program, but from now on the frame's close destroys the window
+        study.dialogs().answers = {false};
+        study.click(WindowName::Form1, "Command4");
+        QCOMPARE(study.dialogs().take(), std::vector<ShownBox>{kClosingQuestion});
+        QVERIFY(study.window(WindowName::Form1)->isVisible());
+        QVERIFY(study.store().closingApp);
+
+        closeFromFrame(study.window(WindowName::formFrontal));
+        QVERIFY(!study.registry().isPresent(WindowName::formFrontal));
+        study.click(WindowName::Form1, "Command1");
+        QCOMPARE(study.control<QLineEdit>(WindowName::formFrontal, "d1")->text(), QString());
+        QCOMPARE(study.caption(WindowName::formFrontal, "lb_total"), QString());
+        study.click(WindowName::Form1, "Command5");
+        QCOMPARE(reportOf(study)[2], QString("Parede Frontal: 0,5541"));
+        QVERIFY(study.dialogs().take().empty());
+    }
+
+    void reportWindowJustCloses() {
+        Study study;
+        study.click(WindowName::Form1, "Command5");
+        closeFromFrame(study.window(WindowName::formRelat));
+        QVERIFY(!study.registry().isPresent(WindowName::formRelat));
+        QVERIFY(study.window(WindowName::Form1)->isVisible());
+        QVERIFY(study.dialogs().take().empty());
+    }
+
+    void frameCloseOfTheMainWindowAsksTheSameQuestion() {
+        Study study;
+        study.dialogs().answers = {false};
+        closeFromFrame(study.window(WindowName::Form1));
+        QCOMPARE(study.dialogs().take(), std::vector<ShownBox>{kClosingQuestion});
+        QVERIFY(study.registry().isPresent(WindowName::Form1));
+    }
+
+    void yesWithAllWindowsOpenEndsTheProgram() {
+        Study study;
+        study.computeCubeRoom();
+        study.click(WindowName::Form1, "Command5");
+        study.dialogs().answers = {true};
+        QTimer::singleShot(0, [&study] { study.click(WindowName::Form1, "Command4"); });
+        QTimer::singleShot(10000, [] { QCoreApplication::exit(99); });  // the loop did not end
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(study.dialogs().take(), std::vector<ShownBox>{kClosingQuestion});
+        for (WindowName name : {WindowName::Form1, WindowName::formFrontal, WindowName::formPosterior,
+                                WindowName::formRelat}) {
+            QVERIFY(!study.registry().isPresent(name));
+        }
+    }
+};
+
+QTEST_MAIN(ReportAndClosingTest)
+#include "report_and_closing_test.moc"
