@@ -1,12 +1,25 @@
 #include "application.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <QWidget>
 
 namespace ui {
+namespace {
+
+// The windows are plain widgets; assistive technologies should see them as windows.
+QAccessibleInterface* accessibleWindow(const QString& className, QObject* object) {
+    static const QStringList windows{"ui::MainWindow", "ui::ViewFactorWindow", "ui::ReportWindow"};
+    if (!object->isWidgetType() || !windows.contains(className)) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
+}  // namespace
 
 void setUpApplication(QApplication& application) {
     application.setApplicationName("assimetria-radiante");
@@ -18,6 +31,8 @@ void setUpApplication(QApplication& application) {
     font.setPixelSize(kFontPixelSize);
     font.setStyleHint(QFont::SansSerif);
     QApplication::setFont(font);
+
+    QAccessible::installFactory(accessibleWindow);
 
     auto* translator = new QTranslator(&application);
     if (translator->load("qtbase_pt_BR", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -90,8 +90,8 @@ MainWindow::MainWindow(WindowRegistry& registry) : registry_(registry) {
     setObjectName("Form1");
     setWindowTitle(QString::fromUtf8("Assimetria da Temperatura Radiante"));
     controls_ = buildControls(this, kControls);
-    buildShapes(control<QWidget>(kFrame), kRoomSketch);
-    buildShapes(this, kSeparators);
+    drawShapes(control<QWidget>(kFrame), kRoomSketch);
+    drawShapes(this, kSeparators);
     for (size_t i = 0; i + 1 < std::size(kTabOrder); ++i) {
         setTabOrder(control<QWidget>(kTabOrder[i]), control<QWidget>(kTabOrder[i + 1]));
     }

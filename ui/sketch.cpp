@@ -1,45 +1,46 @@
 #include "sketch.h"
 
+#include <QEvent>
 #include <QPainter>
+#include <QWidget>
 
 #include "twips.h"
 
 namespace ui {
+namespace {
 
-ShapeWidget::ShapeWidget(const ShapeSpec& spec, QWidget* parent) : QWidget(parent), kind_(spec.kind) {
-    setObjectName(QString::fromUtf8(spec.name));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    if (spec.kind == ShapeKind::Line) {
-        const QPoint from = twipsPoint(spec.a, spec.b);
-        const QPoint to = twipsPoint(spec.c, spec.d);
-        const QRect box = QRect(from, to).normalized().adjusted(0, 0, 1, 1);
-        setGeometry(box);
-        line_ = QLine(from - box.topLeft(), to - box.topLeft());
-    } else {
-        setGeometry(twipsRect(spec.a, spec.b, spec.c, spec.d));
+class SketchPainter final : public QObject {
+public:
+    SketchPainter(QWidget* surface, std::span<const ShapeSpec> shapes)
+        : QObject(surface), shapes_(shapes.begin(), shapes.end()) {
+        surface->installEventFilter(this);
     }
-}
 
-void ShapeWidget::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    const QColor ink = palette().color(QPalette::WindowText);
-    switch (kind_) {
-        case ShapeKind::Rectangle:
-            painter.setPen(ink);
-            painter.drawRect(rect().adjusted(0, 0, -1, -1));
-            break;
-        case ShapeKind::Line:
-            painter.setPen(ink);
-            painter.drawLine(line_);
-            break;
-        case ShapeKind::SolidSquare: painter.fillRect(rect(), Qt::black); break;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) paint(static_cast<QWidget*>(watched));
+        return false;
     }
-}
 
-void buildShapes(QWidget* parent, std::span<const ShapeSpec> shapes) {
-    // beneath the controls, which take the clicks and the focus
-    for (const ShapeSpec& shape : shapes) (new ShapeWidget(shape, parent))->lower();
-}
+private:
+    void paint(QWidget* surface) const {
+        QPainter painter(surface);
+        painter.setPen(surface->palette().color(QPalette::WindowText));
+        for (const ShapeSpec& shape : shapes_) {
+            switch (shape.kind) {
+                case ShapeKind::Rectangle:
+                    painter.drawRect(twipsRect(shape.a, shape.b, shape.c, shape.d).adjusted(0, 0, -1, -1));
+                    break;
+                case ShapeKind::Line: painter.drawLine(twipsPoint(shape.a, shape.b), twipsPoint(shape.c, shape.d)); break;
+                case ShapeKind::SolidSquare: painter.fillRect(twipsRect(shape.a, shape.b, shape.c, shape.d), Qt::black); break;
+            }
+        }
+    }
+
+    std::vector<ShapeSpec> shapes_;
+};
+
+}  // namespace
+
+void drawShapes(QWidget* surface, std::span<const ShapeSpec> shapes) { new SketchPainter(surface, shapes); }
 
 }  // namespace ui

@@ -1,10 +1,14 @@
 #pragma once
 // The drawings of the windows: rectangles, lines and solid squares, placed in twips like the
-// controls. Each shape is a small named widget that lets the mouse through to the controls.
+// controls. They are painted on the window (or frame) beneath its controls, so they take no
+// clicks or focus and assistive technologies see only the controls.
 
 #include <span>
+#include <vector>
 
-#include <QWidget>
+#include <QObject>
+
+class QWidget;
 
 namespace ui {
 
@@ -17,18 +21,7 @@ struct ShapeSpec {
     int a, b, c, d;  // twips
 };
 
-class ShapeWidget final : public QWidget {
-public:
-    ShapeWidget(const ShapeSpec& spec, QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    ShapeKind kind_;
-    QLine line_;  // in the widget's own coordinates
-};
-
-void buildShapes(QWidget* parent, std::span<const ShapeSpec> shapes);
+// Paints `shapes` on `surface` before the surface paints itself; owned by the surface.
+void drawShapes(QWidget* surface, std::span<const ShapeSpec> shapes);
 
 }  // namespace ui

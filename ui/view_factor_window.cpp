@@ -171,7 +171,7 @@ ViewFactorWindow::ViewFactorWindow(WindowRegistry& registry, Face face) : regist
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     const std::vector<ControlSpec> specs = controlsOf(face);
     controls_ = buildControls(this, specs);
-    buildShapes(this, drawingOf(face));
+    drawShapes(this, drawingOf(face));
     for (size_t i = 0; i + 1 < settings.tabOrder.size(); ++i) {
         setTabOrder(controls_.value(settings.tabOrder[i]), controls_.value(settings.tabOrder[i + 1]));
     }
