@@ -127,9 +127,14 @@ def number(text):
     return float(text.split(":")[-1].split("=")[-1].strip().replace(",", "."))
 
 
-def screenshot(name):
-    if SCREENSHOTS and shutil.which("import"):
-        subprocess.run(["import", "-window", "root", os.path.join(SCREENSHOTS, name + ".png")], check=False)
+def screenshot(name, title):
+    """Saves the window with this title as NAME.png, when asked for screenshots and able to."""
+    if not (SCREENSHOTS and shutil.which("import") and shutil.which("xwininfo")):
+        return
+    info = subprocess.run(["xwininfo", "-name", title], capture_output=True, text=True, check=False).stdout
+    ids = [line.split()[3] for line in info.splitlines() if line.startswith("xwininfo: Window id:")]
+    if ids:
+        subprocess.run(["import", "-window", ids[0], os.path.join(SCREENSHOTS, name + ".png")], check=False)
 
 
 def plane_radiant(factors, temperatures):
@@ -162,7 +167,7 @@ def run_study(program):
     for prefix, value in front_factors.items():
         shown = wait_caption(front, prefix)
         check(shown == prefix + value, f"front window shows {shown!r}, expected {prefix + value!r}")
-    screenshot("front")
+    screenshot("front", "Parede Frontal - Fator de Forma")
 
     press(find(front, "push button", "Parede Posterior"))
     back = program.window("Parede Posterior - Fator de Forma")
@@ -183,7 +188,10 @@ def run_study(program):
     for prefix, value in back_factors.items():
         shown = wait_caption(back, prefix)
         check(shown == prefix + value, f"back window shows {shown!r}, expected {prefix + value!r}")
-    screenshot("back")
+    screenshot("back", "Parede Posterior - Fator de Forma")
+    for window in (back, front):  # "Fechar" only hides them
+        press(find(window, "push button", "Fechar"))
+    wait_for("the view-factor windows to hide", lambda: not (Program._showing(back) or Program._showing(front)))
 
     temperatures = {
         "Temperatura da parede posterior, em °C": "20",
@@ -221,7 +229,7 @@ def run_study(program):
     check(math.isclose(number(shown_difference), abs(number(shown_front) - number(shown_back)), abs_tol=0.011),
           f"difference {shown_difference}")
     check("," in shown_front, f"{shown_front!r} is not in the comma locale")
-    screenshot("main")
+    screenshot("main", "Assimetria da Temperatura Radiante")
 
     press(find(main, "push button", "Relatório"))
     report = program.window("Form2")
@@ -239,7 +247,7 @@ def run_study(program):
     }
     for index, line in expected_lines.items():
         check(lines[index] == line, f"report line {index + 1} is {lines[index]!r}, expected {line!r}")
-    screenshot("report")
+    screenshot("report", "Form2")
 
     press(find(main, "push button", "Sair"))
     program.answer("Encerrando o aplicativo...", "Tem certeza que deseja fechar o aplicativo?", "Sim")
