@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n libgl-dev libxcb1-dev
   fonts-liberation2
   xvfb xauth dbus at-spi2-core python3-pyatspi
-  desktop-file-utils appstream
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

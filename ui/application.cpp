@@ -24,7 +24,7 @@ QAccessibleInterface* accessibleWindow(const QString& className, QObject* object
 void setUpApplication(QApplication& application) {
     application.setApplicationName("assimetria-radiante");
     application.setApplicationVersion("1.0");
-    QGuiApplication::setDesktopFileName("assimetria-radiante");
+    QGuiApplication::setDesktopFileName("org.assimetriaradiante.AssimetriaRadiante");
     QApplication::setStyle(QStyleFactory::create("Fusion"));
 
     QFont font(kFontFamily);

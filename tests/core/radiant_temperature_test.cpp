@@ -36,6 +36,8 @@ struct TemperatureCase {
     const char* back;
     const char* asymmetry;
     std::optional<int> code;
+
+    friend void PrintTo(const TemperatureCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class PlaneRadiantTemperatureCases : public testing::TestWithParam<TemperatureCase> {};

@@ -21,6 +21,8 @@ struct RoomCase {
     Face face;
     std::vector<double> partials;  // empty: not checked
     double wall, ceiling, floor, viewerLeft, viewerRight;
+
+    friend void PrintTo(const RoomCase& room, std::ostream* out) { *out << room.name; }
 };
 
 class WallFactorsRooms : public testing::TestWithParam<RoomCase> {};
@@ -98,6 +100,8 @@ struct FailureCase {
     std::array<std::string, 5> texts;
     int code;
     int partialsHandedOver;
+
+    friend void PrintTo(const FailureCase& failure, std::ostream* out) { *out << failure.name; }
 };
 
 class WallFactorsFailures : public testing::TestWithParam<FailureCase> {};
