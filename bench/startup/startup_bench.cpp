@@ -46,9 +46,9 @@ pid_t startXvfb(std::string& display) {
     const ssize_t length = read(pipeFds[0], buffer, sizeof buffer - 1);
     close(pipeFds[0]);
     if (length <= 0) fail("Xvfb gave no display");
-    display = ":";
-    display.append(buffer, static_cast<size_t>(length));
-    display.erase(display.find_last_not_of("\n") + 1);
+    std::string number(buffer, static_cast<size_t>(length));
+    number.erase(number.find_last_not_of('\n') + 1);
+    display = ':' + number;
     return pid;
 }
 
