@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "comfort_verdict.h"
 #include "controls.h"
 #include "dialogs.h"
 #include "report_window.h"
@@ -98,6 +99,7 @@ MainWindow::MainWindow(WindowRegistry& registry) : registry_(registry) {
     const QRect client = twipsRect(4200, 1575, 7650, 7155);
     setGeometry(client);
     control<QWidget>("t_pos")->setFocus();
+    differenceDescription_ = control<QWidget>("lb_Trp_diferenca")->accessibleDescription();
     createConnections();
 }
 
@@ -138,7 +140,18 @@ void MainWindow::computePlaneRadiantTemperatures() {
     for (const auto& [value, label] : shown) {
         if (value) control<QLabel>(label)->setText(shownNumber(*value, 2, locale));
     }
-    if (result.errorCode) reportCalcError(context.dialogs, this, *result.errorCode);
+    if (result.errorCode) {
+        reportCalcError(context.dialogs, this, *result.errorCode);
+        return;
+    }
+    showComfortVerdict(*result.asymmetry, locale);
+}
+
+void MainWindow::showComfortVerdict(float asymmetry, const core::NumberLocale& locale) {
+    const QStringList verdict = comfortVerdict(asymmetry, locale);
+    QLabel* difference = control<QLabel>("lb_Trp_diferenca");
+    difference->setToolTip(verdict.join('\n'));
+    difference->setAccessibleDescription(differenceDescription_ + ". " + verdict.join(' '));
 }
 
 void MainWindow::buildReport() {

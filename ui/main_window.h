@@ -34,12 +34,14 @@ private:
     void openFrontViewFactors();
     void computePlaneRadiantTemperatures();
     void buildReport();
+    void showComfortVerdict(float asymmetry, const core::NumberLocale& locale);
 
     template <class T>
     T* control(const char* name) const;
 
     WindowRegistry& registry_;
     QHash<QString, QWidget*> controls_;
+    QString differenceDescription_;  // what the asymmetry label is, before any verdict
 };
 
 }  // namespace ui

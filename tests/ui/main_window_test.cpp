@@ -137,6 +137,35 @@ private slots:
         QCOMPARE(study.dialogs().take(), std::vector<ShownBox>{typeMismatch});
     }
 
+    void asymmetryCarriesAComfortVerdict() {
+        Study study;
+        QLabel* difference = study.control<QLabel>(WindowName::Form1, "lb_Trp_diferenca");
+        QVERIFY(difference->toolTip().isEmpty());
+        const QString description = difference->accessibleDescription();
+
+        study.computeCubeRoom();
+        study.typeTemperatures("20", "20", "20", "20", "30", "20");
+        study.click(WindowName::Form1, "Command3");
+        const QString verdict = QString::fromUtf8(
+            "Pessoas insatisfeitas (PD) com assimetria de 5,66 K, pela ISO 7730 e ASHRAE 55:\n"
+            "parede quente: 0 %; atende ao limite de 23 K\n"
+            "parede fria: 0,9 %; atende ao limite de 10 K");
+        QCOMPARE(difference->toolTip(), verdict);
+        QCOMPARE(difference->accessibleDescription(), description + ". " + QString(verdict).replace('\n', ' '));
+
+        // a failed computation leaves the verdict of the last success
+        study.type(WindowName::Form1, "t_pos", "");
+        study.click(WindowName::Form1, "Command3");
+        QCOMPARE(difference->toolTip(), verdict);
+
+        study.type(WindowName::Form1, "t_pos", "20");
+        study.type(WindowName::Form1, "t_front", "60");
+        study.click(WindowName::Form1, "Command3");
+        QVERIFY2(difference->toolTip().contains(QString::fromUtf8("parede fria: fora da faixa de validade (Δt < 15 K); "
+                                                                  "não atende ao limite de 10 K")),
+                 qPrintable(difference->toolTip()));
+    }
+
     void eachCodeHasItsMessage() {
         const struct {
             int code;

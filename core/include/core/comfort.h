@@ -1,0 +1,25 @@
+#pragma once
+// What a radiant temperature asymmetry means for comfort: the percentage of people dissatisfied
+// (PD) as a function of the asymmetry, and the acceptance limits, per kind of asymmetry, after
+// ISO 7730 and ASHRAE 55.
+
+#include <optional>
+
+namespace core {
+
+enum class AsymmetryKind { WarmCeiling, CoolWall, CoolCeiling, WarmWall };
+
+// PD in % (clamped to 0..100) at an asymmetry of `dt` kelvin, or nullopt when `dt` is outside the
+// range the curve was fitted to (negative, or at or beyond its upper end).
+std::optional<double> percentDissatisfied(AsymmetryKind kind, double dt);
+
+// The asymmetry below which the kind is accepted (about 5 % dissatisfied).
+double asymmetryLimit(AsymmetryKind kind);
+
+// Strictly below the limit: a value at the limit fails.
+bool meetsAsymmetryLimit(AsymmetryKind kind, double dt);
+
+// The upper end (exclusive) of the curve's validity range, in kelvin.
+double validityLimit(AsymmetryKind kind);
+
+}  // namespace core
