@@ -1,5 +1,7 @@
 #include "window_registry.h"
 
+#include <algorithm>
+
 #include "main_window.h"
 #include "report_window.h"
 #include "view_factor_window.h"
@@ -18,7 +20,8 @@ WindowName windowNameOf(core::Face face) {
 WindowRegistry::WindowRegistry(AppContext context) : context_(std::move(context)) {}
 
 WindowRegistry::~WindowRegistry() {
-    for (QPointer<QWidget>& window : windows_) delete window.data();
+    // windows closed but not yet deleted by the event loop go too
+    for (QPointer<QWidget>& window : created_) delete window.data();
 }
 
 QWidget* WindowRegistry::windowOf(WindowName name) {
@@ -26,6 +29,8 @@ QWidget* WindowRegistry::windowOf(WindowName name) {
     if (!window) {
         window = create(name);
         window->setAttribute(Qt::WA_DeleteOnClose);
+        created_.erase(std::remove(created_.begin(), created_.end(), nullptr), created_.end());
+        created_.push_back(window);
         // the creation step may reach other windows, so it runs once this one is registered
         if (auto* faced = qobject_cast<ViewFactorWindow*>(window.data())) faced->runCreationStep();
     }

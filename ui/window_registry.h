@@ -4,6 +4,7 @@
 // creation step.
 
 #include <array>
+#include <vector>
 
 #include <QPointer>
 #include <QWidget>
@@ -55,6 +56,7 @@ private:
 
     AppContext context_;
     std::array<QPointer<QWidget>, 4> windows_;
+    std::vector<QPointer<QWidget>> created_;
 };
 
 WindowName windowNameOf(core::Face face);
