@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/calc_error.h"
+#include "error_code.h"
 #include "core/numeric.h"
 #include "test_locales.h"
 
@@ -14,14 +15,7 @@ using namespace testing_locales;
 
 namespace {
 
-int errorCodeOf(const auto& action) {
-    try {
-        action();
-    } catch (const CalcError& error) {
-        return error.code();
-    }
-    return 0;
-}
+using testing_errors::errorCodeOf;
 
 struct StrictCase {
     const char* text;

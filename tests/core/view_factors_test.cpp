@@ -3,20 +3,14 @@
 #include <cmath>
 
 #include "core/calc_error.h"
+#include "error_code.h"
 #include "core/view_factors.h"
 
 using namespace core;
 
 namespace {
 
-int errorCodeOf(const auto& action) {
-    try {
-        action();
-    } catch (const CalcError& error) {
-        return error.code();
-    }
-    return 0;
-}
+using testing_errors::errorCodeOf;
 
 TEST(ViewFactors, UnitRectangles) {
     EXPECT_NEAR(parallelFactor(1, 1, 1), 0.1385, 5e-5);

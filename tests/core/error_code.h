@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/calc_error.h"
+
+namespace testing_errors {
+
+// The code of the CalcError the action raises, or 0 when it raises none.
+inline int errorCodeOf(const auto& action) {
+    try {
+        action();
+    } catch (const core::CalcError& error) {
+        return error.code();
+    }
+    return 0;
+}
+
+}  // namespace testing_errors
