@@ -236,11 +236,6 @@ std::optional<float> readPlainNumber(std::string_view body, char decimal) {
 
 }  // namespace
 
-float toSingle(double value) {
-    if (!(std::fabs(value) <= static_cast<double>(FLT_MAX))) throw CalcError(kOverflow);
-    return static_cast<float>(value);
-}
-
 float parseStrict(std::string_view text, const NumberLocale& locale) {
     size_t begin = 0;
     size_t end = text.size();
@@ -263,7 +258,40 @@ float parseStrict(std::string_view text, const NumberLocale& locale) {
     return value;
 }
 
+namespace {
+
+// Up to fifteen digits with an optional point and nothing after them: the digits and the power of
+// ten are exact doubles, so one division rounds correctly.
+std::optional<double> readPlainLenient(std::string_view text) {
+    constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+')) ++p;
+    uint64_t mantissa = 0;
+    int digits = 0;
+    int fractionDigits = 0;
+    bool inFraction = false;
+    for (; p < end; ++p) {
+        if (isDigit(*p)) {
+            mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+            fractionDigits += inFraction ? 1 : 0;
+            if (++digits > 15) return std::nullopt;
+        } else if (*p == '.' && !inFraction) {
+            inFraction = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits == 0) return std::nullopt;
+    const double value = static_cast<double>(mantissa) / kPowers[fractionDigits];
+    return negative ? -value : value;
+}
+
+}  // namespace
+
 double parseLenient(std::string_view text) {
+    if (const auto plain = readPlainLenient(text)) return *plain;
     enum class Stage { Sign, Integer, Fraction, ExponentSign, Exponent };
     AsciiNumber ascii;
     Stage stage = Stage::Sign;

@@ -15,7 +15,12 @@ struct SurfaceKelvins {
 
 // The facing wall is the one the face looks at; the other four surfaces are shared.
 float planeRadiantTemperature(const SurfaceKelvins& t, float facingWall, const FactorSet& f) {
-    const auto fourth = [](float kelvin) { return std::pow(static_cast<double>(kelvin), 4); };
+    // The square of a float is exact in double, so squaring it again rounds the fourth power once:
+    // the correctly rounded T^4.
+    const auto fourth = [](float kelvin) {
+        const double square = static_cast<double>(kelvin) * kelvin;
+        return square * square;
+    };
     double sum = fourth(t.ceiling) * f.ceiling;
     sum += fourth(facingWall) * f.wall;
     sum += fourth(t.left) * f.left;

@@ -40,6 +40,11 @@ TEST(ParseStrict, ReadsTheWholeTextInTheLocaleNotation) {
         {"1\u202F234,5", &kNarrowSpace, 1234.5f, 0},
         {"1e-60", &kPoint, 0.0f, 0},
         {"3.4e38", &kPoint, 3.4e38f, 0},
+        {"0,3", &kComma, 0.3f, 0},
+        {"9999999", &kComma, 9999999.0f, 0},
+        {"1234,567", &kComma, 1234.567f, 0},
+        {"0,0000001", &kComma, 1e-7f, 0},
+        {"16777217", &kComma, 16777216.0f, 0},
         {"", &kComma, 0, kTypeMismatch},
         {"   ", &kComma, 0, kTypeMismatch},
         {"abc", &kComma, 0, kTypeMismatch},
@@ -89,6 +94,9 @@ TEST(ParseLenient, TakesTheLeadingNumberWithAPoint) {
         {"22.5", 22.5},   {"12abc", 12},   {"\t1\n2", 12},    {".5", 0.5},      {"1.2.3", 1.2},
         {"+7", 7},        {"+-7", 0},      {"1e", 1},         {"1e+", 1},       {"2E2x", 200},
         {"- 4", -4},      {"e5", 0},       {"1e-400", 0},
+        // plain texts, read by a shorter path, must round exactly like the rest
+        {"0.1", 0.1},     {"-2.675", -2.675}, {"123456789012.345", 123456789012.345},
+        {"1234567890123456.7", 1234567890123456.7}, {"1.", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

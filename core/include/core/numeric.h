@@ -3,8 +3,12 @@
 // double becomes a stored value goes through toSingle so an out-of-range value raises code 6.
 // Nothing here reads the process locale: the caller passes the separators it wants.
 
+#include <cfloat>
+#include <cmath>
 #include <string>
 #include <string_view>
+
+#include "core/calc_error.h"
 
 namespace core {
 
@@ -16,7 +20,10 @@ struct NumberLocale {
 };
 
 // The double as a float (round to nearest); raises CalcError 6 when it does not fit (or is NaN).
-float toSingle(double value);
+inline float toSingle(double value) {
+    if (!(std::fabs(value) <= static_cast<double>(FLT_MAX))) throw CalcError(kOverflow);
+    return static_cast<float>(value);
+}
 
 // The whole text, trimmed of blanks, as one number in the locale's notation:
 // [sign] digits (grouped in threes by the group separator, or not grouped)
