@@ -14,18 +14,18 @@ namespace {
 const QColor kRedInk(255, 0, 0);
 const QColor kDesktop(0x3A, 0x6E, 0xA5);
 
-QWidget* createWidget(const ControlSpec& spec, QWidget* parent) {
-    const QString text = QString::fromUtf8(spec.text);
-    switch (spec.kind) {
+QWidget* createWidget(const ControlSpec& row, QWidget* parent) {
+    const QString text = QString::fromUtf8(row.text);
+    switch (row.kind) {
         case ControlKind::Label:
         case ControlKind::AutoLabel:
         case ControlKind::WrapLabel: {
             auto* label = new QLabel(parent);
             label->setTextFormat(Qt::PlainText);
             label->setText(text);
-            label->setWordWrap(spec.kind == ControlKind::WrapLabel);
-            label->setAlignment((spec.style & kCentred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-            label->setProperty("autoSize", spec.kind != ControlKind::Label);
+            label->setWordWrap(row.kind == ControlKind::WrapLabel);
+            label->setAlignment((row.style & kCentred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+            label->setProperty("autoSize", row.kind != ControlKind::Label);
             return label;
         }
         case ControlKind::TextBox: {
@@ -75,18 +75,18 @@ void fitLabel(QWidget* widget) {
     }
 }
 
-QHash<QString, QWidget*> buildControls(QWidget* window, std::span<const ControlSpec> specs) {
+QHash<QString, QWidget*> buildControls(QWidget* window, std::span<const ControlSpec> rows) {
     QHash<QString, QWidget*> controls;
-    for (const ControlSpec& spec : specs) {
-        QWidget* parent = spec.parent ? controls.value(QString::fromUtf8(spec.parent), window) : window;
-        QWidget* widget = createWidget(spec, parent);
-        const QString name = QString::fromUtf8(spec.name);
+    for (const ControlSpec& row : rows) {
+        QWidget* parent = row.parent ? controls.value(QString::fromUtf8(row.parent), window) : window;
+        QWidget* widget = createWidget(row, parent);
+        const QString name = QString::fromUtf8(row.name);
         widget->setObjectName(name);
-        widget->setGeometry(twipsRect(spec.place.left, spec.place.top, spec.place.width, spec.place.height));
-        applyStyle(widget, spec.style);
-        if (spec.toolTip) widget->setToolTip(QString::fromUtf8(spec.toolTip));
-        if (spec.accessibleName) widget->setAccessibleName(QString::fromUtf8(spec.accessibleName));
-        if (spec.accessibleDescription) widget->setAccessibleDescription(QString::fromUtf8(spec.accessibleDescription));
+        widget->setGeometry(twipsRect(row.place.left, row.place.top, row.place.width, row.place.height));
+        applyStyle(widget, row.style);
+        if (row.toolTip) widget->setToolTip(QString::fromUtf8(row.toolTip));
+        if (row.accessibleName) widget->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        if (row.accessibleDescription) widget->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
         fitLabel(widget);
         controls.insert(name, widget);
     }

@@ -48,8 +48,8 @@ struct ControlSpec {
     const char* accessibleDescription = nullptr;  // for labels whose name is their value
 };
 
-// Creates the controls of `specs` in `window`; returns them by name.
-QHash<QString, QWidget*> buildControls(QWidget* window, std::span<const ControlSpec> specs);
+// Creates the controls of `rows` in `window`; returns them by name.
+QHash<QString, QWidget*> buildControls(QWidget* window, std::span<const ControlSpec> rows);
 
 // Gives an auto or wrapping label the size its caption needs, keeping its top left corner.
 void fitLabel(QWidget* label);

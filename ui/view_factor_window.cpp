@@ -117,12 +117,12 @@ constexpr FacedShape kDrawing[] = {
 std::vector<ShapeSpec> drawingOf(Face face) {
     std::vector<ShapeSpec> shapes;
     for (const FacedShape& shape : kDrawing) {
-        ShapeSpec spec = shape.front;
+        ShapeSpec row = shape.front;
         if (face == Face::Back) {
-            spec.a += shape.backShift;
-            if (spec.kind == ShapeKind::Line) spec.c += shape.backShift;
+            row.a += shape.backShift;
+            if (row.kind == ShapeKind::Line) row.c += shape.backShift;
         }
-        shapes.push_back(spec);
+        shapes.push_back(row);
     }
     return shapes;
 }
@@ -147,18 +147,18 @@ const FaceSettings& settingsOf(Face face) {
 
 std::vector<ControlSpec> controlsOf(Face face) {
     const unsigned mask = face == Face::Front ? kFront : kBack;
-    std::vector<ControlSpec> specs;
+    std::vector<ControlSpec> rows;
     for (const FacedControl& control : kControls) {
         if (!(control.faces & mask)) continue;
-        ControlSpec spec = control.front;
-        if (face == Face::Back && control.back.left >= 0) spec.place = control.back;
+        ControlSpec row = control.front;
+        if (face == Face::Back && control.back.left >= 0) row.place = control.back;
         // the back window's height and width come from the front one
-        if (face == Face::Back && spec.kind == ControlKind::TextBox && std::string_view(spec.name) != "d5") {
-            spec.style |= kDisabled;
+        if (face == Face::Back && row.kind == ControlKind::TextBox && std::string_view(row.name) != "d5") {
+            row.style |= kDisabled;
         }
-        specs.push_back(spec);
+        rows.push_back(row);
     }
-    return specs;
+    return rows;
 }
 
 }  // namespace
@@ -169,8 +169,8 @@ ViewFactorWindow::ViewFactorWindow(WindowRegistry& registry, Face face) : regist
     setWindowTitle(QString::fromUtf8(settings.caption));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    const std::vector<ControlSpec> specs = controlsOf(face);
-    controls_ = buildControls(this, specs);
+    const std::vector<ControlSpec> rows = controlsOf(face);
+    controls_ = buildControls(this, rows);
     drawShapes(this, drawingOf(face));
     for (size_t i = 0; i + 1 < settings.tabOrder.size(); ++i) {
         setTabOrder(controls_.value(settings.tabOrder[i]), controls_.value(settings.tabOrder[i + 1]));

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "core/calc_error.h"
 
@@ -205,32 +206,38 @@ void scanStrict(std::string_view body, const NumberLocale& locale, Sink& sink) {
     if (pos != body.size()) throw CalcError(kTypeMismatch);
 }
 
-// The plain shape most boxes hold, [sign] digits [separator digits] with at most seven significant
-// digits, read in one pass; nullopt sends anything else to the full grammar.
-std::optional<float> readPlainNumber(std::string_view body, char decimal) {
-    constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-    const char* p = body.data();
-    const char* const end = p + body.size();
+// The plain shape most boxes hold, [sign] digits [point digits], read in one pass while its digits
+// and the power of ten are both exact in Real (10^7 in a float, 10^15 in a double), so that one
+// division rounds correctly; nullopt sends anything else to the full grammar.
+template <class Real, int MaxDigits>
+std::optional<Real> readPlain(std::string_view text, char point, bool pointNeedsDigits) {
+    static constexpr auto kPowers = [] {
+        std::array<Real, MaxDigits + 1> powers{};
+        Real power = 1;
+        for (Real& entry : powers) entry = std::exchange(power, power * 10);
+        return powers;
+    }();
+    const char* p = text.data();
+    const char* const end = p + text.size();
     const bool negative = p < end && *p == '-';
     if (p < end && (*p == '-' || *p == '+')) ++p;
-    uint32_t mantissa = 0;
+    uint64_t mantissa = 0;
     int digits = 0;
     int fractionDigits = 0;
     bool inFraction = false;
     for (; p < end; ++p) {
-        const char c = *p;
-        if (isDigit(c)) {
-            mantissa = mantissa * 10 + static_cast<uint32_t>(c - '0');
-            ++digits;
+        if (isDigit(*p)) {
+            if (++digits > MaxDigits) return std::nullopt;
+            mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
             fractionDigits += inFraction ? 1 : 0;
-        } else if (c == decimal && !inFraction && p + 1 < end) {
+        } else if (*p == point && !inFraction && (!pointNeedsDigits || p + 1 < end)) {
             inFraction = true;
         } else {
             return std::nullopt;
         }
     }
-    if (digits == 0 || digits > 7) return std::nullopt;
-    const float value = static_cast<float>(mantissa) / kPowers[fractionDigits];
+    if (digits == 0) return std::nullopt;
+    const Real value = static_cast<Real>(mantissa) / kPowers[static_cast<size_t>(fractionDigits)];
     return negative ? -value : value;
 }
 
@@ -244,7 +251,7 @@ float parseStrict(std::string_view text, const NumberLocale& locale) {
     const std::string_view body = text.substr(begin, end - begin);
 
     if (locale.decimalSeparator.size() == 1) {
-        if (const auto plain = readPlainNumber(body, locale.decimalSeparator[0])) return *plain;
+        if (const auto plain = readPlain<float, 7>(body, locale.decimalSeparator[0], true)) return *plain;
     }
 
     ExactSink exact;
@@ -258,40 +265,8 @@ float parseStrict(std::string_view text, const NumberLocale& locale) {
     return value;
 }
 
-namespace {
-
-// Up to fifteen digits with an optional point and nothing after them: the digits and the power of
-// ten are exact doubles, so one division rounds correctly.
-std::optional<double> readPlainLenient(std::string_view text) {
-    constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    const bool negative = p < end && *p == '-';
-    if (p < end && (*p == '-' || *p == '+')) ++p;
-    uint64_t mantissa = 0;
-    int digits = 0;
-    int fractionDigits = 0;
-    bool inFraction = false;
-    for (; p < end; ++p) {
-        if (isDigit(*p)) {
-            mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
-            fractionDigits += inFraction ? 1 : 0;
-            if (++digits > 15) return std::nullopt;
-        } else if (*p == '.' && !inFraction) {
-            inFraction = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (digits == 0) return std::nullopt;
-    const double value = static_cast<double>(mantissa) / kPowers[fractionDigits];
-    return negative ? -value : value;
-}
-
-}  // namespace
-
 double parseLenient(std::string_view text) {
-    if (const auto plain = readPlainLenient(text)) return *plain;
+    if (const auto plain = readPlain<double, 15>(text, '.', false)) return *plain;
     enum class Stage { Sign, Integer, Fraction, ExponentSign, Exponent };
     AsciiNumber ascii;
     Stage stage = Stage::Sign;
