@@ -6,6 +6,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <limits>
+
 #include "twips.h"
 
 namespace ui {
@@ -30,6 +32,7 @@ QWidget* createWidget(const ControlSpec& row, QWidget* parent) {
         }
         case ControlKind::TextBox: {
             auto* box = new QLineEdit(parent);
+            box->setMaxLength(std::numeric_limits<int>::max());  // any text: it is judged only when converted
             box->setText(text);
             return box;
         }

@@ -41,6 +41,11 @@ private slots:
         }
         QCOMPARE(resultCaptions(study), QStringList({"N/D", "N/D", "N/D"}));
         QVERIFY(!study.registry().isPresent(WindowName::formFrontal));
+
+        // a box takes any text, however long; only "Calcular" judges it
+        const QString longText(40000, '9');
+        study.control<QLineEdit>(WindowName::Form1, "t_piso")->setText(longText);
+        QCOMPARE(study.control<QLineEdit>(WindowName::Form1, "t_piso")->text(), longText);
     }
 
     void tabFollowsTheRoomThenTheButtons() {
