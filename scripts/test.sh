@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up what is missing, then builds and runs every test: the whole suite with warnings as errors,
-# the core again under ASan + UBSan, and each fuzz target for about 30 seconds.
+# everything again under ASan + UBSan, and each fuzz target for about 30 seconds. The fuzz build
+# leaves the windows out, so it also shows the core builds with no Qt on its include path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -11,7 +12,7 @@ cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
 ctest --preset ci -j "$jobs"
 
-echo "== core under ASan + UBSan"
+echo "== again under ASan + UBSan"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
