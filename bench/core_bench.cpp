@@ -90,13 +90,16 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    // By default the medians of five repetitions, which a busy machine disturbs less.
+    // By default the medians of repetitions of the two, interleaved, which a busy machine
+    // disturbs less.
     std::vector<char*> arguments(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=5";
+    std::string repetitions = "--benchmark_repetitions=9";
     std::string aggregatesOnly = "--benchmark_report_aggregates_only=true";
+    std::string interleaved = "--benchmark_enable_random_interleaving=true";
     if (argc == 1) {
         arguments.push_back(repetitions.data());
         arguments.push_back(aggregatesOnly.data());
+        arguments.push_back(interleaved.data());
     }
     int count = static_cast<int>(arguments.size());
     benchmark::Initialize(&count, arguments.data());
