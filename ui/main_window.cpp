@@ -7,6 +7,7 @@
 
 #include "comfort_verdict.h"
 #include "controls.h"
+#include "core/messages.h"
 #include "dialogs.h"
 #include "report_window.h"
 #include "sketch.h"
@@ -89,7 +90,7 @@ T* MainWindow::control(const char* name) const {
 
 MainWindow::MainWindow(WindowRegistry& registry) : registry_(registry) {
     setObjectName("Form1");
-    setWindowTitle(QString::fromUtf8("Assimetria da Temperatura Radiante"));
+    setWindowTitle(QString::fromUtf8(core::kApplicationTitle));
     controls_ = buildControls(this, kControls);
     drawShapes(control<QWidget>(kFrame), kRoomSketch);
     drawShapes(this, kSeparators);

@@ -1,5 +1,7 @@
 #include "sketch.h"
 
+#include <vector>
+
 #include <QEvent>
 #include <QPainter>
 #include <QWidget>

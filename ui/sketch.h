@@ -4,7 +4,6 @@
 // clicks or focus and assistive technologies see only the controls.
 
 #include <span>
-#include <vector>
 
 #include <QObject>
 
@@ -16,7 +15,7 @@ enum class ShapeKind { Rectangle, Line, SolidSquare };
 
 // A rectangle or square: left, top, width, height. A line: from (x1, y1) to (x2, y2).
 struct ShapeSpec {
-    const char* name;
+    const char* name;  // the design's name of the shape, which keeps the tables readable
     ShapeKind kind;
     int a, b, c, d;  // twips
 };

@@ -192,7 +192,9 @@ QLineEdit* ViewFactorWindow::distanceBox(core::Distance distance) const {
     return static_cast<QLineEdit*>(controls_.value(kDistanceBoxes[static_cast<size_t>(distance)]));
 }
 
-QLabel* ViewFactorWindow::label(const char* name) const { return static_cast<QLabel*>(controls_.value(name)); }
+QLabel* ViewFactorWindow::label(std::string_view name) const {
+    return static_cast<QLabel*>(controls_.value(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
+}
 
 void ViewFactorWindow::runCreationStep() {
     if (face_ == Face::Back) registry_.viewFactorWindow(Face::Front).copyGeometryToBack();
@@ -235,20 +237,18 @@ void ViewFactorWindow::computeWallFactors() {
         return buffer;
     };
     const auto showPartial = [this, &locale](int index, float value) {
-        const auto& row = core::kPartialFactorTable[static_cast<size_t>(index)];
-        label(std::string(row.label).c_str())->setText(shownNumber(value, 4, locale));
+        label(core::kPartialFactorTable[static_cast<size_t>(index)].label)->setText(shownNumber(value, 4, locale));
     };
     try {
         const core::WallFactors result =
             core::computeWallFactors(core::textSource(textOf, locale), face_, context.store, showPartial);
-        showSurfaceFactors(result);
+        showSurfaceFactors(result, locale);
     } catch (const core::CalcError& error) {
         reportCalcError(context.dialogs, this, error.code());
     }
 }
 
-void ViewFactorWindow::showSurfaceFactors(const core::WallFactors& result) {
-    const core::NumberLocale locale = registry_.context().locale();
+void ViewFactorWindow::showSurfaceFactors(const core::WallFactors& result, const core::NumberLocale& locale) {
     const core::FactorSet& filed = result.filed;
     const FaceSettings& settings = settingsOf(face_);
     const struct {

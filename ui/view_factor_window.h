@@ -3,7 +3,7 @@
 // of the element and the view factors of one face. The back window is the mirror image of the
 // front one and takes its height and width from it.
 
-#include <array>
+#include <string_view>
 
 #include <QHash>
 #include <QWidget>
@@ -40,10 +40,10 @@ private:
     void calculate();
     void switchWindow();
     void computeWallFactors();
-    void showSurfaceFactors(const core::WallFactors& result);
+    void showSurfaceFactors(const core::WallFactors& result, const core::NumberLocale& locale);
 
     QLineEdit* distanceBox(core::Distance distance) const;
-    QLabel* label(const char* name) const;
+    QLabel* label(std::string_view name) const;
 
     WindowRegistry& registry_;
     core::Face face_;

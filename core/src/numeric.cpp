@@ -91,117 +91,53 @@ bool startsWith(std::string_view text, size_t pos, std::string_view prefix) {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Collects the pieces of a strictly read number as plain ASCII, for from_chars.
-struct AsciiSink {
-    AsciiNumber ascii;
-    void sign(char c) {
-        if (c == '-') ascii.append(c);
-    }
-    void digits(std::string_view run, bool) { ascii.append(run.data(), run.size()); }
-    void point() { ascii.append('.'); }
-    void exponent(char sign, std::string_view run) {
-        ascii.append('e');
-        if (sign == '-') ascii.append(sign);
-        ascii.append(run.data(), run.size());
-    }
-    float value() {
-        std::string_view number = ascii.view();
-        if (number.empty() || number == "-" || number.front() == '.' || number.starts_with("-.")) {
-            std::string padded = number.starts_with('-') ? "-0" : "0";
-            padded += number.substr(number.find_first_not_of('-'));
-            return readAscii<float>(padded);
-        }
-        return readAscii<float>(number);
-    }
-};
-
-// Reads short numbers exactly without from_chars: up to seven significant digits times a power of
-// ten up to 10^10 are both exact floats, so one float operation rounds correctly.
-struct ExactSink {
-    bool negative = false;
-    uint32_t mantissa = 0;
-    int significant = 0;
-    int scale = 0;  // power of ten to apply
-    bool tooLong = false;
-    void sign(char c) { negative = c == '-'; }
-    void digits(std::string_view run, bool fraction) {
-        for (char c : run) {
-            if (significant == 0 && c == '0') {
-                scale -= fraction ? 1 : 0;
-                continue;
-            }
-            if (++significant > 7) {
-                tooLong = true;
-                return;
-            }
-            mantissa = mantissa * 10 + static_cast<uint32_t>(c - '0');
-            scale -= fraction ? 1 : 0;
-        }
-    }
-    void point() {}
-    void exponent(char sign, std::string_view run) {
-        if (run.size() > 2) {
-            tooLong = true;
-            return;
-        }
-        int e = 0;
-        for (char c : run) e = e * 10 + (c - '0');
-        scale += sign == '-' ? -e : e;
-    }
-    bool exact() const { return !tooLong && scale >= -10 && scale <= 10; }
-    float value() const {
-        constexpr float kPowers[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-        float v = static_cast<float>(mantissa);
-        if (mantissa != 0) v = scale < 0 ? v / kPowers[-scale] : v * kPowers[scale];
-        return negative ? -v : v;
-    }
-};
-
-// The grammar of a strictly read number; the sink receives its pieces. Raises 13 on anything else.
-template <class Sink>
-void scanStrict(std::string_view body, const NumberLocale& locale, Sink& sink) {
+// The grammar of a strictly read number, rewritten as plain ASCII for from_chars ("-0.5e3").
+// Raises 13 on anything else.
+void scanStrict(std::string_view body, const NumberLocale& locale, AsciiNumber& ascii) {
     const std::string_view decimal = locale.decimalSeparator;
     const std::string_view group =
         locale.groupSeparator == locale.decimalSeparator ? std::string_view{} : locale.groupSeparator;
     size_t pos = 0;
-    const auto run = [&body, &pos] {
+    const auto run = [&body, &pos, &ascii] {
         const size_t start = pos;
         while (pos < body.size() && isDigit(body[pos])) ++pos;
-        return body.substr(start, pos - start);
+        ascii.append(body.data() + start, pos - start);
+        return pos - start;
     };
 
-    if (pos < body.size() && (body[pos] == '+' || body[pos] == '-')) sink.sign(body[pos++]);
-    const std::string_view firstGroup = run();
-    sink.digits(firstGroup, false);
-    size_t digits = firstGroup.size();
+    if (pos < body.size() && (body[pos] == '+' || body[pos] == '-')) {
+        if (body[pos] == '-') ascii.append('-');
+        ++pos;
+    }
+    const size_t firstGroup = run();
+    size_t digits = firstGroup;
     bool grouped = false;
-    while (!firstGroup.empty() && startsWith(body, pos, group)) {
+    while (firstGroup > 0 && startsWith(body, pos, group)) {
         pos += group.size();
-        const std::string_view next = run();
-        if (next.size() != 3) throw CalcError(kTypeMismatch);
-        sink.digits(next, false);
+        if (run() != 3) throw CalcError(kTypeMismatch);
         digits += 3;
         grouped = true;
     }
-    if (grouped && firstGroup.size() > 3) throw CalcError(kTypeMismatch);
+    if (grouped && firstGroup > 3) throw CalcError(kTypeMismatch);
+    if (firstGroup == 0) ascii.append('0');  // from_chars wants a digit before the point
 
     if (startsWith(body, pos, decimal)) {
         pos += decimal.size();
-        sink.point();
-        const std::string_view fraction = run();
-        if (fraction.empty()) throw CalcError(kTypeMismatch);
-        sink.digits(fraction, true);
-        digits += fraction.size();
+        ascii.append('.');
+        const size_t fraction = run();
+        if (fraction == 0) throw CalcError(kTypeMismatch);
+        digits += fraction;
     }
     if (digits == 0) throw CalcError(kTypeMismatch);
 
     if (pos < body.size() && (body[pos] == 'e' || body[pos] == 'E')) {
         ++pos;
-        char sign = '+';
-        if (pos < body.size() && (body[pos] == '+' || body[pos] == '-')) sign = body[pos++];
-        const std::string_view exponent = run();
-        if (exponent.empty()) throw CalcError(kTypeMismatch);
-        sink.exponent(sign, exponent);
+        ascii.append('e');
+        if (pos < body.size() && (body[pos] == '+' || body[pos] == '-')) {
+            if (body[pos] == '-') ascii.append('-');
+            ++pos;
+        }
+        if (run() == 0) throw CalcError(kTypeMismatch);
     }
     if (pos != body.size()) throw CalcError(kTypeMismatch);
 }
@@ -254,13 +190,9 @@ float parseStrict(std::string_view text, const NumberLocale& locale) {
         if (const auto plain = readPlain<float, 7>(body, locale.decimalSeparator[0], true)) return *plain;
     }
 
-    ExactSink exact;
-    scanStrict(body, locale, exact);
-    if (exact.exact()) return exact.value();
-
-    AsciiSink general;
-    scanStrict(body, locale, general);
-    const float value = general.value();
+    AsciiNumber ascii;
+    scanStrict(body, locale, ascii);
+    const float value = readAscii<float>(ascii.view());
     if (std::isinf(value)) throw CalcError(kOverflow);
     return value;
 }
@@ -294,6 +226,7 @@ double parseLenient(std::string_view text) {
             anyDigit = anyDigit || stage != Stage::Exponent;
             exponentDigit = exponentDigit || stage == Stage::Exponent;
         } else if (c == '.' && stage == Stage::Integer) {
+            if (!anyDigit) ascii.append('0');  // from_chars wants a digit before the point
             ascii.append('.');
             stage = Stage::Fraction;
         } else if ((c == 'e' || c == 'E') && (stage == Stage::Integer || stage == Stage::Fraction) && anyDigit) {
@@ -307,12 +240,6 @@ double parseLenient(std::string_view text) {
     if (!anyDigit) return 0.0;
     std::string_view number = ascii.view();
     if (exponentAt > 0 && !exponentDigit) number = number.substr(0, exponentAt);
-    // from_chars wants a digit before the point
-    if (number.starts_with('.') || number.starts_with("-.")) {
-        std::string padded = number.starts_with('-') ? "-0" : "0";
-        padded += number.substr(number.find('.'));
-        return readAscii<double>(padded);
-    }
     return readAscii<double>(number);
 }
 

@@ -155,8 +155,7 @@ def run_study(program):
     front = program.window("Parede Frontal - Fator de Forma")
     distances = {"d1": "1,6", "d2": "1", "d3": "3", "d4": "1,1", "d5": "2"}
     for box, text in distances.items():
-        prefix = {"d1": "d1:", "d2": "d2:", "d3": "d3:", "d4": "d4:", "d5": "d5:"}[box]
-        type_into(front, find(front, "text", prefix=prefix).name, text)
+        type_into(front, find(front, "text", prefix=box + ":").name, text)
     press(find(front, "push button", "Calcular"))
     total = wait_caption(front, "Total = ")
     check(total == "Total = 1", f"front total reads {total!r}")

@@ -1,7 +1,6 @@
 #pragma once
 // The thirty lines of a study's plain-text report, from the store and the main window's texts.
 
-#include <array>
 #include <string>
 #include <vector>
 
