@@ -22,8 +22,8 @@ const std::array<std::string, 5> kBackTexts{"1,6", "3", "1", "1,1", "2,5"};
 const core::SurfaceTemperatureTexts kTemperatures{"20", "30", "21", "19", "18", "24"};
 
 core::DistanceSource sourceOf(const std::array<std::string, 5>& texts) {
-    return core::textSource(
-        [&texts](core::Distance d) { return std::string_view(texts[static_cast<size_t>(d)]); }, kComma);
+    return core::textSource([&texts](core::Distance d) { return std::string_view(texts[static_cast<size_t>(d)]); },
+                            kComma);
 }
 
 void BM_Study(benchmark::State& state) {
@@ -44,8 +44,8 @@ float formulasOf(const std::array<float, 5>& d) {
         const float a = d[static_cast<size_t>(row.a)];
         const float b = d[static_cast<size_t>(row.b)];
         const float c = d[static_cast<size_t>(row.c)];
-        sum += row.formula == core::Formula::Parallel ? core::parallelFactor(a, b, c)
-                                                      : core::perpendicularFactor(a, b, c);
+        sum +=
+            row.formula == core::Formula::Parallel ? core::parallelFactor(a, b, c) : core::perpendicularFactor(a, b, c);
     }
     return sum;
 }

@@ -15,10 +15,10 @@ struct Curve {
 };
 
 constexpr std::array<Curve, 4> kCurves{{
-    {2.84, 0.174, 5.5, 23, 5},     // warm ceiling
-    {6.61, 0.345, 0.0, 15, 10},    // cool wall
-    {9.93, 0.50, 0.0, 15, 14},     // cool ceiling
-    {3.72, 0.052, 3.5, 35, 23},    // warm wall
+    {2.84, 0.174, 5.5, 23, 5},   // warm ceiling
+    {6.61, 0.345, 0.0, 15, 10},  // cool wall
+    {9.93, 0.50, 0.0, 15, 14},   // cool ceiling
+    {3.72, 0.052, 3.5, 35, 23},  // warm wall
 }};
 
 const Curve& curveOf(AsymmetryKind kind) { return kCurves[static_cast<size_t>(kind)]; }

@@ -1,8 +1,8 @@
 #include "core/numeric.h"
 
 #include <array>
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -54,8 +54,10 @@ bool tooLarge(std::string_view ascii) {
     }
     if (pos < ascii.size() && ascii[pos] == '.') {
         for (++pos; pos < ascii.size() && isDigit(ascii[pos]); ++pos) {
-            if (!seenNonZero && ascii[pos] == '0') ++leadingFractionZeros;
-            else if (!seenNonZero) seenNonZero = true;
+            if (!seenNonZero && ascii[pos] == '0')
+                ++leadingFractionZeros;
+            else if (!seenNonZero)
+                seenNonZero = true;
         }
     }
     if (!seenNonZero) return false;
@@ -271,9 +273,10 @@ std::string formatNumber(double x, const NumberLocale& locale) {
     std::array<char, 64> buffer{};
     std::string_view shown;
     for (int digits = 1; digits <= 7; ++digits) {
-        const auto result = fitsSingle
-            ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), single, std::chars_format::scientific, digits - 1)
-            : std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::scientific, digits - 1);
+        const auto result = fitsSingle ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), single,
+                                                       std::chars_format::scientific, digits - 1)
+                                       : std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
+                                                       std::chars_format::scientific, digits - 1);
         shown = std::string_view(buffer.data(), static_cast<size_t>(result.ptr - buffer.data()));
         float back = 0;
         std::from_chars(shown.data(), shown.data() + shown.size(), back);
@@ -287,8 +290,8 @@ std::string formatNumber(double x, const NumberLocale& locale) {
     }
     int exponent = 0;
     const std::string_view exponentText = shown.substr(exponentAt + 1);
-    std::from_chars(exponentText.data() + (exponentText[0] == '+' ? 1 : 0),
-                    exponentText.data() + exponentText.size(), exponent);
+    std::from_chars(exponentText.data() + (exponentText[0] == '+' ? 1 : 0), exponentText.data() + exponentText.size(),
+                    exponent);
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
 
     std::string text = x < 0 ? "-" : "";
@@ -298,7 +301,8 @@ std::string formatNumber(double x, const NumberLocale& locale) {
             const int integerDigits = exponent + 1;
             text += digits.substr(0, static_cast<size_t>(std::min(count, integerDigits)));
             if (count < integerDigits) text.append(static_cast<size_t>(integerDigits - count), '0');
-            if (count > integerDigits) text += locale.decimalSeparator + digits.substr(static_cast<size_t>(integerDigits));
+            if (count > integerDigits)
+                text += locale.decimalSeparator + digits.substr(static_cast<size_t>(integerDigits));
         } else {
             text += "0" + locale.decimalSeparator + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
         }

@@ -34,8 +34,8 @@ float planeRadiantTemperature(const SurfaceKelvins& t, float facingWall, const F
 
 }  // namespace
 
-PlaneRadiantTemperatures computePlaneRadiantTemperatures(const SurfaceTemperatureTexts& texts,
-                                                         const FactorStore& store, const NumberLocale& locale) {
+PlaneRadiantTemperatures computePlaneRadiantTemperatures(const SurfaceTemperatureTexts& texts, const FactorStore& store,
+                                                         const NumberLocale& locale) {
     PlaneRadiantTemperatures result;
     if (store.factorsFront.wall == 0 || store.factorsBack.wall == 0) {
         result.viewFactorsMissing = true;
@@ -52,8 +52,7 @@ PlaneRadiantTemperatures computePlaneRadiantTemperatures(const SurfaceTemperatur
 
         result.front = planeRadiantTemperature(t, t.front, store.factorsFront);
         result.back = planeRadiantTemperature(t, t.back, store.factorsBack);
-        result.asymmetry =
-            toSingle(std::fabs(static_cast<double>(*result.front) - static_cast<double>(*result.back)));
+        result.asymmetry = toSingle(std::fabs(static_cast<double>(*result.front) - static_cast<double>(*result.back)));
     } catch (const CalcError& error) {
         result.errorCode = error.code();
     }

@@ -34,9 +34,8 @@ DistanceSource geometrySource(const WallGeometry& geometry) {
 }
 
 DistanceSource textSource(std::function<std::string_view(Distance)> textOf, NumberLocale locale) {
-    return [textOf = std::move(textOf), locale = std::move(locale)](Distance d) {
-        return parseStrict(textOf(d), locale);
-    };
+    return
+        [textOf = std::move(textOf), locale = std::move(locale)](Distance d) { return parseStrict(textOf(d), locale); };
 }
 
 FactorSet& factorsOf(FactorStore& store, Face face) {

@@ -12,14 +12,14 @@ TEST(Comfort, PercentDissatisfiedAlongEachCurve) {
         double dt;
         std::optional<double> pd;
     } cases[] = {
-        {AsymmetryKind::WarmCeiling, 0, 0.0202},   {AsymmetryKind::WarmCeiling, 5, 6.74},
-        {AsymmetryKind::WarmCeiling, 22.9, 70.35},  {AsymmetryKind::WarmCeiling, 23, std::nullopt},
-        {AsymmetryKind::CoolWall, 0, 0.1345},      {AsymmetryKind::CoolWall, 5.66, 0.94},
-        {AsymmetryKind::CoolWall, 10, 4.07},       {AsymmetryKind::CoolWall, 15, std::nullopt},
-        {AsymmetryKind::CoolCeiling, 0, 0.0049},   {AsymmetryKind::CoolCeiling, 14, 5.07},
-        {AsymmetryKind::CoolCeiling, 14.9, 7.73},   {AsymmetryKind::CoolCeiling, 15.5, std::nullopt},
+        {AsymmetryKind::WarmCeiling, 0, 0.0202},     {AsymmetryKind::WarmCeiling, 5, 6.74},
+        {AsymmetryKind::WarmCeiling, 22.9, 70.35},   {AsymmetryKind::WarmCeiling, 23, std::nullopt},
+        {AsymmetryKind::CoolWall, 0, 0.1345},        {AsymmetryKind::CoolWall, 5.66, 0.94},
+        {AsymmetryKind::CoolWall, 10, 4.07},         {AsymmetryKind::CoolWall, 15, std::nullopt},
+        {AsymmetryKind::CoolCeiling, 0, 0.0049},     {AsymmetryKind::CoolCeiling, 14, 5.07},
+        {AsymmetryKind::CoolCeiling, 14.9, 7.73},    {AsymmetryKind::CoolCeiling, 15.5, std::nullopt},
         {AsymmetryKind::WarmWall, 0, 0.0},  // the fitted curve dips below zero: clamped
-        {AsymmetryKind::WarmWall, 23, 3.92},        {AsymmetryKind::WarmWall, 34.9, 9.45},
+        {AsymmetryKind::WarmWall, 23, 3.92},         {AsymmetryKind::WarmWall, 34.9, 9.45},
         {AsymmetryKind::WarmWall, 35, std::nullopt}, {AsymmetryKind::CoolWall, -1, std::nullopt},
     };
     for (const auto& c : cases) {
@@ -36,7 +36,9 @@ TEST(Comfort, AValueAtTheLimitFails) {
     const struct {
         AsymmetryKind kind;
         double limit;
-    } limits[] = {{AsymmetryKind::WarmCeiling, 5}, {AsymmetryKind::CoolWall, 10}, {AsymmetryKind::CoolCeiling, 14},
+    } limits[] = {{AsymmetryKind::WarmCeiling, 5},
+                  {AsymmetryKind::CoolWall, 10},
+                  {AsymmetryKind::CoolCeiling, 14},
                   {AsymmetryKind::WarmWall, 23}};
     for (const auto& l : limits) {
         EXPECT_TRUE(meetsAsymmetryLimit(l.kind, 0));

@@ -15,8 +15,8 @@ TEST(CalcErrorMessage, TextIsFollowedByTheCodeUnderItsTitle) {
          MessageIcon::Critical},
         {6, "Erro!", "Ocorreu 'overflow'. Verifique os dados inseridos e tente novamente. Código do Erro: 6",
          MessageIcon::Critical},
-        {11, kApplicationTitle,
-         "Ocorreu divisão por zero. Verifique os dados inseridos e tente novamente. Erro n°: 11", MessageIcon::None},
+        {11, kApplicationTitle, "Ocorreu divisão por zero. Verifique os dados inseridos e tente novamente. Erro n°: 11",
+         MessageIcon::None},
         {5, kApplicationTitle, "Verifique os dados inseridos e tente novamente. Erro n°: 5", MessageIcon::None},
         {57, kApplicationTitle, "Verifique os dados inseridos e tente novamente. Erro n°: 57", MessageIcon::None},
     };

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/calc_error.h"
-#include "error_code.h"
 #include "core/numeric.h"
+#include "error_code.h"
 #include "test_locales.h"
 
 using namespace core;
@@ -90,13 +90,30 @@ TEST(ParseLenient, TakesTheLeadingNumberWithAPoint) {
         const char* text;
         double value;
     } cases[] = {
-        {"", 0},          {"abc", 0},      {"2 5 .5", 25.5},  {"-3.5e1", -35},  {"22,5", 22},
-        {"22.5", 22.5},   {"12abc", 12},   {"\t1\n2", 12},    {".5", 0.5},      {"1.2.3", 1.2},
-        {"+7", 7},        {"+-7", 0},      {"1e", 1},         {"1e+", 1},       {"2E2x", 200},
-        {"- 4", -4},      {"e5", 0},       {"1e-400", 0},
+        {"", 0},
+        {"abc", 0},
+        {"2 5 .5", 25.5},
+        {"-3.5e1", -35},
+        {"22,5", 22},
+        {"22.5", 22.5},
+        {"12abc", 12},
+        {"\t1\n2", 12},
+        {".5", 0.5},
+        {"1.2.3", 1.2},
+        {"+7", 7},
+        {"+-7", 0},
+        {"1e", 1},
+        {"1e+", 1},
+        {"2E2x", 200},
+        {"- 4", -4},
+        {"e5", 0},
+        {"1e-400", 0},
         // plain texts, read by a shorter path, must round exactly like the rest
-        {"0.1", 0.1},     {"-2.675", -2.675}, {"123456789012.345", 123456789012.345},
-        {"1234567890123456.7", 1234567890123456.7}, {"1.", 1},
+        {"0.1", 0.1},
+        {"-2.675", -2.675},
+        {"123456789012.345", 123456789012.345},
+        {"1234567890123456.7", 1234567890123456.7},
+        {"1.", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -112,10 +129,16 @@ TEST(RoundHalfEven, SendsExactTiesToTheEvenNeighbour) {
         int places;
         double rounded;
     } cases[] = {
-        {0.125, 2, 0.12}, {0.375, 2, 0.38}, {2.5, 0, 2},          {3.5, 0, 4},    {-2.5, 0, -2},
+        {0.125, 2, 0.12},
+        {0.375, 2, 0.38},
+        {2.5, 0, 2},
+        {3.5, 0, 4},
+        {-2.5, 0, -2},
         {0.12345, 4, 0.1235},  // not a tie: the double lies above 0.12345
         {1.005, 2, 1.0},       // the double lies below 1.005
-        {static_cast<float>(0.1235), 4, 0.1235}, {5.655, 2, 5.66},  {25.66, 2, 25.66},
+        {static_cast<float>(0.1235), 4, 0.1235},
+        {5.655, 2, 5.66},
+        {25.66, 2, 25.66},
         {-0.00004, 4, 0},
     };
     for (const auto& c : cases) {

@@ -14,9 +14,7 @@ using testing_locales::kComma;
 
 namespace {
 
-std::string shown(std::optional<float> value) {
-    return value ? formatNumber(roundHalfEven(*value, 2), kComma) : "-";
-}
+std::string shown(std::optional<float> value) { return value ? formatNumber(roundHalfEven(*value, 2), kComma) : "-"; }
 
 FactorStore storeFor(const WallGeometry& front, const WallGeometry& back) {
     FactorStore store;
@@ -58,22 +56,23 @@ INSTANTIATE_TEST_SUITE_P(
         TemperatureCase{"cube_warm_front", &kCubeRoom, {"20", "30", "20", "20", "20", "20"}, "25,66", "20", "5,66", {}},
         TemperatureCase{"uniform", &kTypicalRoom, {"20", "20", "20", "20", "20", "20"}, "20", "20", "0", {}},
         // strict t_pos honours the comma; the lenient front wall stops at it
-        TemperatureCase{"comma_strict_vs_lenient", &kCubeRoom, {"22,5", "22,5", "22", "22", "22", "22"}, "22", "22,28",
-                        "0,28", {}},
-        TemperatureCase{"point_in_lenient_box", &kCubeRoom, {"22,5", "22.5", "22", "22", "22", "22"}, "22,28", "22,28",
-                        "0", {}},
+        TemperatureCase{
+            "comma_strict_vs_lenient", &kCubeRoom, {"22,5", "22,5", "22", "22", "22", "22"}, "22", "22,28", "0,28", {}},
+        TemperatureCase{
+            "point_in_lenient_box", &kCubeRoom, {"22,5", "22.5", "22", "22", "22", "22"}, "22,28", "22,28", "0", {}},
         TemperatureCase{"empty_lenient_is_zero", &kCubeRoom, {"0", "", "", "", "", ""}, "0", "0", "0", {}},
-        TemperatureCase{"empty_back_wall", &kCubeRoom, {"", "20", "20", "20", "20", "20"}, "-", "-", "-", kTypeMismatch},
-        TemperatureCase{"back_wall_beyond_single", &kCubeRoom, {"1E+39", "20", "20", "20", "20", "20"}, "-", "-", "-",
-                        kOverflow},
-        TemperatureCase{"kelvin_beyond_single", &kCubeRoom, {"20", "1e39", "20", "20", "20", "20"}, "-", "-", "-",
-                        kOverflow},
-        TemperatureCase{"front_sum_overflows", &kCubeRoom, {"20", "1E+30", "20", "20", "20", "20"}, "-", "-", "-",
-                        kOverflow},
-        TemperatureCase{"only_back_fails", &kCubeRoom, {"1E+30", "20", "20", "20", "20", "20"}, "20", "-", "-",
-                        kOverflow},
-        TemperatureCase{"huge_negative_front", &kCubeRoom, {"20", "-1e20", "20", "20", "20", "20"}, "-", "-", "-",
-                        kOverflow}),
+        TemperatureCase{
+            "empty_back_wall", &kCubeRoom, {"", "20", "20", "20", "20", "20"}, "-", "-", "-", kTypeMismatch},
+        TemperatureCase{
+            "back_wall_beyond_single", &kCubeRoom, {"1E+39", "20", "20", "20", "20", "20"}, "-", "-", "-", kOverflow},
+        TemperatureCase{
+            "kelvin_beyond_single", &kCubeRoom, {"20", "1e39", "20", "20", "20", "20"}, "-", "-", "-", kOverflow},
+        TemperatureCase{
+            "front_sum_overflows", &kCubeRoom, {"20", "1E+30", "20", "20", "20", "20"}, "-", "-", "-", kOverflow},
+        TemperatureCase{
+            "only_back_fails", &kCubeRoom, {"1E+30", "20", "20", "20", "20", "20"}, "20", "-", "-", kOverflow},
+        TemperatureCase{
+            "huge_negative_front", &kCubeRoom, {"20", "-1e20", "20", "20", "20", "20"}, "-", "-", "-", kOverflow}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlaneRadiantTemperature, NegativeFactorsGiveAnInvalidArgument) {

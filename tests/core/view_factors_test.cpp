@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/calc_error.h"
-#include "error_code.h"
 #include "core/view_factors.h"
+#include "error_code.h"
 
 using namespace core;
 
@@ -17,9 +17,7 @@ TEST(ViewFactors, UnitRectangles) {
     EXPECT_NEAR(perpendicularFactor(1, 1, 1), 0.0557, 5e-5);
 }
 
-TEST(ViewFactors, ParallelIsSymmetricInItsSides) {
-    EXPECT_EQ(parallelFactor(2, 1.5f, 3), parallelFactor(1.5f, 2, 3));
-}
+TEST(ViewFactors, ParallelIsSymmetricInItsSides) { EXPECT_EQ(parallelFactor(2, 1.5f, 3), parallelFactor(1.5f, 2, 3)); }
 
 TEST(ViewFactors, DegenerateRectanglesSeeNothing) {
     EXPECT_EQ(parallelFactor(0, 2, 1), 0.0f);
@@ -31,9 +29,7 @@ TEST(ViewFactors, InfiniteRectanglesSeeAQuarter) {
     EXPECT_NEAR(perpendicularFactor(1e6f, 1e6f, 1), 0.25, 1e-6);
 }
 
-TEST(ViewFactors, NegativeLengthsFlowThrough) {
-    EXPECT_EQ(parallelFactor(-1, 1, 1), -parallelFactor(1, 1, 1));
-}
+TEST(ViewFactors, NegativeLengthsFlowThrough) { EXPECT_EQ(parallelFactor(-1, 1, 1), -parallelFactor(1, 1, 1)); }
 
 TEST(ViewFactors, DivisionFailuresCarryTheirCode) {
     const struct {

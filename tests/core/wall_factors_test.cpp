@@ -63,14 +63,22 @@ INSTANTIATE_TEST_SUITE_P(
                  {1.5f, 2, 2, 1.2f, 3},
                  Face::Front,
                  {0.0731, 0.0731, 0.0611, 0.0611, 0.1093, 0.1093, 0.1312, 0.1312, 0.0676, 0.0576, 0.0676, 0.0576},
-                 0.2684, 0.2186, 0.2625, 0.1253, 0.1253},
+                 0.2684,
+                 0.2186,
+                 0.2625,
+                 0.1253,
+                 0.1253},
         RoomCase{"typical_front", {1.6f, 1, 3, 1.1f, 2}, Face::Front, {}, 0.3965, 0.138, 0.2092, 0.2169, 0.0394},
         RoomCase{"typical_back", {1.6f, 3, 1, 1.1f, 2.5f}, Face::Back, {}, 0.3073, 0.1652, 0.2357, 0.0528, 0.2391},
         RoomCase{"cube",
                  {1, 1, 1, 1, 1},
                  Face::Front,
                  {0.1385, 0.1385, 0.1385, 0.1385, 0.0557, 0.0557, 0.0557, 0.0557, 0.0557, 0.0557, 0.0557, 0.0557},
-                 0.5541, 0.1115, 0.1115, 0.1115, 0.1115}),
+                 0.5541,
+                 0.1115,
+                 0.1115,
+                 0.1115,
+                 0.1115}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WallFactors, BackFaceFilesTheTypicalRoomMirrored) {
@@ -125,15 +133,14 @@ TEST_P(WallFactorsFailures, StopAtTheFailingFactorAndLeaveTheStore) {
     EXPECT_EQ(store.factorsFront.right, before.right);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, WallFactorsFailures,
-    testing::Values(FailureCase{"empty_d4", {"1,6", "1", "3", "", "2"}, kTypeMismatch, 2},
-                    FailureCase{"d5_zero", {"1", "1", "1", "1", "0"}, kDivisionByZero, 0},
-                    FailureCase{"d5_and_d2_zero", {"1", "0", "1", "1", "0"}, kOverflow, 0},
-                    FailureCase{"d1_zero", {"0", "1", "1", "1", "1"}, kDivisionByZero, 4},
-                    FailureCase{"d3_beyond_single", {"1", "1", "1E+39", "1", "1"}, kOverflow, 1},
-                    FailureCase{"d2_text", {"1", "abc", "1", "1", "1"}, kTypeMismatch, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Failures, WallFactorsFailures,
+                         testing::Values(FailureCase{"empty_d4", {"1,6", "1", "3", "", "2"}, kTypeMismatch, 2},
+                                         FailureCase{"d5_zero", {"1", "1", "1", "1", "0"}, kDivisionByZero, 0},
+                                         FailureCase{"d5_and_d2_zero", {"1", "0", "1", "1", "0"}, kOverflow, 0},
+                                         FailureCase{"d1_zero", {"0", "1", "1", "1", "1"}, kDivisionByZero, 4},
+                                         FailureCase{"d3_beyond_single", {"1", "1", "1E+39", "1", "1"}, kOverflow, 1},
+                                         FailureCase{"d2_text", {"1", "abc", "1", "1", "1"}, kTypeMismatch, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WallFactors, ConvertsEachDistanceAfreshInTheOrderABC) {
     TypedDistances distances{{"1", "1", "1", "1", "1"}, {}};

@@ -14,8 +14,8 @@ inline constexpr double KELVIN_OFFSET = 273.15;
 
 // The six surface temperatures as typed, in degrees Celsius.
 struct SurfaceTemperatureTexts {
-    std::string back;     // read strictly, in the user's notation
-    std::string front;    // these five are read leniently: leading number, "." as the point
+    std::string back;   // read strictly, in the user's notation
+    std::string front;  // these five are read leniently: leading number, "." as the point
     std::string right;
     std::string left;
     std::string floor;
@@ -31,7 +31,7 @@ struct PlaneRadiantTemperatures {
     std::optional<int> errorCode;  // the first CalcError; the values not reached stay empty
 };
 
-PlaneRadiantTemperatures computePlaneRadiantTemperatures(const SurfaceTemperatureTexts& texts,
-                                                         const FactorStore& store, const NumberLocale& locale);
+PlaneRadiantTemperatures computePlaneRadiantTemperatures(const SurfaceTemperatureTexts& texts, const FactorStore& store,
+                                                         const NumberLocale& locale);
 
 }  // namespace core
