@@ -32,6 +32,11 @@ constexpr Place kSame{-1, -1, -1, -1};
 
 constexpr const char* kDistanceBoxes[] = {"d1", "d2", "d3", "d4", "d5"};
 
+// The label of each partial factor, in the order of the core's table.
+constexpr const char* kPartialLabels[core::kPartialFactorCount] = {
+    "lb_frontal_I", "lb_frontal_II", "lb_frontal_III", "lb_frontal_IV", "lb_teto_I", "lb_teto_II",
+    "lb_piso_I",    "lb_piso_II",    "lb_esq_I",       "lb_esq_II",     "lb_dir_I",  "lb_dir_II"};
+
 // In the back window the room's right wall is drawn on the left: its caption lb_dir sits on the
 // left beside lb_esq_I/II (which belong to the viewer's left), and lb_esq on the right.
 constexpr FacedControl kControls[] = {
@@ -237,15 +242,15 @@ void ViewFactorWindow::computeWallFactors() {
         return buffer;
     };
     const auto showPartial = [this, &locale](int index, float value) {
-        label(core::kPartialFactorTable[static_cast<size_t>(index)].label)->setText(shownNumber(value, 4, locale));
+        label(kPartialLabels[static_cast<size_t>(index)])->setText(shownNumber(value, 4, locale));
     };
-    try {
-        const core::WallFactors result =
-            core::computeWallFactors(core::textSource(textOf, locale), face_, context.store, showPartial);
-        showSurfaceFactors(result, locale);
-    } catch (const core::CalcError& error) {
-        reportCalcError(context.dialogs, this, error.code());
+    const core::WallFactors result =
+        core::computeWallFactors(core::textSource(textOf, locale), face_, context.store, showPartial);
+    if (result.errorCode) {
+        reportCalcError(context.dialogs, this, *result.errorCode);
+        return;
     }
+    showSurfaceFactors(result, locale);
 }
 
 void ViewFactorWindow::showSurfaceFactors(const core::WallFactors& result, const core::NumberLocale& locale) {

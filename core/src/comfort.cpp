@@ -4,24 +4,31 @@
 #include <array>
 #include <cmath>
 
+#include "core/numeric.h"
+
 namespace core {
 namespace {
 
 // PD = 100 / (1 + e^(a - b * dt)) - offset
 struct Curve {
+    AsymmetryKind kind;
     double a, b, offset;
     double validBelow;
     double limit;
 };
 
+// clang-format off
 constexpr std::array<Curve, 4> kCurves{{
-    {2.84, 0.174, 5.5, 23, 5},   // warm ceiling
-    {6.61, 0.345, 0.0, 15, 10},  // cool wall
-    {9.93, 0.50, 0.0, 15, 14},   // cool ceiling
-    {3.72, 0.052, 3.5, 35, 23},  // warm wall
+    {.kind = AsymmetryKind::WarmCeiling, .a = 2.84, .b = 0.174, .offset = 5.5, .validBelow = 23, .limit = 5},
+    {.kind = AsymmetryKind::CoolWall,    .a = 6.61, .b = 0.345, .offset = 0.0, .validBelow = 15, .limit = 10},
+    {.kind = AsymmetryKind::CoolCeiling, .a = 9.93, .b = 0.50,  .offset = 0.0, .validBelow = 15, .limit = 14},
+    {.kind = AsymmetryKind::WarmWall,    .a = 3.72, .b = 0.052, .offset = 3.5, .validBelow = 35, .limit = 23},
 }};
+// clang-format on
 
-const Curve& curveOf(AsymmetryKind kind) { return kCurves[static_cast<size_t>(kind)]; }
+const Curve& curveOf(AsymmetryKind kind) {
+    return *std::find_if(kCurves.begin(), kCurves.end(), [kind](const Curve& curve) { return curve.kind == kind; });
+}
 
 }  // namespace
 
@@ -37,5 +44,15 @@ double asymmetryLimit(AsymmetryKind kind) { return curveOf(kind).limit; }
 bool meetsAsymmetryLimit(AsymmetryKind kind, double dt) { return dt >= 0 && dt < curveOf(kind).limit; }
 
 double validityLimit(AsymmetryKind kind) { return curveOf(kind).validBelow; }
+
+AsymmetryVerdict judgeAsymmetry(AsymmetryKind kind, double asymmetry) {
+    const double shown = roundHalfEven(asymmetry, 2);
+    return {.kind = kind,
+            .asymmetry = shown,
+            .percentDissatisfied = percentDissatisfied(kind, shown),
+            .limit = asymmetryLimit(kind),
+            .validBelow = validityLimit(kind),
+            .meetsLimit = meetsAsymmetryLimit(kind, shown)};
+}
 
 }  // namespace core

@@ -9,9 +9,7 @@ namespace {
 
 float toKelvin(double celsius) { return toSingle(celsius + KELVIN_OFFSET); }
 
-struct SurfaceKelvins {
-    float back, front, right, left, floor, ceiling;
-};
+}  // namespace
 
 // The facing wall is the one the face looks at; the other four surfaces are shared.
 float planeRadiantTemperature(const SurfaceKelvins& t, float facingWall, const FactorSet& f) {
@@ -32,16 +30,14 @@ float planeRadiantTemperature(const SurfaceKelvins& t, float facingWall, const F
     return toSingle(static_cast<double>(root) - KELVIN_OFFSET);
 }
 
-}  // namespace
-
-PlaneRadiantTemperatures computePlaneRadiantTemperatures(const SurfaceTemperatureTexts& texts, const FactorStore& store,
+PlaneRadiantTemperatures computePlaneRadiantTemperatures(const SurfaceTemperatureTexts& texts, FactorStore& store,
                                                          const NumberLocale& locale) {
     PlaneRadiantTemperatures result;
     if (store.factorsFront.wall == 0 || store.factorsBack.wall == 0) {
         result.viewFactorsMissing = true;
         return result;
     }
-    try {
+    result.errorCode = trapCalcError([&] {
         SurfaceKelvins t{};
         t.back = toKelvin(parseStrict(texts.back, locale));
         t.front = toKelvin(parseLenient(texts.front));
@@ -49,13 +45,13 @@ PlaneRadiantTemperatures computePlaneRadiantTemperatures(const SurfaceTemperatur
         t.left = toKelvin(parseLenient(texts.left));
         t.floor = toKelvin(parseLenient(texts.floor));
         t.ceiling = toKelvin(parseLenient(texts.ceiling));
+        result.kelvins = t;
 
         result.front = planeRadiantTemperature(t, t.front, store.factorsFront);
         result.back = planeRadiantTemperature(t, t.back, store.factorsBack);
         result.asymmetry = toSingle(std::fabs(static_cast<double>(*result.front) - static_cast<double>(*result.back)));
-    } catch (const CalcError& error) {
-        result.errorCode = error.code();
-    }
+        store.temperatures = t;
+    });
     return result;
 }
 

@@ -48,3 +48,23 @@ TEST(Comfort, AValueAtTheLimitFails) {
         EXPECT_EQ(asymmetryLimit(l.kind), l.limit);
     }
 }
+
+TEST(Comfort, TheVerdictJudgesTheValueAsShown) {
+    const struct {
+        AsymmetryKind kind;
+        double dt;
+        double shown;
+        bool meets;
+    } cases[] = {
+        {AsymmetryKind::CoolWall, 9.994, 9.99, true},   {AsymmetryKind::CoolWall, 9.996, 10, false},
+        {AsymmetryKind::CoolWall, 10.004, 10, false},   {AsymmetryKind::WarmCeiling, 4.995, 5, false},
+        {AsymmetryKind::WarmWall, 22.9949, 22.99, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.kind) << " at " << c.dt);
+        const AsymmetryVerdict verdict = judgeAsymmetry(c.kind, c.dt);
+        EXPECT_DOUBLE_EQ(verdict.asymmetry, c.shown);
+        EXPECT_EQ(verdict.meetsLimit, c.meets);
+        EXPECT_EQ(verdict.percentDissatisfied, percentDissatisfied(c.kind, c.shown));
+    }
+}

@@ -42,7 +42,8 @@ class PlaneRadiantTemperatureCases : public testing::TestWithParam<TemperatureCa
 
 TEST_P(PlaneRadiantTemperatureCases, ShowsWhatWasComputedBeforeAnyFailure) {
     const TemperatureCase& c = GetParam();
-    const PlaneRadiantTemperatures result = computePlaneRadiantTemperatures(c.texts, *c.store, kComma);
+    FactorStore store = *c.store;
+    const PlaneRadiantTemperatures result = computePlaneRadiantTemperatures(c.texts, store, kComma);
     EXPECT_FALSE(result.viewFactorsMissing);
     EXPECT_EQ(shown(result.front), c.front);
     EXPECT_EQ(shown(result.back), c.back);
@@ -88,12 +89,28 @@ TEST(PlaneRadiantTemperature, AsksForTheViewFactorsWhileAFacingWallFactorIsZero)
     computeWallFactors(geometrySource({1, 1, 1, 1, 1}), Face::Front, frontOnly);
     FactorStore sidesOnly = kCubeRoom;
     sidesOnly.factorsBack.wall = 0;
-    const FactorStore fresh;
-    for (const FactorStore* store : std::initializer_list<const FactorStore*>{&frontOnly, &sidesOnly, &fresh}) {
+    FactorStore fresh;
+    for (FactorStore* store : std::initializer_list<FactorStore*>{&frontOnly, &sidesOnly, &fresh}) {
         const auto result = computePlaneRadiantTemperatures({"", "x", "", "", "", ""}, *store, kComma);
         EXPECT_TRUE(result.viewFactorsMissing);
         EXPECT_FALSE(result.front || result.back || result.asymmetry || result.errorCode);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PlaneRadiantTemperature, FilesTheTemperaturesOnlyWhenBothFacesAreComputed) {
+    FactorStore store = kCubeRoom;
+    computePlaneRadiantTemperatures({"20", "30", "21", "19", "18", "24"}, store, kComma);
+    ASSERT_TRUE(store.temperatures);
+    EXPECT_FLOAT_EQ(store.temperatures->front, 303.15f);
+    EXPECT_FLOAT_EQ(store.temperatures->ceiling, 297.15f);
+
+    const SurfaceKelvins before = *store.temperatures;
+    computePlaneRadiantTemperatures({"1E+30", "20", "20", "20", "20", "20"}, store, kComma);
+    EXPECT_EQ(store.temperatures, before);
 }
 
 }  // namespace

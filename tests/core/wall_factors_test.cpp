@@ -36,7 +36,7 @@ TEST_P(WallFactorsRooms, PartialsSumsFilingAndTotal) {
 
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
     for (size_t i = 0; i < room.partials.size(); ++i) {
-        EXPECT_NEAR(result.partials[i], room.partials[i], kFourDecimals) << kPartialFactorTable[i].label;
+        EXPECT_NEAR(result.partials[i], room.partials[i], kFourDecimals) << "partial " << i;
     }
     EXPECT_NEAR(result.wall, room.wall, kFourDecimals);
     EXPECT_NEAR(result.ceiling, room.ceiling, kFourDecimals);
@@ -121,13 +121,9 @@ TEST_P(WallFactorsFailures, StopAtTheFailingFactorAndLeaveTheStore) {
     const FactorSet before = store.factorsFront;
     TypedDistances distances{c.texts, {}};
     int handedOver = 0;
-    int code = 0;
-    try {
+    const WallFactors result =
         computeWallFactors(distances.source(), Face::Front, store, [&](int, float) { ++handedOver; });
-    } catch (const CalcError& error) {
-        code = error.code();
-    }
-    EXPECT_EQ(code, c.code);
+    EXPECT_EQ(result.errorCode, c.code);
     EXPECT_EQ(handedOver, c.partialsHandedOver);
     EXPECT_EQ(store.factorsFront.wall, before.wall);
     EXPECT_EQ(store.factorsFront.right, before.right);
@@ -159,12 +155,33 @@ TEST(WallFactors, FirstFailingConversionIsTheOneReported) {
     // #1 reads d2 (empty: 13) before d5 (beyond the range: 6).
     TypedDistances distances{{"1", "", "1", "1", "1E+39"}, {}};
     FactorStore store;
-    try {
-        computeWallFactors(distances.source(), Face::Front, store);
-        FAIL() << "no error";
-    } catch (const CalcError& error) {
-        EXPECT_EQ(error.code(), kTypeMismatch);
-    }
+    EXPECT_EQ(computeWallFactors(distances.source(), Face::Front, store).errorCode, kTypeMismatch);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WallFactors, FilesTheDistancesReadOnlyWhenTheFaceIsComputed) {
+    FactorStore store;
+    TypedDistances typed{{"1,6", "1", "3", "1,1", "2"}, {}};
+    computeWallFactors(typed.source(), Face::Front, store);
+    EXPECT_EQ(store.geometryFront, (WallGeometry{1.6f, 1, 3, 1.1f, 2}));
+    EXPECT_FALSE(store.geometryBack);
+
+    TypedDistances failing{{"1,6", "1", "3", "", "2"}, {}};
+    EXPECT_TRUE(computeWallFactors(failing.source(), Face::Front, store).errorCode);
+    EXPECT_EQ(store.geometryFront, (WallGeometry{1.6f, 1, 3, 1.1f, 2}));
+}
+
+TEST(WallFactors, EachSurfaceSumsItsOwnPieces) {
+    std::map<FaceSurface, int> pieces;
+    for (const PartialFactorRow& row : kPartialFactorTable) ++pieces[row.surface];
+    EXPECT_EQ(pieces, (std::map<FaceSurface, int>{{FaceSurface::FacingWall, 4},
+                                                   {FaceSurface::Ceiling, 2},
+                                                   {FaceSurface::Floor, 2},
+                                                   {FaceSurface::ViewerLeft, 2},
+                                                   {FaceSurface::ViewerRight, 2}}));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #pragma once
-// The one failure type of the computing steps. Each user action traps the first one and
-// reports its code; the codes are the classic runtime-error numbers users quote back.
+// The one way a computation fails. Inside the core a failing step raises CalcError; every
+// operation a window calls traps the first one and returns its code in its result's `errorCode`,
+// so a window checks a value and never catches. The codes are the classic runtime-error numbers
+// users quote back.
 
 #include <exception>
+#include <optional>
 
 namespace core {
 
@@ -22,5 +25,16 @@ public:
 private:
     int code_;
 };
+
+// Runs `step`; the code of the CalcError it raises, or nothing when it completes.
+template <class Step>
+std::optional<int> trapCalcError(Step&& step) {
+    try {
+        step();
+    } catch (const CalcError& error) {
+        return error.code();
+    }
+    return std::nullopt;
+}
 
 }  // namespace core

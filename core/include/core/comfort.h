@@ -22,4 +22,17 @@ bool meetsAsymmetryLimit(AsymmetryKind kind, double dt);
 // The upper end (exclusive) of the curve's validity range, in kelvin.
 double validityLimit(AsymmetryKind kind);
 
+// What an asymmetry means for one kind, judged on the value as shown (two decimals) so that the
+// words and the number shown agree.
+struct AsymmetryVerdict {
+    AsymmetryKind kind;
+    double asymmetry;                           // rounded to two decimals, ties to even
+    std::optional<double> percentDissatisfied;  // nullopt outside the curve's validity range
+    double limit;
+    double validBelow;
+    bool meetsLimit;
+};
+
+AsymmetryVerdict judgeAsymmetry(AsymmetryKind kind, double asymmetry);
+
 }  // namespace core

@@ -1,6 +1,8 @@
 #pragma once
-// The one application-wide record of a run. Written by the view-factor computations, read by the
-// plane radiant temperatures and the report; nothing is ever saved.
+// The one application-wide record of a run. Written by the view-factor computations and the plane
+// radiant temperatures, read by the report and the comfort analysis; nothing is ever saved.
+
+#include <optional>
 
 namespace core {
 
@@ -14,10 +16,33 @@ struct FactorSet {
     float right = 0;
 };
 
+// Five distances from the element, in the frame of the face that looks at the facing wall.
+struct WallGeometry {
+    float d1 = 0;  // up to the ceiling
+    float d2 = 0;  // to the side wall on the viewer's left
+    float d3 = 0;  // to the side wall on the viewer's right
+    float d4 = 0;  // down to the floor
+    float d5 = 0;  // to the facing wall
+
+    bool operator==(const WallGeometry&) const = default;
+};
+
+// The six surface temperatures in kelvin, as the computation holds them.
+struct SurfaceKelvins {
+    float back = 0, front = 0, right = 0, left = 0, floor = 0, ceiling = 0;
+
+    bool operator==(const SurfaceKelvins&) const = default;
+};
+
 struct FactorStore {
     FactorSet factorsFront;
     FactorSet factorsBack;
-    bool closingApp = false;  // set once the main window has been asked to close
+    // What the last successful computation of each face read, and the temperatures of the last
+    // successful plane radiant temperatures: the room and its surfaces as last studied.
+    std::optional<WallGeometry> geometryFront;
+    std::optional<WallGeometry> geometryBack;
+    std::optional<SurfaceKelvins> temperatures;
+    bool closingApp = false;  // set once the user has confirmed closing the program
 };
 
 }  // namespace core

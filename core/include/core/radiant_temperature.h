@@ -24,14 +24,21 @@ struct SurfaceTemperatureTexts {
 
 // What was computed, in order, up to the first failure.
 struct PlaneRadiantTemperatures {
-    bool viewFactorsMissing = false;  // either facing-wall factor is 0: nothing was computed
+    bool viewFactorsMissing = false;        // either facing-wall factor is 0: nothing was computed
+    std::optional<SurfaceKelvins> kelvins;  // once all six texts were read
     std::optional<float> front;
     std::optional<float> back;
     std::optional<float> asymmetry;
     std::optional<int> errorCode;  // the first CalcError; the values not reached stay empty
 };
 
-PlaneRadiantTemperatures computePlaneRadiantTemperatures(const SurfaceTemperatureTexts& texts, const FactorStore& store,
+// t_pr of a face with factors `f`, looking at a wall at `facingWall` kelvin, the other four surfaces
+// as in `t`. Raises CalcError.
+float planeRadiantTemperature(const SurfaceKelvins& t, float facingWall, const FactorSet& f);
+
+// Reads the texts and computes both faces and the asymmetry. On success the kelvins are also
+// filed in the store as the study's temperatures.
+PlaneRadiantTemperatures computePlaneRadiantTemperatures(const SurfaceTemperatureTexts& texts, FactorStore& store,
                                                          const NumberLocale& locale);
 
 }  // namespace core

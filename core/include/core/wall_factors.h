@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "core/factor_store.h"
@@ -16,14 +17,6 @@ enum class Face { Front, Back };
 // Distances from the element, as seen from the face that looks at the facing wall.
 enum class Distance { Up = 0, ViewerLeft = 1, ViewerRight = 2, Down = 3, FacingWall = 4 };  // d1..d5
 
-struct WallGeometry {
-    float d1 = 0;  // up to the ceiling
-    float d2 = 0;  // to the side wall on the viewer's left
-    float d3 = 0;  // to the side wall on the viewer's right
-    float d4 = 0;  // down to the floor
-    float d5 = 0;  // to the facing wall
-};
-
 // Yields a distance each time a factor needs it; may raise CalcError (e.g. parsing a box's text).
 using DistanceSource = std::function<float(Distance)>;
 
@@ -32,11 +25,21 @@ DistanceSource geometrySource(const WallGeometry& geometry);
 // The text may be a view into a buffer of the caller's that stays valid until the next request.
 DistanceSource textSource(std::function<std::string_view(Distance)> textOf, NumberLocale locale);
 
+// The five surfaces a face sees, in its own frame.
+enum class FaceSurface { FacingWall = 0, Ceiling = 1, Floor = 2, ViewerLeft = 3, ViewerRight = 4 };
+inline constexpr int kFaceSurfaceCount = 5;
+
+// The part of its surface a partial factor covers, split at the foot of the element's normal: the
+// facing wall's quadrants I upper left, II upper right, III lower left, IV lower right; ceiling and
+// floor I left, II right; side walls I upper, II lower.
+enum class Piece { I, II, III, IV };
+
 enum class Formula { Parallel, Perpendicular };
 
-// One partial factor: which formula, with which distances as a, b, c, shown by which label.
+// One partial factor: the piece of which surface, by which formula, with which distances as a, b, c.
 struct PartialFactorRow {
-    std::string_view label;
+    FaceSurface surface;
+    Piece piece;
     Formula formula;
     Distance a, b, c;
 };
@@ -51,14 +54,16 @@ struct WallFactors {
     float wall = 0, ceiling = 0, floor = 0, viewerLeft = 0, viewerRight = 0;
     FactorSet filed;  // as stored for this face: left and right are the room's walls
     float total = 0;
+    std::optional<int> errorCode;  // the first CalcError: the sums, filed and total stay 0
 };
 
 // Called with the table index and the value of each partial factor the moment it is known.
 using PartialCallback = std::function<void(int index, float value)>;
 
 // Evaluates the twelve partials in table order (each reading a, b, c afresh, in that order), then
-// sums and files them for `face` (the back face's viewer-left is the room's right). On a
-// CalcError the partials already handed over stay handed over and the store is left untouched.
+// sums each surface's pieces in table order and files them for `face` (the back face's
+// viewer-left is the room's right), with the distances read. On a CalcError the partials already
+// handed over stay handed over and the store is left untouched.
 WallFactors computeWallFactors(const DistanceSource& source, Face face, FactorStore& store,
                                const PartialCallback& onPartial = {});
 
