@@ -1,12 +1,12 @@
-// The program's entry: the store of the study, the main window, the event loop until the last
-// window is gone.
+// The program's entry: the store of the study, its windows, the event loop until the last window
+// is gone.
 
 #include <QApplication>
 
-#include "application.h"
 #include "core/factor_store.h"
-#include "dialogs.h"
-#include "window_registry.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+#include "ui/study.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
 
     core::FactorStore store;
     ui::MessageBoxDialogs dialogs;
-    ui::WindowRegistry registry({store, dialogs});
-    registry.show(ui::WindowName::Form1);
+    ui::Study study({store, dialogs});
+    study.start();
     return QApplication::exec();
 }

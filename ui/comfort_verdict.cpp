@@ -1,29 +1,45 @@
-#include "comfort_verdict.h"
+#include "ui/comfort_verdict.h"
 
-#include "core/comfort.h"
-#include "number_locale.h"
+#include "ui/number_locale.h"
 
 namespace ui {
+namespace {
 
-QStringList comfortVerdict(double asymmetry, const core::NumberLocale& locale) {
-    const auto kelvins = [&locale](double value) { return shownNumber(value, 2, locale) + " K"; };
-    QStringList lines{QString::fromUtf8("Pessoas insatisfeitas (PD) com assimetria de %1, pela ISO 7730 e ASHRAE 55:")
-                          .arg(kelvins(asymmetry))};
-    const struct {
-        core::AsymmetryKind kind;
-        const char* name;
-    } kinds[] = {{core::AsymmetryKind::WarmWall, "parede quente"}, {core::AsymmetryKind::CoolWall, "parede fria"}};
-    for (const auto& [kind, name] : kinds) {
-        const auto pd = core::percentDissatisfied(kind, asymmetry);
-        const QString percent = pd ? shownNumber(*pd, 1, locale) + " %"
-                                   : QString::fromUtf8("fora da faixa de validade (Δt < %1)").arg(kelvins(core::validityLimit(kind)));
-        const QString limit = core::meetsAsymmetryLimit(kind, asymmetry)
-                                  ? QString::fromUtf8("atende ao limite de %1")
-                                  : QString::fromUtf8("não atende ao limite de %1");
-        lines << QString::fromUtf8("%1: %2; %3").arg(QString::fromUtf8(name), percent,
-                                                      limit.arg(kelvins(core::asymmetryLimit(kind))));
+QString kelvins(double value, const core::NumberLocale& locale) { return shownNumber(value, 2, locale) + " K"; }
+
+constexpr NamedKind kWallKinds[] = {{core::AsymmetryKind::WarmWall, "parede quente"},
+                                    {core::AsymmetryKind::CoolWall, "parede fria"}};
+
+}  // namespace
+
+QString ComfortVerdictText::toolTip() const { return (QStringList(heading) << kinds).join('\n'); }
+
+QString ComfortVerdictText::description() const { return heading + ' ' + kinds.join("; ") + '.'; }
+
+QString verdictLine(const core::AsymmetryVerdict& verdict, const char* name, const core::NumberLocale& locale) {
+    const QString percent =
+        verdict.percentDissatisfied
+            ? shownNumber(*verdict.percentDissatisfied, 1, locale) + " %"
+            : QString::fromUtf8("fora da faixa de validade (Δt < %1)").arg(kelvins(verdict.validBelow, locale));
+    const QString limit = verdict.meetsLimit ? QString::fromUtf8("atende ao limite de %1")
+                                             : QString::fromUtf8("não atende ao limite de %1");
+    return QString::fromUtf8("%1: %2; %3")
+        .arg(QString::fromUtf8(name), percent, limit.arg(kelvins(verdict.limit, locale)));
+}
+
+ComfortVerdictText comfortVerdict(double asymmetry, std::span<const NamedKind> kinds,
+                                  const core::NumberLocale& locale) {
+    ComfortVerdictText text;
+    text.heading = QString::fromUtf8("Porcentagem de insatisfeitos com assimetria de %1, pela ISO 7730 e ASHRAE 55:")
+                       .arg(kelvins(core::roundHalfEven(asymmetry, 2), locale));
+    for (const NamedKind& named : kinds) {
+        text.kinds << verdictLine(core::judgeAsymmetry(named.kind, asymmetry), named.name, locale);
     }
-    return lines;
+    return text;
+}
+
+ComfortVerdictText comfortVerdict(double asymmetry, const core::NumberLocale& locale) {
+    return comfortVerdict(asymmetry, kWallKinds, locale);
 }
 
 }  // namespace ui

@@ -1,14 +1,37 @@
 #pragma once
-// The comfort verdict on a computed asymmetry: the percentage of people dissatisfied for a warm and
-// for a cool wall, and whether each meets its acceptance limit, in the program's words.
+// The comfort verdict on a computed asymmetry in the program's words: the percentage of people
+// dissatisfied for each kind of asymmetry that may cause it, and whether it meets that kind's
+// acceptance limit, judged on the value as shown.
 
+#include <span>
+
+#include <QString>
 #include <QStringList>
 
+#include "core/comfort.h"
 #include "core/numeric.h"
 
 namespace ui {
 
-// One line per kind, numbers in the user's notation.
-QStringList comfortVerdict(double asymmetry, const core::NumberLocale& locale);
+struct ComfortVerdictText {
+    QString heading;    // what was judged, ending in a colon
+    QStringList kinds;  // one line per kind
+
+    QString toolTip() const;      // the heading and each kind on its own line
+    QString description() const;  // the same as sentences, for a screen reader
+};
+
+// The walls' verdict: a warm wall and a cool wall, numbers in the user's notation.
+ComfortVerdictText comfortVerdict(double asymmetry, const core::NumberLocale& locale);
+
+// The verdict for the given kinds, named as the caller calls them.
+struct NamedKind {
+    core::AsymmetryKind kind;
+    const char* name;
+};
+ComfortVerdictText comfortVerdict(double asymmetry, std::span<const NamedKind> kinds, const core::NumberLocale& locale);
+
+// One kind's line, e.g. "parede fria: 0,9 %; atende ao limite de 10 K".
+QString verdictLine(const core::AsymmetryVerdict& verdict, const char* name, const core::NumberLocale& locale);
 
 }  // namespace ui

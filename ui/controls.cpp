@@ -1,4 +1,4 @@
-#include "controls.h"
+#include "ui/controls.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -8,7 +8,7 @@
 
 #include <limits>
 
-#include "twips.h"
+#include "ui/twips.h"
 
 namespace ui {
 namespace {
@@ -54,8 +54,8 @@ void applyStyle(QWidget* widget, unsigned style) {
         font.setBold(true);
         widget->setFont(font);
     }
-    const QColor text = style & kRed           ? kRedInk
-                        : style & kDesktopText ? kDesktop
+    const QColor text = style & kRed             ? kRedInk
+                        : style & kDesktopText   ? kDesktop
                         : style & kHighlightText ? widget->palette().color(QPalette::Highlight)
                                                  : QColor();
     if (text.isValid()) {
@@ -78,7 +78,14 @@ void fitLabel(QWidget* widget) {
     }
 }
 
-QHash<QString, QWidget*> buildControls(QWidget* window, std::span<const ControlSpec> rows) {
+void BuiltControls::missing(const char* name) { qFatal("no control %s of the expected kind", name); }
+
+void chainTabOrder(const BuiltControls& controls, std::span<const char* const> names) {
+    for (size_t i = 0; i + 1 < names.size(); ++i)
+        QWidget::setTabOrder(controls.get(names[i]), controls.get(names[i + 1]));
+}
+
+BuiltControls buildControls(QWidget* window, std::span<const ControlSpec> rows) {
     QHash<QString, QWidget*> controls;
     for (const ControlSpec& row : rows) {
         QWidget* parent = row.parent ? controls.value(QString::fromUtf8(row.parent), window) : window;
@@ -93,7 +100,7 @@ QHash<QString, QWidget*> buildControls(QWidget* window, std::span<const ControlS
         fitLabel(widget);
         controls.insert(name, widget);
     }
-    return controls;
+    return BuiltControls(std::move(controls));
 }
 
 }  // namespace ui

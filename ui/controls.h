@@ -1,12 +1,13 @@
 #pragma once
 // The windows' layouts as tables: each control with its kind, text, place (in twips) and look.
 // `buildControls` creates them in table order, named after the table, so tests and assistive
-// technologies find them by name.
+// technologies find them by name; each window then binds them once into typed handles.
 
 #include <span>
 
 #include <QHash>
 #include <QString>
+#include <QWidget>
 
 class QWidget;
 
@@ -18,7 +19,7 @@ enum class ControlKind {
     WrapLabel,  // keeps its width, grows in height to wrap its caption
     TextBox,
     Button,
-    Frame,      // a captioned group; later rows name it as their parent
+    Frame,  // a captioned group; later rows name it as their parent
     List,
 };
 
@@ -39,7 +40,7 @@ struct Place {
 struct ControlSpec {
     const char* name;
     ControlKind kind;
-    const char* text;
+    const char* text = "";
     Place place;
     unsigned style = kPlain;
     const char* parent = nullptr;  // a Frame row's name, or the client area
@@ -48,8 +49,30 @@ struct ControlSpec {
     const char* accessibleDescription = nullptr;  // for labels whose name is their value
 };
 
-// Creates the controls of `rows` in `window`; returns them by name.
-QHash<QString, QWidget*> buildControls(QWidget* window, std::span<const ControlSpec> rows);
+// What a table built, by name. Read once, while a window binds its handles.
+class BuiltControls {
+public:
+    explicit BuiltControls(QHash<QString, QWidget*> byName) : byName_(std::move(byName)) {}
+
+    // The control of that name and type; a table that lacks it is a programming error.
+    template <class T = QWidget>
+    T* get(const char* name) const {
+        T* control = qobject_cast<T*>(byName_.value(QString::fromUtf8(name)));
+        if (!control) missing(name);
+        return control;
+    }
+
+private:
+    [[noreturn]] static void missing(const char* name);
+
+    QHash<QString, QWidget*> byName_;
+};
+
+// Creates the controls of `rows` in `window`.
+BuiltControls buildControls(QWidget* window, std::span<const ControlSpec> rows);
+
+// Sets the Tab order of the named controls, in that order.
+void chainTabOrder(const BuiltControls& controls, std::span<const char* const> names);
 
 // Gives an auto or wrapping label the size its caption needs, keeping its top left corner.
 void fitLabel(QWidget* label);

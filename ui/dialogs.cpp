@@ -1,45 +1,51 @@
-#include "dialogs.h"
+#include "ui/dialogs.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 #include "core/messages.h"
 
 namespace ui {
-namespace {
 
-int showBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
-            QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, title, text, buttons, parent);
-    box.setTextFormat(Qt::PlainText);
+int MessageBoxDialogs::show(QWidget* parent, int icon, const QString& title, const QString& text, int buttons) {
+    QPointer<QMessageBox> box = new QMessageBox(static_cast<QMessageBox::Icon>(icon), title, text,
+                                                QMessageBox::StandardButtons(buttons), parent);
+    box->setTextFormat(Qt::PlainText);
     // Set here rather than taken from the translation, which gives them access keys.
     const struct {
         QMessageBox::StandardButton button;
         const char* caption;
     } captions[] = {{QMessageBox::Ok, "OK"}, {QMessageBox::Yes, "Sim"}, {QMessageBox::No, "Não"}};
     for (const auto& caption : captions) {
-        if (QAbstractButton* button = box.button(caption.button)) button->setText(QString::fromUtf8(caption.caption));
+        if (QAbstractButton* button = box->button(caption.button)) button->setText(QString::fromUtf8(caption.caption));
     }
-    return box.exec();
+    if (box->button(QMessageBox::No)) box->setEscapeButton(QMessageBox::No);
+    ++openBoxes_;
+    const int answer = box->exec();
+    --openBoxes_;
+    delete box.data();  // null if its parent went first
+    return answer;
 }
 
-}  // namespace
-
 void MessageBoxDialogs::information(QWidget* parent, const QString& title, const QString& text) {
-    showBox(parent, QMessageBox::Information, title, text, QMessageBox::Ok);
+    show(parent, QMessageBox::Information, title, text, QMessageBox::Ok);
 }
 
 void MessageBoxDialogs::critical(QWidget* parent, const QString& title, const QString& text) {
-    showBox(parent, QMessageBox::Critical, title, text, QMessageBox::Ok);
+    show(parent, QMessageBox::Critical, title, text, QMessageBox::Ok);
 }
 
 void MessageBoxDialogs::plain(QWidget* parent, const QString& title, const QString& text) {
-    showBox(parent, QMessageBox::NoIcon, title, text, QMessageBox::Ok);
+    show(parent, QMessageBox::NoIcon, title, text, QMessageBox::Ok);
 }
 
 bool MessageBoxDialogs::askYesNo(QWidget* parent, const QString& title, const QString& text) {
-    return showBox(parent, QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return show(parent, QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
+
+bool MessageBoxDialogs::boxOpen() const { return openBoxes_ > 0 || QApplication::activeModalWidget() != nullptr; }
 
 void reportCalcError(Dialogs& dialogs, QWidget* parent, int code) {
     const core::CalcErrorMessage message = core::calcErrorMessage(code);

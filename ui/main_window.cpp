@@ -1,72 +1,78 @@
-#include "main_window.h"
+#include "ui/main_window.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "comfort_verdict.h"
-#include "controls.h"
 #include "core/messages.h"
-#include "dialogs.h"
-#include "report_window.h"
-#include "sketch.h"
-#include "twips.h"
-#include "window_registry.h"
+#include "ui/comfort_verdict.h"
+#include "ui/controls.h"
+#include "ui/dialogs.h"
+#include "ui/placement.h"
+#include "ui/sketch.h"
+#include "ui/study.h"
+#include "ui/twips.h"
 
 namespace ui {
 namespace {
 
 constexpr const char* kFrame = "Frame2";
 
+// clang-format off
 constexpr ControlSpec kControls[] = {
-    {"Frame2", ControlKind::Frame, "Temperaturas superficiais", {105, 105, 7365, 4215}},
-    {"Label22", ControlKind::WrapLabel, "Entre com as temperaturas, em °C.", {210, 525, 2640, 195}, kHighlightText, kFrame},
-    {"Label13", ControlKind::Label, "Posterior:", {3360, 525, 750, 225}, kPlain, kFrame},
-    {"t_pos", ControlKind::TextBox, "", {4200, 525, 750, 285}, kPlain, kFrame, nullptr,
-     "Temperatura da parede posterior, em °C"},
-    {"Label14", ControlKind::Label, "Teto:", {1470, 1155, 435, 225}, kPlain, kFrame},
-    {"t_teto", ControlKind::TextBox, "", {1995, 1155, 750, 285}, kPlain, kFrame, nullptr, "Temperatura do teto, em °C"},
-    {"Label18", ControlKind::Label, "Direita:", {5565, 1155, 645, 225}, kPlain, kFrame},
-    {"t_dir", ControlKind::TextBox, "", {5565, 1470, 645, 285}, kPlain, kFrame, nullptr,
-     "Temperatura da parede direita, em °C"},
-    {"Label15", ControlKind::Label, "Esquerda:", {840, 2520, 855, 330}, kPlain, kFrame},
-    {"t_esq", ControlKind::TextBox, "", {840, 2835, 645, 285}, kPlain, kFrame, nullptr,
-     "Temperatura da parede esquerda, em °C"},
-    {"Label17", ControlKind::Label, "Frontal:", {2310, 2625, 750, 225}, kPlain, kFrame},
-    {"t_front", ControlKind::TextBox, "", {2310, 2940, 645, 285}, kPlain, kFrame, nullptr,
-     "Temperatura da parede frontal, em °C"},
-    {"Label16", ControlKind::Label, "Piso:", {4515, 3045, 645, 225}, kPlain, kFrame},
-    {"t_piso", ControlKind::TextBox, "", {4515, 3360, 645, 285}, kPlain, kFrame, nullptr, "Temperatura do piso, em °C"},
-    {"Command1", ControlKind::Button, "Fator de Forma - Parede Frontal", {210, 4515, 2640, 540}, kPlain, nullptr,
-     nullptr, nullptr, "Abre o cálculo dos fatores de forma da face frontal"},
-    {"Command3", ControlKind::Button, "Calcular", {210, 5250, 2640, 540}, kBold, nullptr, nullptr,
-     nullptr, "Calcula as temperaturas radiantes planas e a sua diferença"},
-    {"Command5", ControlKind::Button, "Relatório", {210, 5985, 2640, 540}, kPlain, nullptr, nullptr,
-     nullptr, "Mostra o relatório do estudo"},
-    {"Command4", ControlKind::Button, "Sair", {6405, 5985, 960, 540}, kPlain, nullptr, nullptr,
-     nullptr, "Fecha o aplicativo"},
-    {"Label19", ControlKind::Label, "Temperatura Radiante Plana - Frontal:", {3255, 4620, 2955, 225}},
-    {"lb_Trp_frontal", ControlKind::Label, "N/D", {6405, 4620, 855, 225}, kPlain, nullptr, nullptr, nullptr,
-     "Temperatura radiante plana da face frontal, em °C"},
-    {"Label20", ControlKind::Label, "Temperatura Radiante Plana - Posterior:", {3255, 5040, 2955, 225}},
-    {"lb_Trp_posterior", ControlKind::Label, "N/D", {6405, 5040, 855, 225}, kPlain, nullptr, nullptr, nullptr,
-     "Temperatura radiante plana da face posterior, em °C"},
-    {"Label21", ControlKind::Label, "Diferença entre as Temperaturas:", {3255, 5460, 2955, 225}, kBold},
-    {"lb_Trp_diferenca", ControlKind::Label, "N/D", {6405, 5460, 855, 225}, kBold, nullptr, nullptr, nullptr,
-     "Assimetria da temperatura radiante: diferença entre as temperaturas radiantes planas, em °C"},
-    {"Label23", ControlKind::Label,
-     "Laboratório de Conforto Ambiental - Equipe de desenvolvimento - Versão 1.0 - 07/04/2004",
-     {210, 6825, 7155, 225}, kDesktopText},
+    {.name = "Frame2", .kind = ControlKind::Frame, .text = "Temperaturas superficiais", .place = {105, 105, 7365, 4215}},
+    {.name = "Label22", .kind = ControlKind::WrapLabel, .text = "Entre com as temperaturas, em °C.",
+     .place = {210, 525, 2640, 195}, .style = kHighlightText, .parent = kFrame},
+    {.name = "Label13", .kind = ControlKind::Label, .text = "Posterior:", .place = {3360, 525, 750, 225}, .parent = kFrame},
+    {.name = "t_pos", .kind = ControlKind::TextBox, .place = {4200, 525, 750, 285}, .parent = kFrame,
+     .accessibleName = "Temperatura da parede posterior, em °C"},
+    {.name = "Label14", .kind = ControlKind::Label, .text = "Teto:", .place = {1470, 1155, 435, 225}, .parent = kFrame},
+    {.name = "t_teto", .kind = ControlKind::TextBox, .place = {1995, 1155, 750, 285}, .parent = kFrame,
+     .accessibleName = "Temperatura do teto, em °C"},
+    {.name = "Label18", .kind = ControlKind::Label, .text = "Direita:", .place = {5565, 1155, 645, 225}, .parent = kFrame},
+    {.name = "t_dir", .kind = ControlKind::TextBox, .place = {5565, 1470, 645, 285}, .parent = kFrame,
+     .accessibleName = "Temperatura da parede direita, em °C"},
+    {.name = "Label15", .kind = ControlKind::Label, .text = "Esquerda:", .place = {840, 2520, 855, 330}, .parent = kFrame},
+    {.name = "t_esq", .kind = ControlKind::TextBox, .place = {840, 2835, 645, 285}, .parent = kFrame,
+     .accessibleName = "Temperatura da parede esquerda, em °C"},
+    {.name = "Label17", .kind = ControlKind::Label, .text = "Frontal:", .place = {2310, 2625, 750, 225}, .parent = kFrame},
+    {.name = "t_front", .kind = ControlKind::TextBox, .place = {2310, 2940, 645, 285}, .parent = kFrame,
+     .accessibleName = "Temperatura da parede frontal, em °C"},
+    {.name = "Label16", .kind = ControlKind::Label, .text = "Piso:", .place = {4515, 3045, 645, 225}, .parent = kFrame},
+    {.name = "t_piso", .kind = ControlKind::TextBox, .place = {4515, 3360, 645, 285}, .parent = kFrame,
+     .accessibleName = "Temperatura do piso, em °C"},
+    {.name = "Command1", .kind = ControlKind::Button, .text = "Fator de Forma - Parede Frontal",
+     .place = {210, 4515, 2640, 540}, .accessibleDescription = "Abre o cálculo dos fatores de forma da face frontal"},
+    {.name = "Command3", .kind = ControlKind::Button, .text = "Calcular", .place = {210, 5250, 2640, 540},
+     .style = kBold, .accessibleDescription = "Calcula as temperaturas radiantes planas e a sua diferença"},
+    {.name = "Command5", .kind = ControlKind::Button, .text = "Relatório", .place = {210, 5985, 2640, 540},
+     .accessibleDescription = "Mostra o relatório do estudo"},
+    {.name = "Command4", .kind = ControlKind::Button, .text = "Sair", .place = {6405, 5985, 960, 540},
+     .accessibleDescription = "Fecha o aplicativo"},
+    {.name = "Label19", .kind = ControlKind::Label, .text = "Temperatura Radiante Plana - Frontal:",
+     .place = {3255, 4620, 2955, 225}},
+    {.name = "lb_Trp_frontal", .kind = ControlKind::Label, .text = "N/D", .place = {6405, 4620, 855, 225},
+     .accessibleDescription = "Temperatura radiante plana da face frontal, em °C"},
+    {.name = "Label20", .kind = ControlKind::Label, .text = "Temperatura Radiante Plana - Posterior:",
+     .place = {3255, 5040, 2955, 225}},
+    {.name = "lb_Trp_posterior", .kind = ControlKind::Label, .text = "N/D", .place = {6405, 5040, 855, 225},
+     .accessibleDescription = "Temperatura radiante plana da face posterior, em °C"},
+    {.name = "Label21", .kind = ControlKind::Label, .text = "Diferença entre as Temperaturas:",
+     .place = {3255, 5460, 2955, 225}, .style = kBold},
+    {.name = "lb_Trp_diferenca", .kind = ControlKind::Label, .text = "N/D", .place = {6405, 5460, 855, 225},
+     .style = kBold,
+     .accessibleDescription = "Assimetria da temperatura radiante: diferença entre as temperaturas radiantes planas, em °C"},
+    {.name = "Label23", .kind = ControlKind::Label,
+     .text = "Laboratório de Conforto Ambiental - Equipe de desenvolvimento - Versão 1.0 - 07/04/2004",
+     .place = {210, 6825, 7155, 225}, .style = kDesktopText},
 };
+// clang-format on
 
 constexpr ShapeSpec kRoomSketch[] = {
-    {"Shape1", ShapeKind::Rectangle, 3780, 945, 1590, 1485},
-    {"Shape2", ShapeKind::Rectangle, 1785, 2310, 1590, 1485},
-    {"Line1", ShapeKind::Line, 1785, 2310, 3780, 945},
-    {"Line2", ShapeKind::Line, 3360, 2310, 5355, 945},
-    {"Line3", ShapeKind::Line, 3360, 3780, 5355, 2415},
-    {"Line4", ShapeKind::Line, 1785, 3780, 3780, 2415},
+    {"Shape1", ShapeKind::Rectangle, 3780, 945, 1590, 1485}, {"Shape2", ShapeKind::Rectangle, 1785, 2310, 1590, 1485},
+    {"Line1", ShapeKind::Line, 1785, 2310, 3780, 945},       {"Line2", ShapeKind::Line, 3360, 2310, 5355, 945},
+    {"Line3", ShapeKind::Line, 3360, 3780, 5355, 2415},      {"Line4", ShapeKind::Line, 1785, 3780, 3780, 2415},
 };
 
 constexpr ShapeSpec kSeparators[] = {
@@ -74,8 +80,8 @@ constexpr ShapeSpec kSeparators[] = {
     {"Line6", ShapeKind::Line, 210, 6720, 7350, 6720},
 };
 
-constexpr const char* kTabOrder[] = {"t_pos",    "t_teto",   "t_esq",    "t_front",  "t_piso",
-                                     "t_dir",    "Command1", "Command3", "Command4", "Command5"};
+constexpr const char* kTabOrder[] = {"t_pos", "t_teto",   "t_esq",    "t_front",  "t_piso",
+                                     "t_dir", "Command1", "Command3", "Command4", "Command5"};
 
 constexpr const char* kGuardTitle = "Calcule os fatores de forma!";
 constexpr const char* kGuardText =
@@ -83,97 +89,100 @@ constexpr const char* kGuardText =
 
 }  // namespace
 
-template <class T>
-T* MainWindow::control(const char* name) const {
-    return static_cast<T*>(controls_.value(QString::fromUtf8(name)));
-}
-
-MainWindow::MainWindow(WindowRegistry& registry) : registry_(registry) {
+MainWindow::MainWindow(Study& study) : study_(study) {
     setObjectName("Form1");
     setWindowTitle(QString::fromUtf8(core::kApplicationTitle));
-    controls_ = buildControls(this, kControls);
-    drawShapes(control<QWidget>(kFrame), kRoomSketch);
-    drawShapes(this, kSeparators);
-    for (size_t i = 0; i + 1 < std::size(kTabOrder); ++i) {
-        setTabOrder(control<QWidget>(kTabOrder[i]), control<QWidget>(kTabOrder[i + 1]));
-    }
-    const QRect client = twipsRect(4200, 1575, 7650, 7155);
-    setGeometry(client);
-    control<QWidget>("t_pos")->setFocus();
-    differenceDescription_ = control<QWidget>("lb_Trp_diferenca")->accessibleDescription();
+    createWidgets();
     createConnections();
 }
 
+void MainWindow::createWidgets() {
+    const BuiltControls built = buildControls(this, kControls);
+    controls_ = {
+        .tPos = built.get<QLineEdit>("t_pos"),
+        .tTeto = built.get<QLineEdit>("t_teto"),
+        .tDir = built.get<QLineEdit>("t_dir"),
+        .tEsq = built.get<QLineEdit>("t_esq"),
+        .tFront = built.get<QLineEdit>("t_front"),
+        .tPiso = built.get<QLineEdit>("t_piso"),
+        .fatorDeForma = built.get<QPushButton>("Command1"),
+        .calcular = built.get<QPushButton>("Command3"),
+        .relatorio = built.get<QPushButton>("Command5"),
+        .sair = built.get<QPushButton>("Command4"),
+        .trpFrontal = built.get<QLabel>("lb_Trp_frontal"),
+        .trpPosterior = built.get<QLabel>("lb_Trp_posterior"),
+        .trpDiferenca = built.get<QLabel>("lb_Trp_diferenca"),
+    };
+    drawShapes(built.get(kFrame), kRoomSketch);
+    drawShapes(this, kSeparators);
+    chainTabOrder(built, kTabOrder);
+    setGeometry(twipsRect(4200, 1575, 7650, 7155));
+    // what a secondary window should not cover: everything below the temperatures
+    setProperty(kKeepClearProperty, twipsRect(105, 4410, 7365, 2745));
+    controls_.tPos->setFocus();
+    differenceDescription_ = controls_.trpDiferenca->accessibleDescription();
+}
+
 void MainWindow::createConnections() {
-    connect(control<QPushButton>("Command1"), &QPushButton::clicked, this, &MainWindow::openFrontViewFactors);
-    connect(control<QPushButton>("Command3"), &QPushButton::clicked, this, &MainWindow::computePlaneRadiantTemperatures);
-    connect(control<QPushButton>("Command5"), &QPushButton::clicked, this, &MainWindow::buildReport);
-    connect(control<QPushButton>("Command4"), &QPushButton::clicked, this, &QWidget::close);
+    study_.onPressed(controls_.fatorDeForma, this, [this] { study_.openFrontFactors(); });
+    study_.onPressed(controls_.calcular, this, [this] {
+        if (computePlaneRadiantTemperatures()) study_.afterPlaneRadiantTemperatures();
+    });
+    study_.onPressed(controls_.relatorio, this, [this] { study_.showReport(); });
+    study_.onPressed(controls_.sair, this, [this] { close(); });
 }
 
 core::SurfaceTemperatureTexts MainWindow::temperatureTexts() const {
-    const auto text = [this](const char* name) { return control<QLineEdit>(name)->text().toStdString(); };
-    return {text("t_pos"), text("t_front"), text("t_dir"), text("t_esq"), text("t_piso"), text("t_teto")};
+    const auto text = [](const QLineEdit* box) { return box->text().toStdString(); };
+    return {text(controls_.tPos), text(controls_.tFront), text(controls_.tDir),
+            text(controls_.tEsq), text(controls_.tPiso),  text(controls_.tTeto)};
 }
 
 core::ResultCaptions MainWindow::resultCaptions() const {
-    const auto caption = [this](const char* name) { return control<QLabel>(name)->text().toStdString(); };
-    return {caption("lb_Trp_frontal"), caption("lb_Trp_posterior"), caption("lb_Trp_diferenca")};
+    const auto caption = [](const QLabel* label) { return label->text().toStdString(); };
+    return {caption(controls_.trpFrontal), caption(controls_.trpPosterior), caption(controls_.trpDiferenca)};
 }
 
-void MainWindow::openFrontViewFactors() { registry_.show(WindowName::formFrontal); }
-
-void MainWindow::computePlaneRadiantTemperatures() {
-    AppContext& context = registry_.context();
+bool MainWindow::computePlaneRadiantTemperatures() {
+    AppContext& context = study_.context();
     const core::NumberLocale locale = context.locale();
     const core::PlaneRadiantTemperatures result =
         core::computePlaneRadiantTemperatures(temperatureTexts(), context.store, locale);
     if (result.viewFactorsMissing) {
         context.dialogs.information(this, QString::fromUtf8(kGuardTitle), QString::fromUtf8(kGuardText));
-        control<QWidget>("Command1")->setFocus();
-        return;
+        controls_.fatorDeForma->setFocus();
+        return false;
     }
     const struct {
         const std::optional<float>& value;
-        const char* label;
-    } shown[] = {{result.front, "lb_Trp_frontal"}, {result.back, "lb_Trp_posterior"},
-                 {result.asymmetry, "lb_Trp_diferenca"}};
+        QLabel* label;
+    } shown[] = {{result.front, controls_.trpFrontal},
+                 {result.back, controls_.trpPosterior},
+                 {result.asymmetry, controls_.trpDiferenca}};
     for (const auto& [value, label] : shown) {
-        if (value) control<QLabel>(label)->setText(shownNumber(*value, 2, locale));
+        if (value) label->setText(shownNumber(*value, 2, locale));
     }
     if (result.errorCode) {
         reportCalcError(context.dialogs, this, *result.errorCode);
-        return;
+        return false;
     }
     showComfortVerdict(*result.asymmetry, locale);
+    return true;
 }
 
 void MainWindow::showComfortVerdict(float asymmetry, const core::NumberLocale& locale) {
-    const QStringList verdict = comfortVerdict(asymmetry, locale);
-    QLabel* difference = control<QLabel>("lb_Trp_diferenca");
-    difference->setToolTip(verdict.join('\n'));
-    difference->setAccessibleDescription(differenceDescription_ + ". " + verdict.join(' '));
-}
-
-void MainWindow::buildReport() {
-    registry_.reportWindow().showReport(
-        core::reportLines(registry_.context().store, temperatureTexts(), resultCaptions(), registry_.context().locale()));
+    const ComfortVerdictText verdict = comfortVerdict(asymmetry, locale);
+    controls_.trpDiferenca->setToolTip(verdict.toolTip());
+    controls_.trpDiferenca->setAccessibleDescription(differenceDescription_ + ". " + verdict.description());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    AppContext& context = registry_.context();
-    const bool confirmed = context.dialogs.askYesNo(this, QString::fromUtf8("Encerrando o aplicativo..."),
-                                                    QString::fromUtf8("Tem certeza que deseja fechar o aplicativo?"));
-    context.store.closingApp = true;
-    if (!confirmed) {
+    // a close that arrives while a box is open (from an assistive technology, say) is ignored
+    if (!study_.mayAct() || !study_.confirmClosing(this)) {
         event->ignore();
         return;
     }
-    for (WindowName other : {WindowName::formFrontal, WindowName::formPosterior, WindowName::formRelat}) {
-        registry_.destroy(other);
-    }
     event->accept();
-    registry_.forget(WindowName::Form1);
 }
 
 }  // namespace ui

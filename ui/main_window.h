@@ -3,9 +3,10 @@
 // radiant temperatures of the element's two faces and their difference, and the ways to the
 // view-factor windows, the report and out of the program.
 
-#include <QHash>
+#include <QString>
 #include <QWidget>
 
+#include "core/numeric.h"
 #include "core/radiant_temperature.h"
 #include "core/report.h"
 
@@ -15,13 +16,13 @@ class QPushButton;
 
 namespace ui {
 
-class WindowRegistry;
+class Study;
 
 class MainWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit MainWindow(WindowRegistry& registry);
+    explicit MainWindow(Study& study);
 
     core::SurfaceTemperatureTexts temperatureTexts() const;
     core::ResultCaptions resultCaptions() const;
@@ -30,17 +31,28 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void createWidgets();
     void createConnections();
-    void openFrontViewFactors();
-    void computePlaneRadiantTemperatures();
-    void buildReport();
+    // "Calcular": true when both temperatures and the asymmetry were computed.
+    bool computePlaneRadiantTemperatures();
     void showComfortVerdict(float asymmetry, const core::NumberLocale& locale);
 
-    template <class T>
-    T* control(const char* name) const;
-
-    WindowRegistry& registry_;
-    QHash<QString, QWidget*> controls_;
+    Study& study_;
+    struct {
+        QLineEdit* tPos;
+        QLineEdit* tTeto;
+        QLineEdit* tDir;
+        QLineEdit* tEsq;
+        QLineEdit* tFront;
+        QLineEdit* tPiso;
+        QPushButton* fatorDeForma;  // "Fator de Forma - Parede Frontal"
+        QPushButton* calcular;
+        QPushButton* relatorio;
+        QPushButton* sair;
+        QLabel* trpFrontal;
+        QLabel* trpPosterior;
+        QLabel* trpDiferenca;
+    } controls_{};
     QString differenceDescription_;  // what the asymmetry label is, before any verdict
 };
 

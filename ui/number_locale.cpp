@@ -1,4 +1,4 @@
-#include "number_locale.h"
+#include "ui/number_locale.h"
 
 #include <QLocale>
 

@@ -1,50 +1,64 @@
-#include "report_window.h"
+#include "ui/report_window.h"
 
 #include <QCloseEvent>
 #include <QListWidget>
 #include <QPushButton>
 
-#include "controls.h"
-#include "twips.h"
-#include "window_registry.h"
+#include "ui/controls.h"
+#include "ui/study.h"
+#include "ui/twips.h"
 
 namespace ui {
 namespace {
 
+// clang-format off
 constexpr ControlSpec kControls[] = {
-    {"List1", ControlKind::List, "", {210, 105, 6210, 6105}, kPlain, nullptr, nullptr, "Relatório do estudo"},
-    {"Command4", ControlKind::Button, "Fechar", {5460, 6510, 960, 540}, kPlain, nullptr, nullptr,
-     nullptr, "Fecha o relatório"},
+    {.name = "List1", .kind = ControlKind::List, .place = {210, 105, 6210, 6105},
+     .accessibleName = "Relatório do estudo"},
+    {.name = "Command4", .kind = ControlKind::Button, .text = "Fechar", .place = {5460, 6510, 960, 540},
+     .accessibleDescription = "Fecha o relatório"},
 };
+// clang-format on
+
+constexpr const char* kTabOrder[] = {"List1", "Command4"};
 
 }  // namespace
 
-ReportWindow::ReportWindow(WindowRegistry& registry) : registry_(registry) {
+ReportWindow::ReportWindow(Study& study) : study_(study) {
     setObjectName("formRelat");
     setWindowTitle("Form2");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    const QHash<QString, QWidget*> controls = buildControls(this, kControls);
-    list_ = static_cast<QListWidget*>(controls.value("List1"));
-    QWidget* close = controls.value("Command4");
-    setTabOrder(list_, close);
+    createWidgets();
+    createConnections();
+}
+
+void ReportWindow::createWidgets() {
+    const BuiltControls built = buildControls(this, kControls);
+    controls_ = {.list = built.get<QListWidget>("List1"), .fechar = built.get<QPushButton>("Command4")};
+    chainTabOrder(built, kTabOrder);
     const QRect client = twipsRect(4785, 2025, 6615, 7110);
     setGeometry(client);
     setFixedSize(client.size());
-    list_->setFocus();
-    connect(static_cast<QPushButton*>(close), &QPushButton::clicked, this,
-            [this] { registry_.hide(WindowName::formRelat); });
+    controls_.list->setFocus();
 }
 
-void ReportWindow::showReport(const std::vector<std::string>& lines) {
-    while (list_->count() > 0) delete list_->takeItem(0);
-    for (const std::string& line : lines) list_->addItem(QString::fromStdString(line));
-    registry_.show(WindowName::formRelat);
+void ReportWindow::createConnections() {
+    study_.onPressed(controls_.fechar, this, [this] { study_.hide(WindowName::formRelat); });
+}
+
+void ReportWindow::showLines(const std::vector<std::string>& lines) {
+    while (controls_.list->count() > 0) delete controls_.list->takeItem(0);
+    for (const std::string& line : lines) controls_.list->addItem(QString::fromStdString(line));
 }
 
 void ReportWindow::closeEvent(QCloseEvent* event) {
+    if (!study_.mayAct()) {
+        event->ignore();
+        return;
+    }
     event->accept();
-    registry_.forget(WindowName::formRelat);
+    study_.registry().forget(WindowName::formRelat);
 }
 
 }  // namespace ui

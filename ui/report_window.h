@@ -7,26 +7,33 @@
 #include <QWidget>
 
 class QListWidget;
+class QPushButton;
 
 namespace ui {
 
-class WindowRegistry;
+class Study;
 
 class ReportWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ReportWindow(WindowRegistry& registry);
+    explicit ReportWindow(Study& study);
 
-    // Replaces the list's items with `lines` and shows the window; a visible window stays put.
-    void showReport(const std::vector<std::string>& lines);
+    // Replaces the list's items with `lines`.
+    void showLines(const std::vector<std::string>& lines);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    WindowRegistry& registry_;
-    QListWidget* list_;
+    void createWidgets();
+    void createConnections();
+
+    Study& study_;
+    struct {
+        QListWidget* list;
+        QPushButton* fechar;
+    } controls_{};
 };
 
 }  // namespace ui

@@ -1,4 +1,4 @@
-#include "sketch.h"
+#include "ui/sketch.h"
 
 #include <vector>
 
@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "twips.h"
+#include "ui/twips.h"
 
 namespace ui {
 namespace {
@@ -32,8 +32,12 @@ private:
                 case ShapeKind::Rectangle:
                     painter.drawRect(twipsRect(shape.a, shape.b, shape.c, shape.d).adjusted(0, 0, -1, -1));
                     break;
-                case ShapeKind::Line: painter.drawLine(twipsPoint(shape.a, shape.b), twipsPoint(shape.c, shape.d)); break;
-                case ShapeKind::SolidSquare: painter.fillRect(twipsRect(shape.a, shape.b, shape.c, shape.d), Qt::black); break;
+                case ShapeKind::Line:
+                    painter.drawLine(twipsPoint(shape.a, shape.b), twipsPoint(shape.c, shape.d));
+                    break;
+                case ShapeKind::SolidSquare:
+                    painter.fillRect(twipsRect(shape.a, shape.b, shape.c, shape.d), Qt::black);
+                    break;
             }
         }
     }

@@ -1,4 +1,4 @@
-#include "view_factor_window.h"
+#include "ui/view_factor_window.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -7,12 +7,11 @@
 
 #include <vector>
 
-#include "controls.h"
-#include "core/calc_error.h"
-#include "dialogs.h"
-#include "sketch.h"
-#include "twips.h"
-#include "window_registry.h"
+#include "ui/controls.h"
+#include "ui/dialogs.h"
+#include "ui/sketch.h"
+#include "ui/study.h"
+#include "ui/twips.h"
 
 namespace ui {
 namespace {
@@ -21,80 +20,99 @@ using core::Face;
 
 enum FaceMask : unsigned { kFront = 1, kBack = 2, kBoth = 3 };
 
-// A control of either window; the back window's place is given where it differs.
+constexpr Place kSame{-1, -1, -1, -1};
+
+// A control of either window; the back window's place and extra style are given where they differ.
 struct FacedControl {
     unsigned faces;
     ControlSpec front;
-    Place back;
+    Place back = kSame;
+    unsigned backStyle = kPlain;  // added in the back window
 };
 
-constexpr Place kSame{-1, -1, -1, -1};
+// The back window's height and width come from the front one: only its d5 is typed.
+constexpr unsigned kFromTheFront = kDisabled;
 
 constexpr const char* kDistanceBoxes[] = {"d1", "d2", "d3", "d4", "d5"};
 
-// The label of each partial factor, in the order of the core's table.
-constexpr const char* kPartialLabels[core::kPartialFactorCount] = {
-    "lb_frontal_I", "lb_frontal_II", "lb_frontal_III", "lb_frontal_IV", "lb_teto_I", "lb_teto_II",
-    "lb_piso_I",    "lb_piso_II",    "lb_esq_I",       "lb_esq_II",     "lb_dir_I",  "lb_dir_II"};
+constexpr unsigned kPartial = kRed | kCentred;
 
 // In the back window the room's right wall is drawn on the left: its caption lb_dir sits on the
 // left beside lb_esq_I/II (which belong to the viewer's left), and lb_esq on the right.
+// clang-format off
 constexpr FacedControl kControls[] = {
-    {kBoth, {"lb_teto", ControlKind::AutoLabel, "Teto", {1890, 105, 330, 195}}, kSame},
-    {kBoth, {"lb_esq", ControlKind::AutoLabel, "Lateral Esquerda", {105, 2100, 1200, 195}}, {5145, 2100, 1200, 195}},
-    {kFront, {"lb_frontal", ControlKind::AutoLabel, "Frontal", {1890, 2100, 480, 195}}, kSame},
-    {kBack, {"lb_pos", ControlKind::AutoLabel, "Posterior", {1890, 2100, 615, 195}}, kSame},
-    {kBoth, {"lb_dir", ControlKind::AutoLabel, "Lateral Direita", {5145, 2100, 975, 195}}, {105, 2100, 975, 195}},
-    {kBoth, {"lb_piso", ControlKind::AutoLabel, "Piso", {1890, 5250, 300, 195}}, kSame},
-    {kBoth, {"d1", ControlKind::TextBox, "d1", {2625, 2520, 645, 285}, kPlain, nullptr, nullptr,
-             "d1: distância até o teto"}, {3255, 2520, 645, 285}},
-    {kBoth, {"d2", ControlKind::TextBox, "d2", {2100, 3570, 645, 285}, kPlain, nullptr, nullptr,
-             "d2: distância até a parede lateral à esquerda"}, {2205, 3570, 645, 285}},
-    {kBoth, {"d3", ControlKind::TextBox, "d3", {3780, 3570, 750, 285}, kPlain, nullptr, nullptr,
-             "d3: distância até a parede lateral à direita"}, {3885, 3570, 750, 285}},
-    {kBoth, {"d4", ControlKind::TextBox, "d4", {2625, 4515, 645, 285}, kPlain, nullptr, nullptr,
-             "d4: distância até o piso"}, {3255, 4515, 645, 285}},
-    {kBoth, {"d5", ControlKind::TextBox, "d5", {630, 5040, 540, 285}, kPlain, nullptr, nullptr,
-             "d5: distância até a parede à frente"}, kSame},
-    {kBoth, {"lb_frontal_I", ControlKind::Label, "I", {2100, 2940, 645, 225}, kRed | kCentred, nullptr, nullptr, nullptr,
-             "Fator de forma parcial da parede à frente, quadrante superior esquerdo"}, {2415, 2940, 645, 225}},
-    {kBoth, {"lb_frontal_II", ControlKind::Label, "II", {3570, 2940, 645, 225}, kRed | kCentred, nullptr, nullptr, nullptr,
-             "Fator de forma parcial da parede à frente, quadrante superior direito"}, {3990, 2940, 645, 225}},
-    {kBoth, {"lb_frontal_III", ControlKind::Label, "III", {2100, 4200, 540, 225}, kRed | kCentred, nullptr, nullptr, nullptr,
-             "Fator de forma parcial da parede à frente, quadrante inferior esquerdo"}, {2415, 4200, 540, 225}},
-    {kBoth, {"lb_frontal_IV", ControlKind::Label, "IV", {3570, 4200, 645, 225}, kRed | kCentred, nullptr, nullptr, nullptr,
-             "Fator de forma parcial da parede à frente, quadrante inferior direito"}, {3990, 4200, 645, 225}},
-    {kBoth, {"lb_teto_I", ControlKind::Label, "I", {2100, 945, 645, 225}, kRed | kCentred, nullptr, nullptr, nullptr,
-             "Fator de forma parcial do teto, parte esquerda"}, {2415, 945, 645, 225}},
-    {kBoth, {"lb_teto_II", ControlKind::Label, "II", {3570, 945, 645, 225}, kRed | kCentred, nullptr, nullptr, nullptr,
-             "Fator de forma parcial do teto, parte direita"}, {3990, 945, 645, 225}},
-    {kBoth, {"lb_piso_I", ControlKind::Label, "I", {2100, 6090, 540, 225}, kRed | kCentred, nullptr, nullptr, nullptr,
-             "Fator de forma parcial do piso, parte esquerda"}, {2415, 6090, 540, 225}},
-    {kBoth, {"lb_piso_II", ControlKind::Label, "II", {3570, 6090, 645, 225}, kRed | kCentred, nullptr, nullptr, nullptr,
-             "Fator de forma parcial do piso, parte direita"}, {3990, 6090, 645, 225}},
-    {kBoth, {"lb_esq_I", ControlKind::Label, "I", {525, 2940, 645, 225}, kRed | kCentred, nullptr, nullptr, nullptr,
-             "Fator de forma parcial da parede lateral à esquerda, parte superior"}, kSame},
-    {kBoth, {"lb_esq_II", ControlKind::Label, "II", {525, 4200, 645, 225}, kRed | kCentred, nullptr, nullptr, nullptr,
-             "Fator de forma parcial da parede lateral à esquerda, parte inferior"}, kSame},
-    {kBoth, {"lb_dir_I", ControlKind::Label, "I", {5565, 2940, 645, 225}, kRed | kCentred, nullptr, nullptr, nullptr,
-             "Fator de forma parcial da parede lateral à direita, parte superior"}, kSame},
-    {kBoth, {"lb_dir_II", ControlKind::Label, "II", {5565, 4200, 645, 225}, kRed | kCentred, nullptr, nullptr, nullptr,
-             "Fator de forma parcial da parede lateral à direita, parte inferior"}, kSame},
-    {kBoth, {"lb_total", ControlKind::Label, "", {315, 6090, 1065, 225}, kRed | kBold, nullptr, nullptr, nullptr,
-             "Soma dos fatores de forma"}, kSame},
-    {kBoth, {"Label6", ControlKind::Label, "PD", {6720, 3255, 330, 225}, kPlain, nullptr, "Pé-direito do ambiente"},
-     {6720, 3570, 330, 225}},
-    {kBoth, {"Command1", ControlKind::Button, "Calcular", {5250, 5250, 1485, 435}, kPlain, nullptr,
-             "Clique aqui para calcular os fatores de forma", nullptr,
-             "Calcula os fatores de forma desta face"},
-     {5250, 5250, 1380, 435}},
-    {kFront, {"Command2", ControlKind::Button, "Parede Posterior", {5250, 5880, 1485, 435}, kPlain, nullptr, nullptr,
-              nullptr, "Abre os fatores de forma da face posterior"}, kSame},
-    {kBack, {"Command2", ControlKind::Button, "Parede Frontal", {5250, 5880, 1380, 435}, kPlain, nullptr, nullptr,
-             nullptr, "Volta aos fatores de forma da face frontal"}, kSame},
-    {kBoth, {"Command3", ControlKind::Button, "Fechar", {5250, 6510, 1485, 435}, kPlain, nullptr, nullptr,
-             nullptr, "Fecha esta janela"}, {5250, 6510, 1380, 435}},
+    {.faces = kBoth, .front = {.name = "lb_teto", .kind = ControlKind::AutoLabel, .text = "Teto", .place = {1890, 105, 330, 195}}},
+    {.faces = kBoth, .front = {.name = "lb_esq", .kind = ControlKind::AutoLabel, .text = "Lateral Esquerda", .place = {105, 2100, 1200, 195}},
+     .back = {5145, 2100, 1200, 195}},
+    {.faces = kFront, .front = {.name = "lb_frontal", .kind = ControlKind::AutoLabel, .text = "Frontal", .place = {1890, 2100, 480, 195}}},
+    {.faces = kBack, .front = {.name = "lb_pos", .kind = ControlKind::AutoLabel, .text = "Posterior", .place = {1890, 2100, 615, 195}}},
+    {.faces = kBoth, .front = {.name = "lb_dir", .kind = ControlKind::AutoLabel, .text = "Lateral Direita", .place = {5145, 2100, 975, 195}},
+     .back = {105, 2100, 975, 195}},
+    {.faces = kBoth, .front = {.name = "lb_piso", .kind = ControlKind::AutoLabel, .text = "Piso", .place = {1890, 5250, 300, 195}}},
+    {.faces = kBoth, .front = {.name = "d1", .kind = ControlKind::TextBox, .text = "d1", .place = {2625, 2520, 645, 285},
+             .accessibleName = "d1: distância até o teto"},
+     .back = {3255, 2520, 645, 285}, .backStyle = kFromTheFront},
+    {.faces = kBoth, .front = {.name = "d2", .kind = ControlKind::TextBox, .text = "d2", .place = {2100, 3570, 645, 285},
+             .accessibleName = "d2: distância até a parede lateral à esquerda"},
+     .back = {2205, 3570, 645, 285}, .backStyle = kFromTheFront},
+    {.faces = kBoth, .front = {.name = "d3", .kind = ControlKind::TextBox, .text = "d3", .place = {3780, 3570, 750, 285},
+             .accessibleName = "d3: distância até a parede lateral à direita"},
+     .back = {3885, 3570, 750, 285}, .backStyle = kFromTheFront},
+    {.faces = kBoth, .front = {.name = "d4", .kind = ControlKind::TextBox, .text = "d4", .place = {2625, 4515, 645, 285},
+             .accessibleName = "d4: distância até o piso"},
+     .back = {3255, 4515, 645, 285}, .backStyle = kFromTheFront},
+    {.faces = kBoth, .front = {.name = "d5", .kind = ControlKind::TextBox, .text = "d5", .place = {630, 5040, 540, 285},
+             .accessibleName = "d5: distância até a parede à frente"}},
+    {.faces = kBoth, .front = {.name = "lb_frontal_I", .kind = ControlKind::Label, .text = "I", .place = {2100, 2940, 645, 225}, .style = kPartial,
+             .accessibleDescription = "Fator de forma parcial da parede à frente, quadrante superior esquerdo"},
+     .back = {2415, 2940, 645, 225}},
+    {.faces = kBoth, .front = {.name = "lb_frontal_II", .kind = ControlKind::Label, .text = "II", .place = {3570, 2940, 645, 225}, .style = kPartial,
+             .accessibleDescription = "Fator de forma parcial da parede à frente, quadrante superior direito"},
+     .back = {3990, 2940, 645, 225}},
+    {.faces = kBoth, .front = {.name = "lb_frontal_III", .kind = ControlKind::Label, .text = "III", .place = {2100, 4200, 540, 225}, .style = kPartial,
+             .accessibleDescription = "Fator de forma parcial da parede à frente, quadrante inferior esquerdo"},
+     .back = {2415, 4200, 540, 225}},
+    {.faces = kBoth, .front = {.name = "lb_frontal_IV", .kind = ControlKind::Label, .text = "IV", .place = {3570, 4200, 645, 225}, .style = kPartial,
+             .accessibleDescription = "Fator de forma parcial da parede à frente, quadrante inferior direito"},
+     .back = {3990, 4200, 645, 225}},
+    {.faces = kBoth, .front = {.name = "lb_teto_I", .kind = ControlKind::Label, .text = "I", .place = {2100, 945, 645, 225}, .style = kPartial,
+             .accessibleDescription = "Fator de forma parcial do teto, parte esquerda"},
+     .back = {2415, 945, 645, 225}},
+    {.faces = kBoth, .front = {.name = "lb_teto_II", .kind = ControlKind::Label, .text = "II", .place = {3570, 945, 645, 225}, .style = kPartial,
+             .accessibleDescription = "Fator de forma parcial do teto, parte direita"},
+     .back = {3990, 945, 645, 225}},
+    {.faces = kBoth, .front = {.name = "lb_piso_I", .kind = ControlKind::Label, .text = "I", .place = {2100, 6090, 540, 225}, .style = kPartial,
+             .accessibleDescription = "Fator de forma parcial do piso, parte esquerda"},
+     .back = {2415, 6090, 540, 225}},
+    {.faces = kBoth, .front = {.name = "lb_piso_II", .kind = ControlKind::Label, .text = "II", .place = {3570, 6090, 645, 225}, .style = kPartial,
+             .accessibleDescription = "Fator de forma parcial do piso, parte direita"},
+     .back = {3990, 6090, 645, 225}},
+    {.faces = kBoth, .front = {.name = "lb_esq_I", .kind = ControlKind::Label, .text = "I", .place = {525, 2940, 645, 225}, .style = kPartial,
+             .accessibleDescription = "Fator de forma parcial da parede lateral à esquerda, parte superior"}},
+    {.faces = kBoth, .front = {.name = "lb_esq_II", .kind = ControlKind::Label, .text = "II", .place = {525, 4200, 645, 225}, .style = kPartial,
+             .accessibleDescription = "Fator de forma parcial da parede lateral à esquerda, parte inferior"}},
+    {.faces = kBoth, .front = {.name = "lb_dir_I", .kind = ControlKind::Label, .text = "I", .place = {5565, 2940, 645, 225}, .style = kPartial,
+             .accessibleDescription = "Fator de forma parcial da parede lateral à direita, parte superior"}},
+    {.faces = kBoth, .front = {.name = "lb_dir_II", .kind = ControlKind::Label, .text = "II", .place = {5565, 4200, 645, 225}, .style = kPartial,
+             .accessibleDescription = "Fator de forma parcial da parede lateral à direita, parte inferior"}},
+    {.faces = kBoth, .front = {.name = "lb_total", .kind = ControlKind::Label, .place = {315, 6090, 1065, 225}, .style = kRed | kBold,
+             .accessibleDescription = "Soma dos fatores de forma"}},
+    {.faces = kBoth, .front = {.name = "Label6", .kind = ControlKind::Label, .text = "PD", .place = {6720, 3255, 330, 225},
+             .toolTip = "Pé-direito do ambiente"},
+     .back = {6720, 3570, 330, 225}},
+    {.faces = kBoth, .front = {.name = "Command1", .kind = ControlKind::Button, .text = "Calcular", .place = {5250, 5250, 1485, 435},
+             .toolTip = "Clique aqui para calcular os fatores de forma",
+             .accessibleDescription = "Calcula os fatores de forma desta face"},
+     .back = {5250, 5250, 1380, 435}},
+    {.faces = kFront, .front = {.name = "Command2", .kind = ControlKind::Button, .text = "Parede Posterior", .place = {5250, 5880, 1485, 435},
+             .accessibleDescription = "Abre os fatores de forma da face posterior"}},
+    {.faces = kBack, .front = {.name = "Command2", .kind = ControlKind::Button, .text = "Parede Frontal", .place = {5250, 5880, 1380, 435},
+             .accessibleDescription = "Volta aos fatores de forma da face frontal"}},
+    {.faces = kBoth, .front = {.name = "Command3", .kind = ControlKind::Button, .text = "Fechar", .place = {5250, 6510, 1485, 435},
+             .accessibleDescription = "Fecha esta janela"},
+     .back = {5250, 6510, 1380, 435}},
 };
+// clang-format on
 
 // The back window draws the element's projection, where the split lines cross, further right.
 struct FacedShape {
@@ -142,11 +160,15 @@ struct FaceSettings {
 };
 
 const FaceSettings& settingsOf(Face face) {
-    static const FaceSettings front{"formFrontal", "Parede Frontal - Fator de Forma", twipsRect(480, 1965, 7095, 7095),
-                                    "lb_frontal", "Frontal: ",
+    static const FaceSettings front{"formFrontal",
+                                    "Parede Frontal - Fator de Forma",
+                                    twipsRect(480, 1965, 7095, 7095),
+                                    "lb_frontal",
+                                    "Frontal: ",
                                     {"d1", "d2", "d3", "d4", "d5", "Command1", "Command2", "Command3"}};
-    static const FaceSettings back{"formPosterior", "Parede Posterior - Fator de Forma", twipsRect(7755, 1980, 7125, 7095),
-                                   "lb_pos", "Posterior: ", {"d5", "Command1", "Command2", "Command3"}};
+    static const FaceSettings back{
+        "formPosterior", "Parede Posterior - Fator de Forma",       twipsRect(7755, 1980, 7125, 7095), "lb_pos",
+        "Posterior: ",   {"d5", "Command1", "Command2", "Command3"}};
     return face == Face::Front ? front : back;
 }
 
@@ -156,10 +178,9 @@ std::vector<ControlSpec> controlsOf(Face face) {
     for (const FacedControl& control : kControls) {
         if (!(control.faces & mask)) continue;
         ControlSpec row = control.front;
-        if (face == Face::Back && control.back.left >= 0) row.place = control.back;
-        // the back window's height and width come from the front one
-        if (face == Face::Back && row.kind == ControlKind::TextBox && std::string_view(row.name) != "d5") {
-            row.style |= kDisabled;
+        if (face == Face::Back) {
+            if (control.back.left >= 0) row.place = control.back;
+            row.style |= control.backStyle;
         }
         rows.push_back(row);
     }
@@ -168,81 +189,72 @@ std::vector<ControlSpec> controlsOf(Face face) {
 
 }  // namespace
 
-ViewFactorWindow::ViewFactorWindow(WindowRegistry& registry, Face face) : registry_(registry), face_(face) {
+ViewFactorWindow::ViewFactorWindow(Study& study, Face face) : study_(study), face_(face) {
     const FaceSettings& settings = settingsOf(face);
     setObjectName(settings.name);
     setWindowTitle(QString::fromUtf8(settings.caption));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    const std::vector<ControlSpec> rows = controlsOf(face);
-    controls_ = buildControls(this, rows);
-    drawShapes(this, drawingOf(face));
-    for (size_t i = 0; i + 1 < settings.tabOrder.size(); ++i) {
-        setTabOrder(controls_.value(settings.tabOrder[i]), controls_.value(settings.tabOrder[i + 1]));
-    }
-    setGeometry(settings.client);
-    setFixedSize(settings.client.size());
-    controls_.value(settings.tabOrder.front())->setFocus();
+    createWidgets();
     createConnections();
 }
 
+void ViewFactorWindow::createWidgets() {
+    const FaceSettings& settings = settingsOf(face_);
+    const std::vector<ControlSpec> rows = controlsOf(face_);
+    const BuiltControls built = buildControls(this, rows);
+    for (size_t i = 0; i < controls_.distances.size(); ++i)
+        controls_.distances[i] = built.get<QLineEdit>(kDistanceBoxes[i]);
+    for (size_t i = 0; i < controls_.partials.size(); ++i)
+        controls_.partials[i] = built.get<QLabel>(kPartialFactorLabels[i]);
+    controls_.total = built.get<QLabel>("lb_total");
+    controls_.teto = built.get<QLabel>("lb_teto");
+    controls_.piso = built.get<QLabel>("lb_piso");
+    controls_.esq = built.get<QLabel>("lb_esq");
+    controls_.dir = built.get<QLabel>("lb_dir");
+    controls_.facingWall = built.get<QLabel>(settings.wallLabel);
+    controls_.calcular = built.get<QPushButton>("Command1");
+    controls_.otherFace = built.get<QPushButton>("Command2");
+    controls_.fechar = built.get<QPushButton>("Command3");
+
+    drawShapes(this, drawingOf(face_));
+    chainTabOrder(built, settings.tabOrder);
+    setGeometry(settings.client);
+    setFixedSize(settings.client.size());
+    built.get(settings.tabOrder.front())->setFocus();
+}
+
 void ViewFactorWindow::createConnections() {
-    const auto button = [this](const char* name) { return static_cast<QPushButton*>(controls_.value(name)); };
-    connect(button("Command1"), &QPushButton::clicked, this, &ViewFactorWindow::calculate);
-    connect(button("Command2"), &QPushButton::clicked, this, &ViewFactorWindow::switchWindow);
-    connect(button("Command3"), &QPushButton::clicked, this, [this] { registry_.hide(windowNameOf(face_)); });
+    study_.onPressed(controls_.calcular, this, [this] { study_.calculateFactors(face_); });
+    study_.onPressed(controls_.otherFace, this, [this] { study_.switchFace(face_); });
+    study_.onPressed(controls_.fechar, this, [this] { study_.hide(windowNameOf(face_)); });
+}
+
+QString ViewFactorWindow::distanceText(core::Distance distance) const { return distanceBox(distance)->text(); }
+
+void ViewFactorWindow::setDistanceText(core::Distance distance, const QString& text) {
+    distanceBox(distance)->setText(text);
+}
+
+void ViewFactorWindow::clearDistance(core::Distance distance) { distanceBox(distance)->clear(); }
+
+void ViewFactorWindow::clearDistances() {
+    for (QLineEdit* box : controls_.distances) box->clear();
 }
 
 QLineEdit* ViewFactorWindow::distanceBox(core::Distance distance) const {
-    return static_cast<QLineEdit*>(controls_.value(kDistanceBoxes[static_cast<size_t>(distance)]));
-}
-
-QLabel* ViewFactorWindow::label(std::string_view name) const {
-    return static_cast<QLabel*>(controls_.value(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
-}
-
-void ViewFactorWindow::runCreationStep() {
-    if (face_ == Face::Back) registry_.viewFactorWindow(Face::Front).copyGeometryToBack();
-    for (const char* name : kDistanceBoxes) {
-        if (face_ == Face::Front || std::string_view(name) == "d5") static_cast<QLineEdit*>(controls_.value(name))->clear();
-    }
-}
-
-void ViewFactorWindow::copyGeometryToBack() {
-    using core::Distance;
-    ViewFactorWindow& back = registry_.viewFactorWindow(Face::Back);
-    const struct {
-        Distance to, from;
-    } copies[] = {{Distance::Up, Distance::Up},
-                  {Distance::ViewerLeft, Distance::ViewerRight},
-                  {Distance::ViewerRight, Distance::ViewerLeft},
-                  {Distance::Down, Distance::Down}};
-    for (const auto& copy : copies) back.distanceBox(copy.to)->setText(distanceBox(copy.from)->text());
-}
-
-void ViewFactorWindow::calculate() {
-    if (face_ == Face::Front) copyGeometryToBack();
-    computeWallFactors();
-}
-
-void ViewFactorWindow::switchWindow() {
-    if (face_ == Face::Front) {
-        registry_.show(WindowName::formPosterior);
-        copyGeometryToBack();
-    } else {
-        registry_.show(WindowName::formFrontal);
-    }
+    return controls_.distances[static_cast<size_t>(distance)];
 }
 
 void ViewFactorWindow::computeWallFactors() {
-    AppContext& context = registry_.context();
+    AppContext& context = study_.context();
     const core::NumberLocale locale = context.locale();
     const auto textOf = [this, buffer = std::string()](core::Distance d) mutable -> std::string_view {
-        buffer = distanceBox(d)->text().toStdString();
+        buffer = distanceText(d).toStdString();
         return buffer;
     };
     const auto showPartial = [this, &locale](int index, float value) {
-        label(kPartialLabels[static_cast<size_t>(index)])->setText(shownNumber(value, 4, locale));
+        controls_.partials[static_cast<size_t>(index)]->setText(shownNumber(value, 4, locale));
     };
     const core::WallFactors result =
         core::computeWallFactors(core::textSource(textOf, locale), face_, context.store, showPartial);
@@ -255,34 +267,30 @@ void ViewFactorWindow::computeWallFactors() {
 
 void ViewFactorWindow::showSurfaceFactors(const core::WallFactors& result, const core::NumberLocale& locale) {
     const core::FactorSet& filed = result.filed;
-    const FaceSettings& settings = settingsOf(face_);
     const struct {
-        const char* label;
+        QLabel* label;
         const char* prefix;
         float value;
     } captions[] = {
-        {"lb_total", "Total = ", result.total},
-        {"lb_teto", "Teto: ", filed.ceiling},
-        {"lb_piso", "Piso: ", filed.floor},
-        {"lb_esq", "Lat. Esq.: ", filed.left},
-        {"lb_dir", "Lat. Dir.: ", filed.right},
-        {settings.wallLabel, settings.wallPrefix, filed.wall},
+        {controls_.total, "Total = ", result.total}, {controls_.teto, "Teto: ", filed.ceiling},
+        {controls_.piso, "Piso: ", filed.floor},     {controls_.esq, "Lat. Esq.: ", filed.left},
+        {controls_.dir, "Lat. Dir.: ", filed.right}, {controls_.facingWall, settingsOf(face_).wallPrefix, filed.wall},
     };
     for (const auto& caption : captions) {
-        QLabel* target = label(caption.label);
-        target->setText(QString::fromUtf8(caption.prefix) + shownNumber(caption.value, 4, locale));
-        fitLabel(target);
+        caption.label->setText(QString::fromUtf8(caption.prefix) + shownNumber(caption.value, 4, locale));
+        fitLabel(caption.label);
     }
 }
 
 void ViewFactorWindow::closeEvent(QCloseEvent* event) {
-    if (!registry_.context().store.closingApp) {
+    // the work of a study stays for the whole run: a close only hides, until the program ends
+    if (!study_.context().store.closingApp) {
         event->ignore();
-        registry_.hide(windowNameOf(face_));
+        if (study_.mayAct()) study_.hide(windowNameOf(face_));
         return;
     }
     event->accept();
-    registry_.forget(windowNameOf(face_));
+    study_.registry().forget(windowNameOf(face_));
 }
 
 }  // namespace ui

@@ -1,53 +1,68 @@
 #pragma once
 // formFrontal and formPosterior: the room unfolded around the facing wall, the five distances
 // of the element and the view factors of one face. The back window is the mirror image of the
-// front one and takes its height and width from it.
+// front one; its height and width are copied in from the front one.
 
-#include <string_view>
+#include <array>
 
-#include <QHash>
+#include <QString>
 #include <QWidget>
 
 #include "core/wall_factors.h"
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace ui {
 
-class WindowRegistry;
+class Study;
+
+// The label of each partial factor, in the order of the core's table.
+inline constexpr const char* kPartialFactorLabels[core::kPartialFactorCount] = {
+    "lb_frontal_I", "lb_frontal_II", "lb_frontal_III", "lb_frontal_IV", "lb_teto_I", "lb_teto_II",
+    "lb_piso_I",    "lb_piso_II",    "lb_esq_I",       "lb_esq_II",     "lb_dir_I",  "lb_dir_II"};
 
 class ViewFactorWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    ViewFactorWindow(WindowRegistry& registry, core::Face face);
+    ViewFactorWindow(Study& study, core::Face face);
 
     core::Face face() const { return face_; }
 
-    // Run by the registry once the window is registered: the front empties its boxes, the back
-    // copies the front's geometry and empties d5.
-    void runCreationStep();
+    QString distanceText(core::Distance distance) const;
+    void setDistanceText(core::Distance distance, const QString& text);
+    void clearDistance(core::Distance distance);
+    void clearDistances();
 
-    // Front d1..d4 into the back window, mirrored: the back's left is the front's right.
-    void copyGeometryToBack();
+    // "Calcular": converts the boxes, shows each partial factor as it is known, then the sums.
+    void computeWallFactors();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void createWidgets();
     void createConnections();
-    void calculate();
-    void switchWindow();
-    void computeWallFactors();
     void showSurfaceFactors(const core::WallFactors& result, const core::NumberLocale& locale);
-
     QLineEdit* distanceBox(core::Distance distance) const;
-    QLabel* label(std::string_view name) const;
 
-    WindowRegistry& registry_;
+    Study& study_;
     core::Face face_;
-    QHash<QString, QWidget*> controls_;
+    struct {
+        std::array<QLineEdit*, 5> distances;  // d1..d5
+        std::array<QLabel*, core::kPartialFactorCount> partials;
+        QLabel* total;
+        QLabel* teto;
+        QLabel* piso;
+        QLabel* esq;
+        QLabel* dir;
+        QLabel* facingWall;  // lb_frontal or lb_pos
+        QPushButton* calcular;
+        QPushButton* otherFace;  // "Parede Posterior" or "Parede Frontal"
+        QPushButton* fechar;
+    } controls_{};
 };
 
 }  // namespace ui

@@ -1,10 +1,8 @@
-#include "window_registry.h"
+#include "ui/window_registry.h"
 
 #include <algorithm>
 
-#include "main_window.h"
-#include "report_window.h"
-#include "view_factor_window.h"
+#include "ui/placement.h"
 
 namespace ui {
 namespace {
@@ -13,11 +11,8 @@ size_t slot(WindowName name) { return static_cast<size_t>(name); }
 
 }  // namespace
 
-WindowName windowNameOf(core::Face face) {
-    return face == core::Face::Front ? WindowName::formFrontal : WindowName::formPosterior;
-}
-
-WindowRegistry::WindowRegistry(AppContext context) : context_(std::move(context)) {}
+WindowRegistry::WindowRegistry(Factory factory, CreationHook onCreated)
+    : factory_(std::move(factory)), onCreated_(std::move(onCreated)) {}
 
 WindowRegistry::~WindowRegistry() {
     // windows closed but not yet deleted by the event loop go too
@@ -27,29 +22,22 @@ WindowRegistry::~WindowRegistry() {
 QWidget* WindowRegistry::windowOf(WindowName name) {
     QPointer<QWidget>& window = windows_[slot(name)];
     if (!window) {
-        window = create(name);
+        window = factory_(name);
         window->setAttribute(Qt::WA_DeleteOnClose);
         created_.erase(std::remove(created_.begin(), created_.end(), nullptr), created_.end());
         created_.push_back(window);
-        // the creation step may reach other windows, so it runs once this one is registered
-        if (auto* faced = qobject_cast<ViewFactorWindow*>(window.data())) faced->runCreationStep();
+        if (onCreated_) onCreated_(name, window);
     }
     return window;
-}
-
-QWidget* WindowRegistry::create(WindowName name) {
-    switch (name) {
-        case WindowName::Form1: return new MainWindow(*this);
-        case WindowName::formFrontal: return new ViewFactorWindow(*this, core::Face::Front);
-        case WindowName::formPosterior: return new ViewFactorWindow(*this, core::Face::Back);
-        case WindowName::formRelat: return new ReportWindow(*this);
-    }
-    return nullptr;
 }
 
 void WindowRegistry::show(WindowName name) {
     QWidget* window = windowOf(name);
     if (window->isMinimized()) window->showNormal();
+    if (!isPlaced(window)) {
+        const QWidget* main = name == WindowName::Form1 ? nullptr : windows_[slot(WindowName::Form1)].data();
+        placeOnFirstShow(window, main);
+    }
     window->show();
     window->raise();
     window->activateWindow();
@@ -63,14 +51,11 @@ void WindowRegistry::destroy(WindowName name) {
 
 bool WindowRegistry::isPresent(WindowName name) const { return !windows_[slot(name)].isNull(); }
 
-void WindowRegistry::forget(WindowName name) { windows_[slot(name)] = nullptr; }
-
-MainWindow& WindowRegistry::mainWindow() { return *static_cast<MainWindow*>(windowOf(WindowName::Form1)); }
-
-ViewFactorWindow& WindowRegistry::viewFactorWindow(core::Face face) {
-    return *static_cast<ViewFactorWindow*>(windowOf(windowNameOf(face)));
+bool WindowRegistry::isShown(WindowName name) const {
+    const QWidget* window = windows_[slot(name)];
+    return window && window->isVisible();
 }
 
-ReportWindow& WindowRegistry::reportWindow() { return *static_cast<ReportWindow*>(windowOf(WindowName::formRelat)); }
+void WindowRegistry::forget(WindowName name) { windows_[slot(name)] = nullptr; }
 
 }  // namespace ui

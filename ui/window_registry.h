@@ -1,64 +1,52 @@
 #pragma once
-// The program's four windows, each a single instance that is absent, hidden or shown. Every
-// access to a window goes through here: `windowOf` creates an absent window hidden and runs its
-// creation step.
+// The program's windows, each a single instance that is absent, hidden or shown. Every access to a
+// window goes through here: `windowOf` creates an absent window hidden, through the factory it was
+// given, and then hands it to the creation hook. The registry knows no window class.
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include <QPointer>
 #include <QWidget>
 
-#include "core/factor_store.h"
-#include "core/wall_factors.h"
-#include "number_locale.h"
-
 namespace ui {
 
-class Dialogs;
-class MainWindow;
-class ViewFactorWindow;
-class ReportWindow;
-
-enum class WindowName { Form1, formFrontal, formPosterior, formRelat };
-
-// What the windows share: the store, the message boxes and the user's number notation.
-struct AppContext {
-    core::FactorStore& store;
-    Dialogs& dialogs;
-    LocaleProvider locale = systemNumberLocale;
-};
+enum class WindowName { Form1, formFrontal, formPosterior, formRelat, formConforto };
+inline constexpr int kWindowCount = 5;
 
 class WindowRegistry {
 public:
-    explicit WindowRegistry(AppContext context);
+    using Factory = std::function<QWidget*(WindowName)>;
+    // Runs once the new window is registered, so it may reach other windows.
+    using CreationHook = std::function<void(WindowName, QWidget*)>;
+
+    WindowRegistry(Factory factory, CreationHook onCreated);
     ~WindowRegistry();
     WindowRegistry(const WindowRegistry&) = delete;
     WindowRegistry& operator=(const WindowRegistry&) = delete;
 
     QWidget* windowOf(WindowName name);
-    void show(WindowName name);     // modeless, on screen and active
+    // The window as its class; creates it when absent.
+    template <class W>
+    W& window(WindowName name) {
+        return *qobject_cast<W*>(windowOf(name));
+    }
+
+    void show(WindowName name);     // modeless, on screen and active; placed when first shown
     void hide(WindowName name);     // off screen, content kept
     void destroy(WindowName name);  // a close request, which the window's rule may refuse
     bool isPresent(WindowName name) const;
-
-    MainWindow& mainWindow();
-    ViewFactorWindow& viewFactorWindow(core::Face face);
-    ReportWindow& reportWindow();
+    bool isShown(WindowName name) const;
 
     // A window whose close was accepted is absent from then on.
     void forget(WindowName name);
 
-    AppContext& context() { return context_; }
-
 private:
-    QWidget* create(WindowName name);
-
-    AppContext context_;
-    std::array<QPointer<QWidget>, 4> windows_;
+    Factory factory_;
+    CreationHook onCreated_;
+    std::array<QPointer<QWidget>, kWindowCount> windows_;
     std::vector<QPointer<QWidget>> created_;
 };
-
-WindowName windowNameOf(core::Face face);
 
 }  // namespace ui

@@ -8,8 +8,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "application.h"
-#include "twips.h"
+#include "ui/application.h"
+#include "ui/twips.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

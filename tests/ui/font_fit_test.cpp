@@ -9,8 +9,9 @@
 #include <QStyle>
 #include <QTest>
 
-#include "application.h"
 #include "study_fixture.h"
+#include "ui/application.h"
+#include "ui_test_main.h"
 
 using namespace ui_testing;
 using ui::WindowName;
@@ -25,15 +26,17 @@ QStringList clippedIn(QWidget* window) {
     for (QLabel* label : window->findChildren<QLabel*>()) {
         const QFontMetrics metrics(label->font());
         const bool autoSized = label->property("autoSize").toBool();
-        const QRect needed = metrics.boundingRect(label->rect(), label->alignment() | (label->wordWrap() ? Qt::TextWordWrap : 0),
-                                                  label->text());
-        if (!autoSized && (metrics.horizontalAdvance(label->text()) > label->width() || metrics.height() > label->height())) {
+        const QRect needed = metrics.boundingRect(
+            label->rect(), label->alignment() | (label->wordWrap() ? Qt::TextWordWrap : 0), label->text());
+        if (!autoSized &&
+            (metrics.horizontalAdvance(label->text()) > label->width() || metrics.height() > label->height())) {
             clipped << label->objectName() + ": " + label->text();
         }
         if (autoSized && (needed.width() > label->width() || needed.height() > label->height())) {
             clipped << label->objectName() + " (auto): " + label->text();
         }
-        if (label->geometry().right() >= label->parentWidget()->width()) clipped << label->objectName() + " leaves its window";
+        if (label->geometry().right() >= label->parentWidget()->width())
+            clipped << label->objectName() + " leaves its window";
     }
     for (QPushButton* button : window->findChildren<QPushButton*>()) {
         const QFontMetrics metrics(button->font());
@@ -45,10 +48,12 @@ QStringList clippedIn(QWidget* window) {
     for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
         // the text line inside the frame; the style's extra inner margin is cosmetic
         const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
-        if (QFontMetrics(box->font()).height() + 2 * frame > box->height()) clipped << box->objectName() + " is too short";
+        if (QFontMetrics(box->font()).height() + 2 * frame > box->height())
+            clipped << box->objectName() + " is too short";
     }
     for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
-        if (QFontMetrics(frame->font()).horizontalAdvance(frame->title()) > frame->width()) clipped << frame->objectName();
+        if (QFontMetrics(frame->font()).horizontalAdvance(frame->title()) > frame->width())
+            clipped << frame->objectName();
     }
     return clipped;
 }
@@ -73,8 +78,8 @@ private slots:
         Study study;
         study.computeCubeRoom();
         study.click(WindowName::Form1, "Command5");
-        for (WindowName name : {WindowName::Form1, WindowName::formFrontal, WindowName::formPosterior,
-                                WindowName::formRelat}) {
+        for (WindowName name :
+             {WindowName::Form1, WindowName::formFrontal, WindowName::formPosterior, WindowName::formRelat}) {
             QWidget* window = study.window(name);
             QVERIFY2(clippedIn(window).isEmpty(), qPrintable(clippedIn(window).join("; ")));
         }
@@ -90,12 +95,12 @@ private slots:
             setCaptions(study, name,
                         {"lb_frontal_I", "lb_frontal_II", "lb_frontal_III", "lb_frontal_IV", "lb_teto_I", "lb_teto_II",
                          "lb_piso_I", "lb_piso_II", "lb_esq_I", "lb_esq_II", "lb_dir_I", "lb_dir_II"},
-                        "0,2500");  // no partial factor of a real room exceeds a quarter
+                        "0,2500");                                // no partial factor of a real room exceeds a quarter
             setCaptions(study, name, {"lb_total"}, "Total = 1");  // any real room closes to 1
             QVERIFY2(clippedIn(study.window(name)).isEmpty(), qPrintable(clippedIn(study.window(name)).join("; ")));
         }
     }
 };
 
-QTEST_MAIN(FontFitTest)
+UI_TEST_MAIN(FontFitTest)
 #include "font_fit_test.moc"

@@ -7,8 +7,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "dialogs.h"
 #include "study_fixture.h"
+#include "ui/dialogs.h"
+#include "ui_test_main.h"
 
 using namespace ui_testing;
 using ui::WindowName;
@@ -51,8 +52,8 @@ private slots:
     void tabFollowsTheRoomThenTheButtons() {
         Study study;
         QVERIFY(QTest::qWaitForWindowActive(study.window(WindowName::Form1)));
-        const QStringList expected{"t_teto", "t_esq", "t_front", "t_piso", "t_dir", "Command1",
-                                   "Command3", "Command4", "Command5", "t_pos"};
+        const QStringList expected{"t_teto",   "t_esq",    "t_front",  "t_piso",   "t_dir",
+                                   "Command1", "Command3", "Command4", "Command5", "t_pos"};
         QStringList visited;
         for (int i = 0; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -152,16 +153,20 @@ private slots:
         study.typeTemperatures("20", "20", "20", "20", "30", "20");
         study.click(WindowName::Form1, "Command3");
         const QString verdict = QString::fromUtf8(
-            "Pessoas insatisfeitas (PD) com assimetria de 5,66 K, pela ISO 7730 e ASHRAE 55:\n"
+            "Porcentagem de insatisfeitos com assimetria de 5,66 K, pela ISO 7730 e ASHRAE 55:\n"
             "parede quente: 0 %; atende ao limite de 23 K\n"
             "parede fria: 0,9 %; atende ao limite de 10 K");
         QCOMPARE(difference->toolTip(), verdict);
-        QCOMPARE(difference->accessibleDescription(), description + ". " + QString(verdict).replace('\n', ' '));
+        QCOMPARE(difference->accessibleDescription(),
+                 description + QString::fromUtf8(". Porcentagem de insatisfeitos com assimetria de 5,66 K, pela ISO "
+                                                 "7730 e ASHRAE 55: parede quente: 0 %; atende ao limite de 23 K; "
+                                                 "parede fria: 0,9 %; atende ao limite de 10 K."));
 
         // a failed computation leaves the verdict of the last success
         study.type(WindowName::Form1, "t_pos", "");
         study.click(WindowName::Form1, "Command3");
         QCOMPARE(difference->toolTip(), verdict);
+        QCOMPARE(study.dialogs().take().size(), 1u);  // code 13
 
         study.type(WindowName::Form1, "t_pos", "20");
         study.type(WindowName::Form1, "t_front", "60");
@@ -171,18 +176,39 @@ private slots:
                  qPrintable(difference->toolTip()));
     }
 
+    void theVerdictJudgesTheAsymmetryAsShown() {
+        // both asymmetries show as 10 in the example room: both fail the cool wall's 10 K
+        for (const QString& front : {QString("43.54"), QString("43.551")}) {
+            Study study;
+            study.click(WindowName::Form1, "Command1");
+            study.computeFactors(WindowName::formFrontal, {"1,6", "1", "3", "1,1", "2"});
+            study.click(WindowName::formFrontal, "Command2");
+            study.computeFactors(WindowName::formPosterior, {QString(), QString(), QString(), QString(), "2,5"});
+            study.typeTemperatures("20", "20", "20", "20", front, "20");
+            study.click(WindowName::Form1, "Command3");
+            QLabel* difference = study.control<QLabel>(WindowName::Form1, "lb_Trp_diferenca");
+            QCOMPARE(difference->text(), QString("10"));
+            QVERIFY2(
+                difference->toolTip().contains(QString::fromUtf8("parede fria: 4,1 %; não atende ao limite de 10 K")),
+                qPrintable(difference->toolTip()));
+        }
+    }
+
     void eachCodeHasItsMessage() {
         const struct {
             int code;
             ShownBox box;
         } cases[] = {
             {13, {"critical", "Erro!", "Verifique se os valores digitados são números válidos. Código do Erro: 13"}},
-            {6, {"critical", "Erro!",
-                 "Ocorreu 'overflow'. Verifique os dados inseridos e tente novamente. Código do Erro: 6"}},
-            {11, {"plain", "Assimetria da Temperatura Radiante",
-                  "Ocorreu divisão por zero. Verifique os dados inseridos e tente novamente. Erro n°: 11"}},
-            {5, {"plain", "Assimetria da Temperatura Radiante",
-                 "Verifique os dados inseridos e tente novamente. Erro n°: 5"}},
+            {6,
+             {"critical", "Erro!",
+              "Ocorreu 'overflow'. Verifique os dados inseridos e tente novamente. Código do Erro: 6"}},
+            {11,
+             {"plain", "Assimetria da Temperatura Radiante",
+              "Ocorreu divisão por zero. Verifique os dados inseridos e tente novamente. Erro n°: 11"}},
+            {5,
+             {"plain", "Assimetria da Temperatura Radiante",
+              "Verifique os dados inseridos e tente novamente. Erro n°: 5"}},
         };
         for (const auto& c : cases) {
             ScriptedDialogs dialogs;
@@ -192,5 +218,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+UI_TEST_MAIN(MainWindowTest)
 #include "main_window_test.moc"

@@ -7,13 +7,15 @@
 #include <QTimer>
 
 #include "study_fixture.h"
+#include "ui_test_main.h"
 
 using namespace ui_testing;
 using ui::WindowName;
 
 namespace {
 
-const ShownBox kClosingQuestion{"question", "Encerrando o aplicativo...", "Tem certeza que deseja fechar o aplicativo?"};
+const ShownBox kClosingQuestion{"question", "Encerrando o aplicativo...",
+                                "Tem certeza que deseja fechar o aplicativo?"};
 
 QStringList reportOf(Study& study) {
     QListWidget* list = study.control<QListWidget>(WindowName::formRelat, "List1");
@@ -81,21 +83,60 @@ private slots:
         study.click(WindowName::Form1, "Command1");
         QCOMPARE(study.control<QLineEdit>(WindowName::formFrontal, "d1")->text(), QString("1"));
 
-        // No keeps the program, but from now on the frame's close destroys the window
+        // No keeps the program and changes nothing: the frame's close still only hides
         study.dialogs().answers = {false};
         study.click(WindowName::Form1, "Command4");
         QCOMPARE(study.dialogs().take(), std::vector<ShownBox>{kClosingQuestion});
         QVERIFY(study.window(WindowName::Form1)->isVisible());
-        QVERIFY(study.store().closingApp);
+        QVERIFY(!study.store().closingApp);
 
         closeFromFrame(study.window(WindowName::formFrontal));
-        QVERIFY(!study.registry().isPresent(WindowName::formFrontal));
+        QVERIFY(study.registry().isPresent(WindowName::formFrontal));
         study.click(WindowName::Form1, "Command1");
-        QCOMPARE(study.control<QLineEdit>(WindowName::formFrontal, "d1")->text(), QString());
-        QCOMPARE(study.caption(WindowName::formFrontal, "lb_total"), QString());
-        study.click(WindowName::Form1, "Command5");
-        QCOMPARE(reportOf(study)[2], QString("Parede Frontal: 0,5541"));
+        QCOMPARE(study.control<QLineEdit>(WindowName::formFrontal, "d1")->text(), QString("1"));
+        QCOMPARE(study.caption(WindowName::formFrontal, "lb_total"), QString("Total = 1"));
+        // and the back window still gets the typed room
+        study.click(WindowName::formFrontal, "Command2");
+        QCOMPARE(study.control<QLineEdit>(WindowName::formPosterior, "d2")->text(), QString("1"));
         QVERIFY(study.dialogs().take().empty());
+    }
+
+    void nothingRunsWhileABoxIsOpen() {
+        Study study;
+        study.computeCubeRoom();
+        study.typeTemperatures("20", "20", "20", "20", "30", "20");
+        study.dialogs().open = true;
+        const struct {
+            WindowName window;
+            const char* button;
+        } presses[] = {{WindowName::Form1, "Command3"},         {WindowName::Form1, "Command5"},
+                       {WindowName::Form1, "Command4"},         {WindowName::formFrontal, "Command3"},
+                       {WindowName::formPosterior, "Command2"}, {WindowName::formPosterior, "Command1"}};
+        for (const auto& press : presses) study.click(press.window, press.button);
+        for (WindowName window : {WindowName::Form1, WindowName::formFrontal, WindowName::formPosterior}) {
+            closeFromFrame(study.window(window));
+        }
+        QCOMPARE(study.caption(WindowName::Form1, "lb_Trp_diferenca"), QString("N/D"));
+        QVERIFY(!study.registry().isPresent(WindowName::formRelat));
+        QVERIFY(study.window(WindowName::formFrontal)->isVisible());
+        QVERIFY(study.window(WindowName::formPosterior)->isVisible());
+        QVERIFY(study.window(WindowName::Form1)->isVisible());
+        QVERIFY(study.dialogs().take().empty());
+
+        study.dialogs().open = false;
+        study.click(WindowName::Form1, "Command3");
+        QCOMPARE(study.caption(WindowName::Form1, "lb_Trp_diferenca"), QString("5,66"));
+    }
+
+    void aWindowShownAgainStaysWhereTheUserLeftIt() {
+        Study study;
+        study.click(WindowName::Form1, "Command1");
+        QWidget* front = study.window(WindowName::formFrontal);
+        front->move(front->pos() + QPoint(37, 23));
+        const QPoint left = front->pos();
+        study.click(WindowName::formFrontal, "Command3");
+        study.click(WindowName::Form1, "Command1");
+        QCOMPARE(front->pos(), left);
     }
 
     void reportWindowJustCloses() {
@@ -124,12 +165,12 @@ private slots:
         QTimer::singleShot(10000, [] { QCoreApplication::exit(99); });  // the loop did not end
         QCOMPARE(QCoreApplication::exec(), 0);
         QCOMPARE(study.dialogs().take(), std::vector<ShownBox>{kClosingQuestion});
-        for (WindowName name : {WindowName::Form1, WindowName::formFrontal, WindowName::formPosterior,
-                                WindowName::formRelat}) {
+        for (WindowName name :
+             {WindowName::Form1, WindowName::formFrontal, WindowName::formPosterior, WindowName::formRelat}) {
             QVERIFY(!study.registry().isPresent(name));
         }
     }
 };
 
-QTEST_MAIN(ReportAndClosingTest)
+UI_TEST_MAIN(ReportAndClosingTest)
 #include "report_and_closing_test.moc"

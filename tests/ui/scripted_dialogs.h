@@ -1,13 +1,15 @@
 #pragma once
 // Stands in for the message boxes: records every box shown and answers Yes/No questions from a
-// script. A question with no answer left is recorded as unexpected and answered No.
+// script. A question with no answer left fails the running test (and is answered No); a box left
+// unchecked when the study ends fails it too (see Study).
 
 #include <deque>
 #include <vector>
 
 #include <QString>
+#include <QTest>
 
-#include "dialogs.h"
+#include "ui/dialogs.h"
 
 namespace ui_testing {
 
@@ -23,7 +25,7 @@ class ScriptedDialogs final : public ui::Dialogs {
 public:
     std::vector<ShownBox> shown;
     std::deque<bool> answers;
-    bool unexpectedQuestion = false;
+    bool open = false;  // stands for a box running its loop
 
     void information(QWidget*, const QString& title, const QString& text) override {
         shown.push_back({"information", title, text});
@@ -31,17 +33,20 @@ public:
     void critical(QWidget*, const QString& title, const QString& text) override {
         shown.push_back({"critical", title, text});
     }
-    void plain(QWidget*, const QString& title, const QString& text) override { shown.push_back({"plain", title, text}); }
+    void plain(QWidget*, const QString& title, const QString& text) override {
+        shown.push_back({"plain", title, text});
+    }
     bool askYesNo(QWidget*, const QString& title, const QString& text) override {
         shown.push_back({"question", title, text});
         if (answers.empty()) {
-            unexpectedQuestion = true;
+            QTest::qFail(qPrintable("a question no answer was scripted for: " + text), __FILE__, __LINE__);
             return false;
         }
         const bool answer = answers.front();
         answers.pop_front();
         return answer;
     }
+    bool boxOpen() const override { return open; }
 
     // The boxes shown since the last call.
     std::vector<ShownBox> take() { return std::exchange(shown, {}); }

@@ -1,6 +1,7 @@
 #pragma once
 // A whole program in one object, without the event loop: the store, scripted message boxes, the
-// registry and helpers that act on the real widgets as a user would.
+// study with its windows, and helpers that act on the real widgets as a user would. A box shown
+// and never checked with `dialogs().take()` fails the test when the study ends.
 
 #include <QLabel>
 #include <QLineEdit>
@@ -9,7 +10,8 @@
 
 #include "core/factor_store.h"
 #include "scripted_dialogs.h"
-#include "window_registry.h"
+#include "ui/study.h"
+#include "ui/window_registry.h"
 
 namespace ui_testing {
 
@@ -19,17 +21,24 @@ inline const core::NumberLocale kPointLocale{".", ","};
 class Study {
 public:
     explicit Study(core::NumberLocale locale = kCommaLocale)
-        : locale_(std::move(locale)),
-          registry_({store_, dialogs_, [this] { return locale_; }}) {
-        registry_.show(ui::WindowName::Form1);
+        : locale_(std::move(locale)), study_({store_, dialogs_, [this] { return locale_; }}) {
+        study_.start();
     }
+    ~Study() {
+        if (!dialogs_.shown.empty()) {
+            QTest::qFail(qPrintable("a box the test did not check: " + dialogs_.shown.front().text), __FILE__,
+                         __LINE__);
+        }
+    }
+    Study(const Study&) = delete;
+    Study& operator=(const Study&) = delete;
 
     core::FactorStore& store() { return store_; }
     ScriptedDialogs& dialogs() { return dialogs_; }
-    ui::WindowRegistry& registry() { return registry_; }
+    ui::WindowRegistry& registry() { return study_.registry(); }
     void setLocale(core::NumberLocale locale) { locale_ = std::move(locale); }
 
-    QWidget* window(ui::WindowName name) { return registry_.windowOf(name); }
+    QWidget* window(ui::WindowName name) { return registry().windowOf(name); }
 
     template <class T = QWidget>
     T* control(ui::WindowName name, const char* control) {
@@ -53,8 +62,8 @@ public:
     // The six temperatures of the main window, in the order back, ceiling, right, left, front, floor.
     void typeTemperatures(const QString& back, const QString& ceiling, const QString& right, const QString& left,
                           const QString& front, const QString& floor) {
-        const std::pair<const char*, const QString&> boxes[] = {{"t_pos", back},   {"t_teto", ceiling},
-                                                                {"t_dir", right},  {"t_esq", left},
+        const std::pair<const char*, const QString&> boxes[] = {{"t_pos", back},    {"t_teto", ceiling},
+                                                                {"t_dir", right},   {"t_esq", left},
                                                                 {"t_front", front}, {"t_piso", floor}};
         for (const auto& [box, text] : boxes) type(ui::WindowName::Form1, box, text);
     }
@@ -80,7 +89,7 @@ private:
     core::NumberLocale locale_;
     core::FactorStore store_;
     ScriptedDialogs dialogs_;
-    ui::WindowRegistry registry_;
+    ui::Study study_;
 };
 
 }  // namespace ui_testing

@@ -8,20 +8,19 @@
 #include <QTest>
 
 #include "study_fixture.h"
+#include "ui/view_factor_window.h"
+#include "ui_test_main.h"
 
 using namespace ui_testing;
 using ui::WindowName;
 
 namespace {
 
-constexpr const char* kPartialLabels[] = {"lb_frontal_I", "lb_frontal_II", "lb_frontal_III", "lb_frontal_IV",
-                                          "lb_teto_I",    "lb_teto_II",    "lb_piso_I",      "lb_piso_II",
-                                          "lb_esq_I",     "lb_esq_II",     "lb_dir_I",       "lb_dir_II"};
 constexpr const char* kFirstCaptions[] = {"I", "II", "III", "IV", "I", "II", "I", "II", "I", "II", "I", "II"};
 
 QStringList partials(Study& study, WindowName name) {
     QStringList captions;
-    for (const char* label : kPartialLabels) captions << study.caption(name, label);
+    for (const char* label : ui::kPartialFactorLabels) captions << study.caption(name, label);
     return captions;
 }
 
@@ -82,11 +81,14 @@ private slots:
         QVERIFY(back->isVisible());
         QCOMPARE(back->windowTitle(), QString("Parede Posterior - Fator de Forma"));
         QCOMPARE(distances(study, WindowName::formPosterior), QStringList({"1,6", "3", "1", "1,1", ""}));
-        for (const char* box : {"d1", "d2", "d3", "d4"}) QVERIFY(!study.control(WindowName::formPosterior, box)->isEnabled());
+        for (const char* box : {"d1", "d2", "d3", "d4"})
+            QVERIFY(!study.control(WindowName::formPosterior, box)->isEnabled());
         QCOMPARE(back->focusWidget(), study.control(WindowName::formPosterior, "d5"));
         // the room's right wall is drawn on the left
-        QVERIFY(study.control(WindowName::formPosterior, "lb_dir")->x() < study.control(WindowName::formPosterior, "lb_esq")->x());
-        QVERIFY(study.control(WindowName::formFrontal, "lb_esq")->x() < study.control(WindowName::formFrontal, "lb_dir")->x());
+        QVERIFY(study.control(WindowName::formPosterior, "lb_dir")->x() <
+                study.control(WindowName::formPosterior, "lb_esq")->x());
+        QVERIFY(study.control(WindowName::formFrontal, "lb_esq")->x() <
+                study.control(WindowName::formFrontal, "lb_dir")->x());
         QCOMPARE(study.control<QPushButton>(WindowName::formPosterior, "Command2")->text(), QString("Parede Frontal"));
         QCOMPARE(study.caption(WindowName::formPosterior, "lb_pos"), QString("Posterior"));
     }
@@ -192,5 +194,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ViewFactorWindowTest)
+UI_TEST_MAIN(ViewFactorWindowTest)
 #include "view_factor_window_test.moc"

@@ -1,0 +1,74 @@
+#pragma once
+// What a study does across its windows. Each window reads and shows only its own controls; every
+// step that reaches beyond one window is here: which window a button opens, the copy of the front
+// face's geometry into the back window, the report, the comfort analysis after a computation, and
+// the closing rules. No step runs while a message box is open.
+
+#include <functional>
+
+#include "core/factor_store.h"
+#include "core/wall_factors.h"
+#include "ui/number_locale.h"
+#include "ui/window_registry.h"
+
+class QPushButton;
+class QWidget;
+
+namespace ui {
+
+class Dialogs;
+class MainWindow;
+class ViewFactorWindow;
+class ReportWindow;
+
+// What the windows share: the store, the message boxes and the user's number notation.
+struct AppContext {
+    core::FactorStore& store;
+    Dialogs& dialogs;
+    LocaleProvider locale = systemNumberLocale;
+};
+
+class Study {
+public:
+    explicit Study(AppContext context);
+    Study(const Study&) = delete;
+    Study& operator=(const Study&) = delete;
+
+    AppContext& context() { return context_; }
+    WindowRegistry& registry() { return registry_; }
+
+    // Runs `step` when `button` is pressed, unless a message box is open.
+    void onPressed(QPushButton* button, QWidget* window, std::function<void()> step);
+    // False while a message box is open: then no request of any window is carried out.
+    bool mayAct() const;
+
+    void start();  // shows the main window
+
+    // The main window's buttons.
+    void openFrontFactors();
+    void afterPlaneRadiantTemperatures();  // a successful "Calcular"
+    void showReport();
+    // The main window was asked to close: the closing question; true when the program ends.
+    bool confirmClosing(QWidget* mainWindow);
+
+    // The view-factor windows' buttons.
+    void calculateFactors(core::Face face);
+    void switchFace(core::Face from);
+
+    void hide(WindowName name);
+
+private:
+    QWidget* create(WindowName name);
+    void runCreationStep(WindowName name);
+    void copyGeometryToBack();
+
+    MainWindow& mainWindow();
+    ViewFactorWindow& viewFactorWindow(core::Face face);
+
+    AppContext context_;
+    WindowRegistry registry_;
+};
+
+WindowName windowNameOf(core::Face face);
+
+}  // namespace ui
