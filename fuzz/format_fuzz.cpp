@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const double rounded = core::roundHalfEven(x, places);
     check(std::isfinite(rounded));
-    if (std::fabs(rounded) > FLT_MAX) return 0;
-    const float single = static_cast<float>(rounded);
+    const float single = static_cast<float>(rounded);  // as toSingle stores it
+    if (std::isinf(single)) return 0;
 
     for (const core::NumberLocale& locale : kLocales) {
         const std::string text = core::formatNumber(rounded, locale);

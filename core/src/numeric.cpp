@@ -1,7 +1,6 @@
 #include "core/numeric.h"
 
 #include <array>
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -92,13 +91,54 @@ bool startsWith(std::string_view text, size_t pos, std::string_view prefix) {
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isLenientBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+// How people also type a locale's group separator: keyboards give an ordinary space for the
+// no-break spaces and an ASCII apostrophe for the typographic one.
+struct GroupSpellings {
+    std::string_view separator;
+    std::array<std::string_view, 2> alsoAccepted;
+};
+// clang-format off
+constexpr GroupSpellings kGroupSpellings[] = {
+    {"\u00A0", {" ", "\u202F"}},
+    {"\u202F", {" ", "\u00A0"}},
+    {"\u2019", {"'"}},
+};
+// clang-format on
+
+// The ways the locale's group separator may be typed; none when the locale does not group (or
+// groups with its decimal separator, which cannot be told apart).
+class GroupSeparator {
+public:
+    explicit GroupSeparator(const NumberLocale& locale) {
+        if (locale.groupSeparator.empty() || locale.groupSeparator == locale.decimalSeparator) return;
+        spellings_[count_++] = locale.groupSeparator;
+        for (const GroupSpellings& entry : kGroupSpellings) {
+            if (entry.separator != locale.groupSeparator) continue;
+            for (std::string_view spelling : entry.alsoAccepted) {
+                if (!spelling.empty() && spelling != locale.decimalSeparator) spellings_[count_++] = spelling;
+            }
+        }
+    }
+    // The length of the spelling that stands at text[pos], 0 when none does.
+    size_t at(std::string_view text, size_t pos) const {
+        for (size_t i = 0; i < count_; ++i) {
+            if (text.compare(pos, spellings_[i].size(), spellings_[i]) == 0) return spellings_[i].size();
+        }
+        return 0;
+    }
+
+private:
+    std::array<std::string_view, 3> spellings_{};
+    size_t count_ = 0;
+};
 
 // The grammar of a strictly read number, rewritten as plain ASCII for from_chars ("-0.5e3").
 // Raises 13 on anything else.
 void scanStrict(std::string_view body, const NumberLocale& locale, AsciiNumber& ascii) {
     const std::string_view decimal = locale.decimalSeparator;
-    const std::string_view group =
-        locale.groupSeparator == locale.decimalSeparator ? std::string_view{} : locale.groupSeparator;
+    const GroupSeparator group(locale);
     size_t pos = 0;
     const auto run = [&body, &pos, &ascii] {
         const size_t start = pos;
@@ -114,8 +154,10 @@ void scanStrict(std::string_view body, const NumberLocale& locale, AsciiNumber& 
     const size_t firstGroup = run();
     size_t digits = firstGroup;
     bool grouped = false;
-    while (firstGroup > 0 && startsWith(body, pos, group)) {
-        pos += group.size();
+    while (firstGroup > 0 && pos < body.size()) {
+        const size_t length = group.at(body, pos);
+        if (length == 0) break;
+        pos += length;
         if (run() != 3) throw CalcError(kTypeMismatch);
         digits += 3;
         grouped = true;
@@ -194,21 +236,22 @@ float parseStrict(std::string_view text, const NumberLocale& locale) {
 
     AsciiNumber ascii;
     scanStrict(body, locale, ascii);
-    const float value = readAscii<float>(ascii.view());
-    if (std::isinf(value)) throw CalcError(kOverflow);
-    return value;
+    // Read straight as a float (one rounding); an infinity means it rounded beyond the range.
+    return toSingle(readAscii<float>(ascii.view()));
 }
 
-double parseLenient(std::string_view text) {
-    if (const auto plain = readPlain<double, 15>(text, '.', false)) return *plain;
+LenientReading readLenient(std::string_view text) {
+    if (const auto plain = readPlain<double, 15>(text, '.', false)) return {*plain, true, text.size()};
     enum class Stage { Sign, Integer, Fraction, ExponentSign, Exponent };
     AsciiNumber ascii;
     Stage stage = Stage::Sign;
     bool anyDigit = false;
     bool exponentDigit = false;
     size_t exponentAt = 0;  // where the exponent marker went, to drop it when no digit follows
-    for (char c : text) {
-        if (c == ' ' || c == '\t' || c == '\n') continue;
+    size_t readTo = 0;      // just past the last character that the value stands on
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isLenientBlank(c)) continue;
         if (stage == Stage::Sign) {
             stage = Stage::Integer;
             if (c == '+' || c == '-') {
@@ -227,10 +270,12 @@ double parseLenient(std::string_view text) {
             ascii.append(c);
             anyDigit = anyDigit || stage != Stage::Exponent;
             exponentDigit = exponentDigit || stage == Stage::Exponent;
+            readTo = i + 1;
         } else if (c == '.' && stage == Stage::Integer) {
             if (!anyDigit) ascii.append('0');  // from_chars wants a digit before the point
             ascii.append('.');
             stage = Stage::Fraction;
+            if (anyDigit) readTo = i + 1;
         } else if ((c == 'e' || c == 'E') && (stage == Stage::Integer || stage == Stage::Fraction) && anyDigit) {
             exponentAt = ascii.view().size();
             ascii.append('e');
@@ -239,10 +284,36 @@ double parseLenient(std::string_view text) {
             break;
         }
     }
-    if (!anyDigit) return 0.0;
-    std::string_view number = ascii.view();
-    if (exponentAt > 0 && !exponentDigit) number = number.substr(0, exponentAt);
-    return readAscii<double>(number);
+    LenientReading reading;
+    if (anyDigit) {
+        std::string_view number = ascii.view();
+        if (exponentAt > 0 && !exponentDigit) number = number.substr(0, exponentAt);
+        reading.value = readAscii<double>(number);
+    }
+    reading.unreadFrom = readTo;
+    while (reading.unreadFrom < text.size() && isLenientBlank(text[reading.unreadFrom])) ++reading.unreadFrom;
+    reading.whole = reading.unreadFrom == text.size();
+    return reading;
+}
+
+double parseLenient(std::string_view text) { return readLenient(text).value; }
+
+std::optional<std::string> pointSpelling(std::string_view text) {
+    std::string spelled;
+    size_t point = std::string::npos;
+    for (char c : text) {
+        if (isLenientBlank(c)) continue;
+        if (c == ',') {
+            if (point != std::string::npos) return std::nullopt;
+            point = spelled.size();
+            c = '.';
+        }
+        spelled += c;
+    }
+    // A comma with no digit after it ("22,") is no decimal comma: the point would add nothing.
+    if (point == std::string::npos || point + 1 == spelled.size() || !isDigit(spelled[point + 1])) return std::nullopt;
+    if (!readLenient(spelled).whole) return std::nullopt;
+    return spelled;
 }
 
 double roundHalfEven(double x, int n) {
@@ -264,8 +335,8 @@ double roundHalfEven(double x, int n) {
 
 std::string formatNumber(double x, const NumberLocale& locale) {
     if (std::isnan(x)) return "NaN";
-    const bool fitsSingle = std::fabs(x) <= static_cast<double>(FLT_MAX);
-    const float single = fitsSingle ? static_cast<float>(x) : 0.0f;
+    const float single = static_cast<float>(x);  // rounded as toSingle rounds
+    const bool fitsSingle = std::isfinite(single);
     if (fitsSingle && single == 0.0f) return "0";
     if (std::isinf(x)) return x < 0 ? "-inf" : "inf";
 

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "core/calc_error.h"
@@ -69,6 +70,60 @@ TEST(ParseStrict, ReadsTheWholeTextInTheLocaleNotation) {
         {"-1E+39", &kComma, 0, kOverflow},
         {"1e999999999999999999999", &kPoint, 0, kOverflow},
         {"3.5e38", &kPoint, 0, kOverflow},
+        // rounded first: a text just above FLT_MAX that rounds down to it is in range
+        {"3.40282356e38", &kPoint, FLT_MAX, 0},
+        {"-3,40282356E+38", &kComma, -FLT_MAX, 0},
+        {"3.4028236e38", &kPoint, 0, kOverflow},
+        {"340282356779733661637539395458142568448", &kPoint, 0, kOverflow},  // the tie goes to even: infinity
+    };
+    for (const StrictCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        float value = 0;
+        EXPECT_EQ(errorCodeOf([&] { value = parseStrict(c.text, *c.locale); }), c.code);
+        if (c.code == 0) {
+            EXPECT_EQ(value, c.value);
+        }
+    }
+}
+
+TEST(ParseStrict, AcceptsTheGroupSeparatorAsTheLocaleTypesIt) {
+    const StrictCase cases[] = {
+        // no-break spaces: an ordinary space or either no-break space, even mixed
+        {"1 234,5", &kNarrowSpace, 1234.5f, 0},
+        {"1\u00A0234,5", &kNarrowSpace, 1234.5f, 0},
+        {"1\u202F234,5", &kNarrowSpace, 1234.5f, 0},
+        {"-1 234\u00A0567", &kNarrowSpace, -1234567.0f, 0},
+        {"  1 234\t", &kNarrowSpace, 1234.0f, 0},
+        {"1 234e3", &kNarrowSpace, 1234000.0f, 0},
+        {"1 234", &kNoBreakSpace, 1234.0f, 0},
+        {"1\u202F234", &kNoBreakSpace, 1234.0f, 0},
+        // the grouping rule stands whatever the spelling
+        {"1 5", &kNarrowSpace, 0, kTypeMismatch},
+        {"1  234", &kNarrowSpace, 0, kTypeMismatch},
+        {"1234 567", &kNarrowSpace, 0, kTypeMismatch},
+        {"1 234,567 8", &kNarrowSpace, 0, kTypeMismatch},
+        {"1 ,5", &kNarrowSpace, 0, kTypeMismatch},
+        {"- 1 234", &kNarrowSpace, 0, kTypeMismatch},
+        {"1 234 e3", &kNarrowSpace, 0, kTypeMismatch},
+        {"1\u202F", &kNarrowSpace, 0, kTypeMismatch},  // only blanks are trimmed
+        {"\u00A01", &kNarrowSpace, 0, kTypeMismatch},
+        {"1'234", &kNarrowSpace, 0, kTypeMismatch},
+        // the typographic apostrophe: also the ASCII one
+        {"1'234.5", &kApostrophe, 1234.5f, 0},
+        {"1\u2019234.5", &kApostrophe, 1234.5f, 0},
+        {"1'234\u2019567", &kApostrophe, 1234567.0f, 0},
+        {"1'5", &kApostrophe, 0, kTypeMismatch},
+        {"1 234.5", &kApostrophe, 0, kTypeMismatch},
+        {"1,234.5", &kApostrophe, 0, kTypeMismatch},
+        // locales that group otherwise take no other spelling
+        {"1 234,5", &kComma, 0, kTypeMismatch},
+        {"1\u00A0234,5", &kComma, 0, kTypeMismatch},
+        {"1'234,5", &kComma, 0, kTypeMismatch},
+        {"1 234.5", &kPoint, 0, kTypeMismatch},
+        {"1'234.5", &kPoint, 0, kTypeMismatch},
+        {"1\u2019234.5", &kPoint, 0, kTypeMismatch},
+        {"1 234", &kUngrouped, 0, kTypeMismatch},
+        {"1,234", &kUngrouped, 0, kTypeMismatch},
     };
     for (const StrictCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -123,6 +178,59 @@ TEST(ParseLenient, TakesTheLeadingNumberWithAPoint) {
     EXPECT_EQ(parseLenient("-1e999"), -std::numeric_limits<double>::infinity());
 }
 
+TEST(ReadLenient, SaysWhetherTheWholeTextWasRead) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* text;
+        double value;
+        bool whole;
+        size_t unreadFrom;
+    } cases[] = {
+        {"22.5", 22.5, true, 4},   {"", 0, true, 0},          {"   ", 0, true, 3},     {"  22 ", 22, true, 5},
+        {"2 5 .5", 25.5, true, 6}, {"\t1\n2\n", 12, true, 5}, {"- 4", -4, true, 3},    {"1.", 1, true, 2},
+        {".5", 0.5, true, 2},      {"1e3", 1000, true, 3},    {"1e 3", 1000, true, 4}, {"1e999", inf, true, 5},
+        {"1e-400", 0, true, 6},    {"22,5", 22, false, 2},    {"22 ,5", 22, false, 3}, {"22\u00B0", 22, false, 2},
+        {"12abc", 12, false, 2},   {"1.2.3", 1.2, false, 3},  {"1e", 1, false, 1},     {"1e+", 1, false, 1},
+        {"1e x", 1, false, 1},     {"2E2x", 200, false, 3},   {"abc", 0, false, 0},    {"  abc", 0, false, 2},
+        {"-", 0, false, 0},        {".", 0, false, 0},        {" -.x", 0, false, 1},   {"+-7", 0, false, 0},
+        {"e5", 0, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const LenientReading reading = readLenient(c.text);
+        EXPECT_EQ(reading.value, c.value);
+        EXPECT_EQ(reading.whole, c.whole);
+        EXPECT_EQ(reading.unreadFrom, c.unreadFrom);
+    }
+}
+
+TEST(PointSpelling, RewritesOnlyADecimalComma) {
+    const struct {
+        const char* text;
+        std::optional<std::string> spelled;
+    } cases[] = {
+        {"22,5", "22.5"},
+        {" -1,5e3 ", "-1.5e3"},
+        {"2 2,5", "22.5"},
+        {"22,0", "22.0"},
+        {",5", ".5"},
+        {"22,", std::nullopt},
+        {"22, 5", "22.5"},
+        {"1.234,5", std::nullopt},
+        {"1,2,3", std::nullopt},
+        {"22,5abc", std::nullopt},
+        {"22,5.", std::nullopt},
+        {"22.5", std::nullopt},
+        {"22;5", std::nullopt},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(pointSpelling(c.text), c.spelled);
+    }
+}
+
 TEST(RoundHalfEven, SendsExactTiesToTheEvenNeighbour) {
     const struct {
         double x;
@@ -174,7 +282,8 @@ TEST(FormatNumber, ShowsTheShortestTextInTheLocale) {
         EXPECT_EQ(formatNumber(c.x, kComma), c.comma);
         EXPECT_EQ(formatNumber(c.x, kPoint), c.point);
     }
-    EXPECT_EQ(formatNumber(1234.5, kNarrowSpace), "1234,5");  // never grouped
+    EXPECT_EQ(formatNumber(1234.5, kNarrowSpace), "1234,5");         // never grouped
+    EXPECT_EQ(formatNumber(3.40282356e38, kPoint), "3.402823E+38");  // shown as the float it is stored as
 }
 
 TEST(ToSingle, RaisesOverflowBeyondTheSingleRange) {
@@ -184,6 +293,29 @@ TEST(ToSingle, RaisesOverflowBeyondTheSingleRange) {
     EXPECT_EQ(errorCodeOf([] { toSingle(-1e39); }), kOverflow);
     EXPECT_EQ(errorCodeOf([] { toSingle(std::numeric_limits<double>::infinity()); }), kOverflow);
     EXPECT_EQ(errorCodeOf([] { toSingle(std::nan("")); }), kOverflow);
+}
+
+TEST(ToSingle, RoundsBeforeItTestsTheRange) {
+    const double halfwayToInfinity = 0x1.ffffffp127;  // between FLT_MAX and 2^128
+    EXPECT_EQ(toSingle(3.40282356e38), FLT_MAX);
+    EXPECT_EQ(toSingle(-3.40282356e38), -FLT_MAX);
+    EXPECT_EQ(toSingle(std::nextafter(halfwayToInfinity, 0.0)), FLT_MAX);
+    EXPECT_EQ(errorCodeOf([&] { toSingle(halfwayToInfinity); }), kOverflow);  // the tie goes to even
+    EXPECT_EQ(errorCodeOf([&] { toSingle(-halfwayToInfinity); }), kOverflow);
+}
+
+// A number near the edge of the range is in range or not alike in a strict box and, read
+// leniently, once stored.
+TEST(ToSingle, AgreesWithTheStrictReader) {
+    for (const char* text : {"3.4028234e38", "3.40282356e38", "-3.40282356e38", "3.4028236e38", "1e39",
+                             "340282356779733661637539395458142568448"}) {
+        SCOPED_TRACE(text);
+        float strict = 0;
+        float lenient = 0;
+        const int strictCode = errorCodeOf([&] { strict = parseStrict(text, kPoint); });
+        EXPECT_EQ(errorCodeOf([&] { lenient = toSingle(parseLenient(text)); }), strictCode);
+        EXPECT_EQ(lenient, strict);
+    }
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 // double becomes a stored value goes through toSingle so an out-of-range value raises code 6.
 // Nothing here reads the process locale: the caller passes the separators it wants.
 
-#include <cfloat>
 #include <cmath>
+#include <cstddef>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,22 +21,53 @@ struct NumberLocale {
     std::string groupSeparator = ",";
 };
 
-// The double as a float (round to nearest); raises CalcError 6 when it does not fit (or is NaN).
+// The double rounded to the nearest float; raises CalcError 6 when that float is infinite or the
+// double is NaN. Rounding comes first, so a double a little above FLT_MAX that rounds down to it is
+// in range, as the same number typed into a strict box is.
 inline float toSingle(double value) {
-    if (!(std::fabs(value) <= static_cast<double>(FLT_MAX))) throw CalcError(kOverflow);
-    return static_cast<float>(value);
+    static_assert(std::numeric_limits<float>::is_iec559, "beyond FLT_MAX a double must round to infinity");
+    const float single = static_cast<float>(value);
+    if (std::isinf(single) || std::isnan(value)) throw CalcError(kOverflow);
+    return single;
 }
 
 // The whole text, trimmed of blanks, as one number in the locale's notation:
 // [sign] digits (grouped in threes by the group separator, or not grouped)
 // [decimal separator digits] [E|e [sign] digits].
-// Raises 13 for anything else (empty text included) and 6 beyond the single range.
+// A group separator may also be typed as people of the locale type it: for a no-break space
+// (U+00A0 or U+202F) an ordinary space or either no-break space, for U+2019 an ASCII apostrophe;
+// spellings may mix within one number. Blanks at the ends are trimmed first, so a space only
+// groups between digits.
+// Raises 13 for anything else (empty text included) and 6 when the value rounds beyond the single
+// range (toSingle decides).
 float parseStrict(std::string_view text, const NumberLocale& locale);
 
+// What the lenient reader made of a text.
+struct LenientReading {
+    double value = 0;  // exactly what parseLenient gives
+    // Every character was part of the number or a skipped blank. Blank text reads whole as 0; a
+    // sign or point with no digit, or an exponent marker with no exponent digit, was not part of a
+    // number ("-", ".", "1e" are not read whole).
+    bool whole = true;
+    // Byte offset of the first character that was not read, past the blanks that stand before it;
+    // text.size() exactly when whole. The first `unreadFrom` bytes alone read as the same value.
+    size_t unreadFrom = 0;
+};
+
 // The leading number of the text with "." as the decimal point, blanks, tabs and line feeds
-// skipped wherever they stand; 0 when no digit leads. Never fails: beyond the double range it
-// gives an infinity, which the next conversion to a stored value reports as an overflow.
+// skipped wherever they stand; 0 when no digit leads. Reading stops at the first character that
+// does not fit ("22,5" reads 22). Never fails: beyond the double range it gives an infinity, which
+// the next conversion to a stored value reports as an overflow.
+LenientReading readLenient(std::string_view text);
+
+// readLenient(text).value.
 double parseLenient(std::string_view text);
+
+// How a text the lenient reader did not read whole is spelled in point notation, when its only
+// fault is a decimal comma: the text with its one comma, followed by a digit, turned into a point
+// and its blanks dropped, provided that reads whole ("22,5" gives "22.5", " -1,5e3" gives "-1.5e3").
+// nullopt for anything else ("1.234,5", "22,5abc", "22,", "22.5").
+std::optional<std::string> pointSpelling(std::string_view text);
 
 // x rounded to n decimal places, ties to even, decided on the exact product x * 10^n.
 double roundHalfEven(double x, int n);
