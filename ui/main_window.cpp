@@ -9,6 +9,7 @@
 #include "ui/comfort_verdict.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
+#include "ui/lenient_note.h"
 #include "ui/placement.h"
 #include "ui/sketch.h"
 #include "ui/study.h"
@@ -83,6 +84,8 @@ constexpr ShapeSpec kSeparators[] = {
 constexpr const char* kTabOrder[] = {"t_pos", "t_teto",   "t_esq",    "t_front",  "t_piso",
                                      "t_dir", "Command1", "Command3", "Command4", "Command5"};
 
+const QColor kWarningInk(0xB3, 0x4D, 0x00);
+
 constexpr const char* kGuardTitle = "Calcule os fatores de forma!";
 constexpr const char* kGuardText =
     "Você deve calcular os fatores de forma antes de solicitar o cálculo das temperaturas radiantes planas.";
@@ -153,6 +156,7 @@ bool MainWindow::computePlaneRadiantTemperatures() {
         controls_.fatorDeForma->setFocus();
         return false;
     }
+    markLenientReadings(locale);
     const struct {
         const std::optional<float>& value;
         QLabel* label;
@@ -168,6 +172,19 @@ bool MainWindow::computePlaneRadiantTemperatures() {
     }
     showComfortVerdict(*result.asymmetry, locale);
     return true;
+}
+
+// A mark that keeps the layout: the box's text in a warning colour, and a note for the mouse and
+// for screen readers.
+void MainWindow::markLenientReadings(const core::NumberLocale& locale) {
+    for (QLineEdit* box : {controls_.tFront, controls_.tDir, controls_.tEsq, controls_.tPiso, controls_.tTeto}) {
+        const std::optional<QString> note = lenientNote(box->text(), locale);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Text, note ? kWarningInk : this->palette().color(QPalette::Text));
+        box->setPalette(palette);
+        box->setToolTip(note.value_or(QString()));
+        box->setAccessibleDescription(note.value_or(QString()));
+    }
 }
 
 void MainWindow::showComfortVerdict(float asymmetry, const core::NumberLocale& locale) {

@@ -35,6 +35,7 @@ private:
     void createConnections();
     // "Calcular": true when both temperatures and the asymmetry were computed.
     bool computePlaneRadiantTemperatures();
+    void markLenientReadings(const core::NumberLocale& locale);
     void showComfortVerdict(float asymmetry, const core::NumberLocale& locale);
 
     Study& study_;

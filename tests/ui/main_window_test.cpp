@@ -194,6 +194,34 @@ private slots:
         }
     }
 
+    void aLenientBoxNotReadWholeSaysWhatWasRead() {
+        Study study;
+        study.computeCubeRoom();
+        study.typeTemperatures("20", "20", "20", "abc", "22,5", "");
+        study.click(WindowName::Form1, "Command3");
+        QLineEdit* front = study.control<QLineEdit>(WindowName::Form1, "t_front");
+        const QString comma = QString::fromUtf8("Lido como 22 °C: neste campo o separador decimal é o ponto (22.5)");
+        QCOMPARE(front->toolTip(), comma);
+        QCOMPARE(front->accessibleDescription(), comma);
+        QCOMPARE(study.control<QLineEdit>(WindowName::Form1, "t_esq")->toolTip(),
+                 QString::fromUtf8("Lido como 0 °C: o texto a partir de “abc” não faz parte do número"));
+        QVERIFY(front->palette().color(QPalette::Text) !=
+                study.window(WindowName::Form1)->palette().color(QPalette::Text));
+        QLineEdit* floor = study.control<QLineEdit>(WindowName::Form1, "t_piso");  // empty: read whole as 0
+        QVERIFY(floor->toolTip().isEmpty());
+        QCOMPARE(floor->palette().color(QPalette::Text),
+                 study.window(WindowName::Form1)->palette().color(QPalette::Text));
+        const QRect place = front->geometry();
+
+        study.type(WindowName::Form1, "t_front", "22.5");
+        study.click(WindowName::Form1, "Command3");
+        QVERIFY(front->toolTip().isEmpty());
+        QVERIFY(front->accessibleDescription().isEmpty());
+        QCOMPARE(front->palette().color(QPalette::Text),
+                 study.window(WindowName::Form1)->palette().color(QPalette::Text));
+        QCOMPARE(front->geometry(), place);
+    }
+
     void eachCodeHasItsMessage() {
         const struct {
             int code;
