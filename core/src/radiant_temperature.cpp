@@ -11,23 +11,25 @@ float toKelvin(double celsius) { return toSingle(celsius + KELVIN_OFFSET); }
 
 }  // namespace
 
-// The facing wall is the one the face looks at; the other four surfaces are shared.
-float planeRadiantTemperature(const SurfaceKelvins& t, float facingWall, const FactorSet& f) {
+float planeRadiantTemperature(const std::array<RadiantTerm, 5>& terms) {
     // The square of a float is exact in double, so squaring it again rounds the fourth power once:
     // the correctly rounded T^4.
     const auto fourth = [](float kelvin) {
         const double square = static_cast<double>(kelvin) * kelvin;
         return square * square;
     };
-    double sum = fourth(t.ceiling) * f.ceiling;
-    sum += fourth(facingWall) * f.wall;
-    sum += fourth(t.left) * f.left;
-    sum += fourth(t.right) * f.right;
-    sum += fourth(t.floor) * f.floor;
+    double sum = fourth(terms[0].kelvin) * terms[0].factor;
+    for (size_t i = 1; i < terms.size(); ++i) sum += fourth(terms[i].kelvin) * terms[i].factor;
     const float stored = toSingle(sum);
     if (stored < 0) throw CalcError(kInvalidArgument);
     const float root = toSingle(std::pow(static_cast<double>(stored), 0.25));
     return toSingle(static_cast<double>(root) - KELVIN_OFFSET);
+}
+
+// The facing wall is the one the face looks at; the other four surfaces are shared.
+float planeRadiantTemperature(const SurfaceKelvins& t, float facingWall, const FactorSet& f) {
+    return planeRadiantTemperature(
+        {{{t.ceiling, f.ceiling}, {facingWall, f.wall}, {t.left, f.left}, {t.right, f.right}, {t.floor, f.floor}}});
 }
 
 PlaneRadiantTemperatures computePlaneRadiantTemperatures(const SurfaceTemperatureTexts& texts, FactorStore& store,

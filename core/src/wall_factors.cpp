@@ -1,5 +1,6 @@
 #include "core/wall_factors.h"
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -49,13 +50,42 @@ const FactorSet& factorsOf(const FactorStore& store, Face face) {
     return face == Face::Front ? store.factorsFront : store.factorsBack;
 }
 
-namespace {
+float partialFactor(const PartialFactorRow& row, float a, float b, float c) {
+    return row.formula == Formula::Parallel ? parallelFactor(a, b, c) : perpendicularFactor(a, b, c);
+}
 
-float sumOf(std::initializer_list<float> parts) {
+FaceSums faceSums(const PartialFactors& partials) {
+    std::array<double, kFaceSurfaceCount> sums{};
+    for (int i = 0; i < kPartialFactorCount; ++i) {
+        sums[static_cast<size_t>(kPartialFactorTable[static_cast<size_t>(i)].surface)] +=
+            partials[static_cast<size_t>(i)];
+    }
+    const auto sumFor = [&sums](FaceSurface surface) { return toSingle(sums[static_cast<size_t>(surface)]); };
+    return {.wall = sumFor(FaceSurface::FacingWall),
+            .ceiling = sumFor(FaceSurface::Ceiling),
+            .floor = sumFor(FaceSurface::Floor),
+            .viewerLeft = sumFor(FaceSurface::ViewerLeft),
+            .viewerRight = sumFor(FaceSurface::ViewerRight)};
+}
+
+FaceSums faceFactors(const WallGeometry& local) {
+    const std::array distances{local.d1, local.d2, local.d3, local.d4, local.d5};
+    const auto distance = [&distances](Distance d) { return distances[static_cast<size_t>(d)]; };
+    PartialFactors partials;
+    for (int i = 0; i < kPartialFactorCount; ++i) {
+        const PartialFactorRow& row = kPartialFactorTable[static_cast<size_t>(i)];
+        partials[static_cast<size_t>(i)] = partialFactor(row, distance(row.a), distance(row.b), distance(row.c));
+    }
+    return faceSums(partials);
+}
+
+float totalOf(float ceiling, float wall, float floor, float firstSide, float secondSide) {
     double sum = 0;
-    for (float part : parts) sum += part;
+    for (float part : {ceiling, wall, floor, firstSide, secondSide}) sum += part;
     return toSingle(sum);
 }
+
+namespace {
 
 void setDistance(WallGeometry& geometry, Distance d, float value) {
     float* const fields[] = {&geometry.d1, &geometry.d2, &geometry.d3, &geometry.d4, &geometry.d5};
@@ -65,7 +95,6 @@ void setDistance(WallGeometry& geometry, Distance d, float value) {
 void evaluate(const DistanceSource& source, Face face, FactorStore& store, const PartialCallback& onPartial,
               WallFactors& result) {
     WallGeometry read;
-    std::array<double, kFaceSurfaceCount> sums{};
     for (int i = 0; i < kPartialFactorCount; ++i) {
         const PartialFactorRow& row = kPartialFactorTable[static_cast<size_t>(i)];
         const float a = source(row.a);
@@ -74,30 +103,24 @@ void evaluate(const DistanceSource& source, Face face, FactorStore& store, const
         setDistance(read, row.a, a);
         setDistance(read, row.b, b);
         setDistance(read, row.c, c);
-        const float value = row.formula == Formula::Parallel ? parallelFactor(a, b, c) : perpendicularFactor(a, b, c);
+        const float value = partialFactor(row, a, b, c);
         result.partials[static_cast<size_t>(i)] = value;
-        sums[static_cast<size_t>(row.surface)] += value;
         if (onPartial) onPartial(i, value);
     }
 
-    const auto sumFor = [&sums](FaceSurface surface) { return toSingle(sums[static_cast<size_t>(surface)]); };
-    const float wall = sumFor(FaceSurface::FacingWall);
-    const float ceiling = sumFor(FaceSurface::Ceiling);
-    const float floor = sumFor(FaceSurface::Floor);
-    const float viewerLeft = sumFor(FaceSurface::ViewerLeft);
-    const float viewerRight = sumFor(FaceSurface::ViewerRight);
+    const FaceSums sums = faceSums(result.partials);
 
     // Facing the back wall, the viewer's left is the room's right.
     const bool mirrored = face == Face::Back;
-    const FactorSet filed{wall, ceiling, floor, mirrored ? viewerRight : viewerLeft,
-                          mirrored ? viewerLeft : viewerRight};
-    const float total = sumOf({filed.ceiling, filed.wall, filed.floor, filed.left, filed.right});
+    const FactorSet filed{sums.wall, sums.ceiling, sums.floor, mirrored ? sums.viewerRight : sums.viewerLeft,
+                          mirrored ? sums.viewerLeft : sums.viewerRight};
+    const float total = totalOf(filed.ceiling, filed.wall, filed.floor, filed.left, filed.right);
 
-    result.wall = wall;
-    result.ceiling = ceiling;
-    result.floor = floor;
-    result.viewerLeft = viewerLeft;
-    result.viewerRight = viewerRight;
+    result.wall = sums.wall;
+    result.ceiling = sums.ceiling;
+    result.floor = sums.floor;
+    result.viewerLeft = sums.viewerLeft;
+    result.viewerRight = sums.viewerRight;
     result.filed = filed;
     result.total = total;
     factorsOf(store, face) = filed;

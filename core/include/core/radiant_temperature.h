@@ -2,6 +2,7 @@
 // Plane radiant temperature of each face of the element, t_pr = (sum F_i T_i^4)^(1/4) - 273.15,
 // and their absolute difference, the radiant temperature asymmetry.
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,15 @@ struct PlaneRadiantTemperatures {
     std::optional<float> asymmetry;
     std::optional<int> errorCode;  // the first CalcError; the values not reached stay empty
 };
+
+// One surface's part in a plane radiant temperature: its temperature and the face's factor to it.
+struct RadiantTerm {
+    float kelvin = 0;
+    float factor = 0;
+};
+
+// t_pr from the five surfaces a face sees, their F_i T_i^4 added in the order given. Raises CalcError.
+float planeRadiantTemperature(const std::array<RadiantTerm, 5>& terms);
 
 // t_pr of a face with factors `f`, looking at a wall at `facingWall` kelvin, the other four surfaces
 // as in `t`. Raises CalcError.

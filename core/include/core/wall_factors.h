@@ -49,6 +49,26 @@ extern const std::array<PartialFactorRow, kPartialFactorCount> kPartialFactorTab
 
 using PartialFactors = std::array<float, kPartialFactorCount>;
 
+// One row's partial factor from its distances a, b, c. Raises CalcError.
+float partialFactor(const PartialFactorRow& row, float a, float b, float c);
+
+// The five surfaces' factors of a face, in its own frame.
+struct FaceSums {
+    float wall = 0, ceiling = 0, floor = 0, viewerLeft = 0, viewerRight = 0;
+};
+
+// Each surface's pieces added in table order in double, then rounded to single. Raises CalcError.
+FaceSums faceSums(const PartialFactors& partials);
+
+// A face's factors from its five distances at once (d1..d5 in its own frame): the numbers
+// computeWallFactors gives for the same distances, with nothing allocated, called back or filed.
+// Safe on any thread. Raises CalcError.
+FaceSums faceFactors(const WallGeometry& local);
+
+// The total of a face's factors as the view-factor window shows it: ceiling, facing wall, floor,
+// then the two side walls in the given order.
+float totalOf(float ceiling, float wall, float floor, float firstSide, float secondSide);
+
 struct WallFactors {
     PartialFactors partials{};
     float wall = 0, ceiling = 0, floor = 0, viewerLeft = 0, viewerRight = 0;

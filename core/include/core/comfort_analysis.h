@@ -1,0 +1,75 @@
+#pragma once
+// What the six faces say about comfort at the element's point: the mean radiant temperature of
+// ISO 7726 for a seated and a standing person, and the three radiant temperature asymmetries with
+// their verdicts.
+
+#include <array>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "core/comfort.h"
+#include "core/room.h"
+#include "core/six_directions.h"
+
+namespace core {
+
+enum class Posture { Seated, Standing };
+
+// A person's projected-area factors per pair of opposite directions (ISO 7726).
+struct ProjectedAreaFactors {
+    double upDown, leftRight, frontBack;
+};
+
+// Seated 0,18, 0,22, 0,30; standing 0,08, 0,23, 0,35.
+ProjectedAreaFactors projectedAreaFactors(Posture posture);
+
+// t_r = sum of f * (t_pr of the two opposite directions) / (2 * sum of f), from the six t_pr by
+// Direction, in °C. Raises CalcError.
+float meanRadiantTemperature(const std::array<float, kDirectionCount>& planeRadiant, Posture posture);
+
+enum class AsymmetryAxis { FrontBack = 0, LeftRight = 1, Vertical = 2 };
+inline constexpr int kAsymmetryAxisCount = 3;
+
+// The directions an axis compares, first and second: front and back, left and right, up and down.
+std::pair<Direction, Direction> directionsOf(AsymmetryAxis axis);
+
+enum class WarmerSide { Neither, First, Second };
+
+struct Asymmetry {
+    float value = 0;  // |t_pr first - t_pr second| in K, as the main window's asymmetry
+    WarmerSide warmer = WarmerSide::Neither;
+};
+
+// Raises CalcError.
+Asymmetry asymmetryOf(float first, float second);
+
+// The axis's asymmetry from the six t_pr by Direction. Raises CalcError.
+Asymmetry asymmetryOf(AsymmetryAxis axis, const std::array<float, kDirectionCount>& planeRadiant);
+
+// The kinds a verdict gives: for the horizontal axes warm wall then cool wall, since the cause may
+// be either; for the vertical one warm ceiling when up is warmer, cool ceiling otherwise.
+std::vector<AsymmetryKind> verdictKinds(AsymmetryAxis axis, WarmerSide warmer);
+
+// The one kind whose limit decides comfort: for the horizontal axes the stricter cool wall
+// (10 K); for the vertical one as its verdict (warm ceiling 5 K, cool ceiling 14 K).
+AsymmetryKind limitingKind(AsymmetryAxis axis, WarmerSide warmer);
+
+struct AxisAsymmetry {
+    Asymmetry asymmetry;
+    std::vector<AsymmetryVerdict> verdicts;  // one per verdictKinds, judged on the value as shown
+};
+
+struct ComfortAnalysis {
+    SixDirections directions;
+    std::optional<float> meanRadiantSeated;
+    std::optional<float> meanRadiantStanding;
+    std::array<std::optional<AxisAsymmetry>, kAsymmetryAxisCount> asymmetries;  // by AsymmetryAxis
+    std::optional<int> errorCode;  // the first CalcError; what comes after it stays empty
+};
+
+// The six faces, then t_r seated and standing, then the asymmetries front-back, left-right and
+// vertical.
+ComfortAnalysis analyseComfort(const Room& room, const SurfaceKelvins& kelvins);
+
+}  // namespace core

@@ -1,0 +1,86 @@
+#pragma once
+// Where in the room a person would be comfortable: one asymmetry, for the element moved about the
+// floor plan at the study's height, at the centre of every cell of a grid. Each cell is a pure
+// function of the request, so rows may be filled on any threads in any order.
+
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <span>
+
+#include "core/comfort_analysis.h"
+#include "core/factor_store.h"
+#include "core/room.h"
+
+namespace core {
+
+// Columns across the width, rows along the length.
+struct MapGrid {
+    int columns = 200;
+    int rows = 200;
+
+    int cellCount() const { return columns * rows; }
+};
+
+// A point of the floor plan: x across the width from the left wall, y along the length from the
+// front wall, in the room's unit.
+struct FloorPoint {
+    double x = 0;
+    double y = 0;
+};
+
+struct MapRequest {
+    Room room;  // the study's room, with the element where the study puts it
+    SurfaceKelvins kelvins;
+    AsymmetryAxis axis = AsymmetryAxis::FrontBack;
+    MapGrid grid;
+};
+
+double floorWidth(const Room& room);   // left + right
+double floorLength(const Room& room);  // front + back
+
+// Where the study's element stands: (left, front).
+FloorPoint studyPoint(const Room& room);
+
+// The room as seen from an element at `point`, at the same height. Raises CalcError.
+Room roomAt(const Room& room, FloorPoint point);
+
+// The centre of a cell; row 0 runs along the front wall, column 0 along the left wall.
+FloorPoint cellCentre(const Room& room, MapGrid grid, int column, int row);
+
+// A point in grid units (the cell (c, r) spans [c, c + 1) x [r, r + 1)) and the cell holding it,
+// clamped to the grid.
+struct GridPosition {
+    double column = 0;
+    double row = 0;
+    int cellColumn = 0;
+    int cellRow = 0;
+};
+
+GridPosition gridPositionOf(const Room& room, MapGrid grid, FloorPoint point);
+
+struct MapCell {
+    float asymmetry = std::numeric_limits<float>::quiet_NaN();  // K, as asymmetryOf; NaN when failed
+    WarmerSide warmer = WarmerSide::Neither;
+    float limit = std::numeric_limits<float>::quiet_NaN();  // of limitingKind here, K
+    bool meetsLimit = false;                                // judged as judgeAsymmetry judges
+    std::optional<int> errorCode;                           // the CalcError of a failed cell
+};
+
+// The asymmetry of the request's axis for the element at `point`: the same numbers as
+// analyseComfort gives for roomAt(point). Allocates nothing.
+MapCell evaluateMapCell(const MapRequest& request, FloorPoint point) noexcept;
+
+// Index of a cell in a grid held row after row.
+inline std::size_t cellIndex(MapGrid grid, int column, int row) {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(grid.columns) + static_cast<std::size_t>(column);
+}
+
+// Fills the rows [firstRow, endRow) of `cells`, the whole grid held row after row (cellIndex).
+// Rows outside the grid, or a span too short for the grid, are left alone. Allocates nothing.
+void fillMapRows(const MapRequest& request, int firstRow, int endRow, std::span<MapCell> cells) noexcept;
+
+// The share, 0 to 1, of the cells that meet their limit; a failed cell does not. 0 for no cells.
+double shareMeetingLimit(std::span<const MapCell> cells);
+
+}  // namespace core

@@ -1,0 +1,51 @@
+#pragma once
+// The room as a study fixes it: the element's distances to the six surfaces, taken from the front
+// and back view-factor windows, and whether those two windows describe the same room.
+
+#include <array>
+#include <optional>
+
+#include "core/factor_store.h"
+
+namespace core {
+
+// Left and right as seen by someone facing the front wall.
+enum class RoomSurface { FrontWall = 0, BackWall = 1, LeftWall = 2, RightWall = 3, Ceiling = 4, Floor = 5 };
+inline constexpr int kRoomSurfaceCount = 6;
+
+// Distances from the element to each surface of the room, in any one unit.
+struct Room {
+    float up = 0;     // to the ceiling
+    float left = 0;   // to the left wall
+    float right = 0;  // to the right wall
+    float down = 0;   // to the floor
+    float front = 0;  // to the front wall
+    float back = 0;   // to the back wall
+
+    bool operator==(const Room&) const = default;
+};
+
+float distanceTo(const Room& room, RoomSurface surface);
+float kelvinOf(const SurfaceKelvins& kelvins, RoomSurface surface);
+
+// The room of the front window's five distances and the back window's distance to its wall.
+Room roomOf(const WallGeometry& front, float backWall);
+
+// What the store holds of the room and its surfaces as last studied.
+struct StudyRoom {
+    bool frontMissing = false;         // the front face was never computed
+    bool backMissing = false;          // the back face was never computed
+    bool temperaturesMissing = false;  // the plane radiant temperatures were never computed
+    // Which of the back window's d1..d4 (indexed by Distance, in its own frame) is not the front
+    // window's mirrored: its d1 and d4 the front's, its d2 the front's d3 and its d3 the front's d2.
+    std::array<bool, 4> backDiffers{};
+    std::optional<Room> room;  // when both faces were computed for the same room
+    std::optional<SurfaceKelvins> temperatures;
+
+    bool mismatched() const;  // some back distance differs: the back face needs computing again
+    bool ready() const { return room && temperatures; }
+};
+
+StudyRoom studyRoomOf(const FactorStore& store);
+
+}  // namespace core

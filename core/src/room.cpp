@@ -1,0 +1,54 @@
+#include "core/room.h"
+
+#include <algorithm>
+
+namespace core {
+
+float distanceTo(const Room& room, RoomSurface surface) {
+    switch (surface) {
+        case RoomSurface::FrontWall: return room.front;
+        case RoomSurface::BackWall: return room.back;
+        case RoomSurface::LeftWall: return room.left;
+        case RoomSurface::RightWall: return room.right;
+        case RoomSurface::Ceiling: return room.up;
+        case RoomSurface::Floor: return room.down;
+    }
+    return 0;
+}
+
+float kelvinOf(const SurfaceKelvins& kelvins, RoomSurface surface) {
+    switch (surface) {
+        case RoomSurface::FrontWall: return kelvins.front;
+        case RoomSurface::BackWall: return kelvins.back;
+        case RoomSurface::LeftWall: return kelvins.left;
+        case RoomSurface::RightWall: return kelvins.right;
+        case RoomSurface::Ceiling: return kelvins.ceiling;
+        case RoomSurface::Floor: return kelvins.floor;
+    }
+    return 0;
+}
+
+Room roomOf(const WallGeometry& front, float backWall) {
+    return {.up = front.d1, .left = front.d2, .right = front.d3, .down = front.d4, .front = front.d5, .back = backWall};
+}
+
+bool StudyRoom::mismatched() const {
+    return std::any_of(backDiffers.begin(), backDiffers.end(), [](bool differs) { return differs; });
+}
+
+StudyRoom studyRoomOf(const FactorStore& store) {
+    StudyRoom study;
+    study.frontMissing = !store.geometryFront;
+    study.backMissing = !store.geometryBack;
+    study.temperaturesMissing = !store.temperatures;
+    study.temperatures = store.temperatures;
+    if (study.frontMissing || study.backMissing) return study;
+
+    const WallGeometry& front = *store.geometryFront;
+    const WallGeometry& back = *store.geometryBack;
+    study.backDiffers = {back.d1 != front.d1, back.d2 != front.d3, back.d3 != front.d2, back.d4 != front.d4};
+    if (!study.mismatched()) study.room = roomOf(front, back.d5);
+    return study;
+}
+
+}  // namespace core

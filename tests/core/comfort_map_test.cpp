@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/calc_error.h"
+#include "core/comfort_analysis.h"
+#include "core/comfort_map.h"
+
+using namespace core;
+
+namespace {
+
+std::vector<MapCell> mapOf(const MapRequest& request) {
+    std::vector<MapCell> cells(static_cast<size_t>(request.grid.cellCount()));
+    fillMapRows(request, 0, request.grid.rows, cells);
+    return cells;
+}
+
+const MapCell& cellOf(const std::vector<MapCell>& cells, MapGrid grid, int column, int row) {
+    return cells[cellIndex(grid, column, row)];
+}
+
+// The surfaces in kelvin: back, front, right, left, floor, ceiling.
+const SurfaceKelvins kWarmFront{
+    .back = 293.15f, .front = 308.15f, .right = 293.15f, .left = 293.15f, .floor = 293.15f, .ceiling = 293.15f};
+const SurfaceKelvins kWarmCeiling{
+    .back = 293.15f, .front = 293.15f, .right = 293.15f, .left = 293.15f, .floor = 293.15f, .ceiling = 313.15f};
+const SurfaceKelvins kUneven{.back = 291, .front = 305, .right = 296, .left = 289, .floor = 299, .ceiling = 309};
+
+const Room kCube{1, 1, 1, 1, 1, 1};
+const Room kTypical{.up = 1.6f, .left = 1, .right = 3, .down = 1.1f, .front = 2, .back = 2.5f};
+
+TEST(ComfortMap, ACubesMapIsAsSymmetricAsItsSurfaces) {
+    const MapGrid grid{40, 40};
+    const struct {
+        const char* name;
+        SurfaceKelvins kelvins;
+        AsymmetryAxis axis;
+        bool acrossTheLength;  // also symmetric front to back
+    } cases[] = {
+        {"front_back_warm_front", kWarmFront, AsymmetryAxis::FrontBack, false},
+        {"left_right_warm_front", kWarmFront, AsymmetryAxis::LeftRight, false},
+        {"vertical_warm_ceiling", kWarmCeiling, AsymmetryAxis::Vertical, true},
+        {"left_right_warm_ceiling", kWarmCeiling, AsymmetryAxis::LeftRight, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto cells = mapOf({.room = kCube, .kelvins = c.kelvins, .axis = c.axis, .grid = grid});
+        for (int row = 0; row < grid.rows; ++row) {
+            for (int column = 0; column < grid.columns; ++column) {
+                const MapCell& cell = cellOf(cells, grid, column, row);
+                ASSERT_FALSE(cell.errorCode);
+                EXPECT_NEAR(cell.asymmetry, cellOf(cells, grid, grid.columns - 1 - column, row).asymmetry, 1e-4);
+                if (c.acrossTheLength) {
+                    EXPECT_NEAR(cell.asymmetry, cellOf(cells, grid, column, grid.rows - 1 - row).asymmetry, 1e-4);
+                }
+            }
+        }
+    }
+}
+
+TEST(ComfortMap, EachCellIsTheAnalysisAtItsCentre) {
+    const MapGrid grid{13, 9};
+    for (AsymmetryAxis axis : {AsymmetryAxis::FrontBack, AsymmetryAxis::LeftRight, AsymmetryAxis::Vertical}) {
+        const MapRequest request{.room = kTypical, .kelvins = kUneven, .axis = axis, .grid = grid};
+        const auto cells = mapOf(request);
+        for (int row = 0; row < grid.rows; row += 4) {
+            for (int column = 0; column < grid.columns; column += 3) {
+                SCOPED_TRACE(testing::Message()
+                             << "axis " << static_cast<int>(axis) << " cell " << column << ", " << row);
+                const FloorPoint centre = cellCentre(kTypical, grid, column, row);
+                const ComfortAnalysis there = analyseComfort(roomAt(kTypical, centre), kUneven);
+                ASSERT_TRUE(there.asymmetries[static_cast<size_t>(axis)]);
+                const AxisAsymmetry& expected = *there.asymmetries[static_cast<size_t>(axis)];
+                const MapCell& cell = cellOf(cells, grid, column, row);
+                EXPECT_EQ(cell.asymmetry, expected.asymmetry.value);
+                EXPECT_EQ(cell.warmer, expected.asymmetry.warmer);
+                const AsymmetryVerdict verdict = judgeAsymmetry(limitingKind(axis, cell.warmer), cell.asymmetry);
+                EXPECT_EQ(cell.meetsLimit, verdict.meetsLimit);
+                EXPECT_EQ(cell.limit, verdict.limit);
+            }
+        }
+    }
+}
+
+TEST(ComfortMap, TheStudysCellHoldsTheStudysValueWithinACellsStep) {
+    for (AsymmetryAxis axis : {AsymmetryAxis::FrontBack, AsymmetryAxis::LeftRight, AsymmetryAxis::Vertical}) {
+        SCOPED_TRACE(static_cast<int>(axis));
+        const MapRequest request{.room = kTypical, .kelvins = kUneven, .axis = axis, .grid = {}};
+        const ComfortAnalysis study = analyseComfort(kTypical, kUneven);
+        const float studyValue = study.asymmetries[static_cast<size_t>(axis)]->asymmetry.value;
+        // at the study's own point the map's evaluator is the analysis, bit for bit
+        EXPECT_EQ(evaluateMapCell(request, studyPoint(kTypical)).asymmetry, studyValue);
+
+        const GridPosition position = gridPositionOf(kTypical, request.grid, studyPoint(kTypical));
+        EXPECT_DOUBLE_EQ(position.column, 1.0 / 4.0 * 200);
+        EXPECT_DOUBLE_EQ(position.row, 2.0 / 4.5 * 200);
+        EXPECT_EQ(position.cellColumn, 50);
+        EXPECT_EQ(position.cellRow, 88);
+
+        // the study's row and its neighbours are enough
+        std::vector<MapCell> cells(static_cast<size_t>(request.grid.cellCount()));
+        fillMapRows(request, position.cellRow - 1, position.cellRow + 2, cells);
+        const MapCell& cell = cellOf(cells, request.grid, position.cellColumn, position.cellRow);
+        // half a cell from the study's point at most: less than the change to any neighbouring cell
+        double step = 0;
+        for (const auto& [dc, dr] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+            const MapCell& next = cellOf(cells, request.grid, position.cellColumn + dc, position.cellRow + dr);
+            step = std::max(step, std::fabs(static_cast<double>(next.asymmetry) - cell.asymmetry));
+        }
+        EXPECT_GT(step, 0);
+        EXPECT_LE(std::fabs(static_cast<double>(cell.asymmetry) - studyValue), step);
+    }
+}
+
+TEST(ComfortMap, TheVerticalLimitFollowsTheWarmerSide) {
+    // Low and near a hot front wall the upward face sees more of the wall; further off, the warm
+    // floor wins.
+    const Room low{.up = 2.6f, .left = 2, .right = 2, .down = 0.3f, .front = 0.4f, .back = 5};
+    const SurfaceKelvins kelvins{.back = 293, .front = 330, .right = 293, .left = 293, .floor = 300, .ceiling = 293};
+    const MapRequest request{.room = low, .kelvins = kelvins, .axis = AsymmetryAxis::Vertical, .grid = {50, 50}};
+    const auto cells = mapOf(request);
+    int warmCeiling = 0, coolCeiling = 0;
+    for (const MapCell& cell : cells) {
+        ASSERT_FALSE(cell.errorCode);
+        if (cell.warmer == WarmerSide::First) {
+            ++warmCeiling;
+            EXPECT_EQ(cell.limit, 5);
+        } else {
+            ++coolCeiling;
+            EXPECT_EQ(cell.limit, 14);
+        }
+    }
+    EXPECT_GT(warmCeiling, 0);
+    EXPECT_GT(coolCeiling, 0);
+}
+
+TEST(ComfortMap, ShareOfTheFloorMeetingTheLimit) {
+    const struct {
+        const char* name;
+        SurfaceKelvins kelvins;
+        AsymmetryAxis axis;
+        double low, high;
+    } cases[] = {
+        {"uniform", {300, 300, 300, 300, 300, 300}, AsymmetryAxis::FrontBack, 1, 1},
+        {"hot_ceiling", {293, 293, 293, 293, 293, 373}, AsymmetryAxis::Vertical, 0, 0},
+        {"warm_front_wall", {293, 320, 293, 293, 293, 293}, AsymmetryAxis::FrontBack, 0.05, 0.95},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MapRequest request{.room = kTypical, .kelvins = c.kelvins, .axis = c.axis, .grid = {60, 60}};
+        const auto cells = mapOf(request);
+        const double share = shareMeetingLimit(cells);
+        EXPECT_GE(share, c.low);
+        EXPECT_LE(share, c.high);
+        const auto meeting =
+            std::count_if(cells.begin(), cells.end(), [](const MapCell& cell) { return cell.meetsLimit; });
+        EXPECT_DOUBLE_EQ(share, static_cast<double>(meeting) / static_cast<double>(cells.size()));
+    }
+    EXPECT_EQ(shareMeetingLimit({}), 0);
+}
+
+TEST(ComfortMap, RowsFilledOnManyThreadsMakeTheSameMap) {
+    const MapRequest request{.room = kTypical, .kelvins = kUneven, .axis = AsymmetryAxis::Vertical, .grid = {31, 47}};
+    const auto whole = mapOf(request);
+    std::vector<MapCell> split(whole.size());
+    std::vector<std::thread> threads;
+    for (int first = 0; first < request.grid.rows; first += 5) {
+        threads.emplace_back([&, first] { fillMapRows(request, first, first + 5, split); });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (size_t i = 0; i < whole.size(); ++i) {
+        EXPECT_EQ(split[i].asymmetry, whole[i].asymmetry) << i;
+        EXPECT_EQ(split[i].meetsLimit, whole[i].meetsLimit) << i;
+    }
+}
+
+TEST(ComfortMap, FillsOnlyTheRowsAskedFor) {
+    const MapRequest request{.room = kTypical, .kelvins = kUneven, .axis = AsymmetryAxis::FrontBack, .grid = {4, 6}};
+    std::vector<MapCell> cells(24);
+    fillMapRows(request, 2, 4, cells);
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            EXPECT_EQ(std::isnan(cellOf(cells, request.grid, column, row).asymmetry), row < 2 || row >= 4);
+        }
+    }
+    std::vector<MapCell> tooShort(23);
+    fillMapRows(request, 0, 6, tooShort);
+    EXPECT_TRUE(
+        std::all_of(tooShort.begin(), tooShort.end(), [](const MapCell& cell) { return std::isnan(cell.asymmetry); }));
+}
+
+TEST(ComfortMap, AFailingCellSaysWhy) {
+    const Room noHeight{.up = 0, .left = 1, .right = 1, .down = 1, .front = 1, .back = 1};
+    const auto cells = mapOf({.room = noHeight, .kelvins = kUneven, .axis = AsymmetryAxis::LeftRight, .grid = {5, 5}});
+    for (const MapCell& cell : cells) {
+        EXPECT_EQ(cell.errorCode, kDivisionByZero);
+        EXPECT_TRUE(std::isnan(cell.asymmetry));
+        EXPECT_FALSE(cell.meetsLimit);
+    }
+    EXPECT_EQ(shareMeetingLimit(cells), 0);
+}
+
+TEST(ComfortMap, DefaultsToTwoHundredByTwoHundredCells) {
+    EXPECT_EQ(MapGrid{}.columns, 200);
+    EXPECT_EQ(MapGrid{}.rows, 200);
+}
+
+}  // namespace
