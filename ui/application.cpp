@@ -14,7 +14,8 @@ namespace {
 
 // The windows are plain widgets; assistive technologies should see them as windows.
 QAccessibleInterface* accessibleWindow(const QString& className, QObject* object) {
-    static const QStringList windows{"ui::MainWindow", "ui::ViewFactorWindow", "ui::ReportWindow"};
+    static const QStringList windows{"ui::MainWindow", "ui::ViewFactorWindow", "ui::ReportWindow",
+                                        "ui::ComfortWindow"};
     if (!object->isWidgetType() || !windows.contains(className)) return nullptr;
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
 }

@@ -51,6 +51,8 @@ constexpr ControlSpec kControls[] = {
      .accessibleDescription = "Mostra o relatório do estudo"},
     {.name = "Command4", .kind = ControlKind::Button, .text = "Sair", .place = {6405, 5985, 960, 540},
      .accessibleDescription = "Fecha o aplicativo"},
+    {.name = "Command6", .kind = ControlKind::Button, .text = "Conforto Radiante", .place = {3255, 5985, 2955, 540},
+     .accessibleDescription = "Mostra as seis direções, a temperatura radiante média e o mapa do piso"},
     {.name = "Label19", .kind = ControlKind::Label, .text = "Temperatura Radiante Plana - Frontal:",
      .place = {3255, 4620, 2955, 225}},
     {.name = "lb_Trp_frontal", .kind = ControlKind::Label, .text = "N/D", .place = {6405, 4620, 855, 225},
@@ -81,8 +83,8 @@ constexpr ShapeSpec kSeparators[] = {
     {"Line6", ShapeKind::Line, 210, 6720, 7350, 6720},
 };
 
-constexpr const char* kTabOrder[] = {"t_pos", "t_teto",   "t_esq",    "t_front",  "t_piso",
-                                     "t_dir", "Command1", "Command3", "Command4", "Command5"};
+constexpr const char* kTabOrder[] = {"t_pos",    "t_teto",   "t_esq",    "t_front",  "t_piso",  "t_dir",
+                                     "Command1", "Command3", "Command4", "Command5", "Command6"};
 
 const QColor kWarningInk(0xB3, 0x4D, 0x00);
 
@@ -112,6 +114,7 @@ void MainWindow::createWidgets() {
         .calcular = built.get<QPushButton>("Command3"),
         .relatorio = built.get<QPushButton>("Command5"),
         .sair = built.get<QPushButton>("Command4"),
+        .conforto = built.get<QPushButton>("Command6"),
         .trpFrontal = built.get<QLabel>("lb_Trp_frontal"),
         .trpPosterior = built.get<QLabel>("lb_Trp_posterior"),
         .trpDiferenca = built.get<QLabel>("lb_Trp_diferenca"),
@@ -133,6 +136,7 @@ void MainWindow::createConnections() {
     });
     study_.onPressed(controls_.relatorio, this, [this] { study_.showReport(); });
     study_.onPressed(controls_.sair, this, [this] { close(); });
+    study_.onPressed(controls_.conforto, this, [this] { study_.showComfort(); });
 }
 
 core::SurfaceTemperatureTexts MainWindow::temperatureTexts() const {

@@ -50,6 +50,7 @@ private:
         QPushButton* calcular;
         QPushButton* relatorio;
         QPushButton* sair;
+        QPushButton* conforto;  // "Conforto Radiante"
         QLabel* trpFrontal;
         QLabel* trpPosterior;
         QLabel* trpDiferenca;

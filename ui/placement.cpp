@@ -72,32 +72,34 @@ QPoint mainFramePosition(QPoint wanted, QSize frame, const QRect& available) {
     QPoint place = inside(wanted, frame, available);
     const int roomLeft = place.x() - available.left();
     const int roomRight = available.right() + 1 - (place.x() + frame.width());
-    if (std::max(roomLeft, roomRight) < frame.width() + kGap) {
+    const int companion = kWidestSecondaryWidth + kGap + 2 * kGuessedFrame.left();
+    if (std::max(roomLeft, roomRight) < companion) {
         // leave the room on the right, or as much as there is
-        place.setX(std::max(available.left(), available.right() + 1 - 2 * frame.width() - kGap));
+        place.setX(std::max(available.left(), available.right() + 1 - frame.width() - companion));
     }
     return place;
 }
 
 QPoint secondaryFramePosition(const QRect& mainFrame, const QRect& keepClear, QSize frame, const QRect& available) {
-    const std::array<QPoint, 4> beside{{
-        {mainFrame.right() + 1 + kGap, mainFrame.top()},
-        {mainFrame.left() - kGap - frame.width(), mainFrame.top()},
-        {mainFrame.left(), mainFrame.bottom() + 1 + kGap},
-        {mainFrame.left(), mainFrame.top() - kGap - frame.height()},
-    }};
+    // beside the main window first, then along the screen's edges; the first of the least covering wins
+    const int xs[] = {mainFrame.right() + 1 + kGap, mainFrame.left() - kGap - frame.width(), mainFrame.left(),
+                      available.right() + 1 - frame.width(), available.left()};
+    const int ys[] = {mainFrame.top(), mainFrame.bottom() + 1 + kGap, mainFrame.top() - kGap - frame.height(),
+                      available.bottom() + 1 - frame.height(), available.top()};
     QPoint best;
     qint64 bestCover = -1;
     qint64 bestOverMain = 0;
-    for (QPoint candidate : beside) {
-        const QPoint place = inside(candidate, frame, available);
-        const QRect rect(place, frame);
-        const qint64 cover = area(rect & keepClear);
-        const qint64 overMain = area(rect & mainFrame);
-        if (bestCover < 0 || cover < bestCover || (cover == bestCover && overMain < bestOverMain)) {
-            best = place;
-            bestCover = cover;
-            bestOverMain = overMain;
+    for (int y : ys) {
+        for (int x : xs) {
+            const QPoint place = inside({x, y}, frame, available);
+            const QRect rect(place, frame);
+            const qint64 cover = area(rect & keepClear);
+            const qint64 overMain = area(rect & mainFrame);
+            if (bestCover < 0 || cover < bestCover || (cover == bestCover && overMain < bestOverMain)) {
+                best = place;
+                bestCover = cover;
+                bestOverMain = overMain;
+            }
         }
     }
     return best;

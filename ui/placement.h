@@ -16,8 +16,11 @@ namespace ui {
 // set by the main window as a property of that name.
 inline constexpr const char* kKeepClearProperty = "keepClear";
 
+// The widest secondary window's client width (the comfort window's), in pixels at scale 1.
+inline constexpr int kWidestSecondaryWidth = 740;
+
 // The frame's top left for the main window: the wanted place moved inside `available`, and moved
-// aside when that leaves no room for a window as wide as itself on either side.
+// aside when that leaves no room for the widest secondary window on either side.
 QPoint mainFramePosition(QPoint wanted, QSize frame, const QRect& available);
 
 // The frame's top left for a secondary window of frame size `frame`: beside `mainFrame`, inside

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "core/report.h"
+#include "ui/comfort_window.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
 #include "ui/report_window.h"
@@ -27,7 +28,7 @@ QWidget* Study::create(WindowName name) {
         case WindowName::formFrontal: return new ViewFactorWindow(*this, Face::Front);
         case WindowName::formPosterior: return new ViewFactorWindow(*this, Face::Back);
         case WindowName::formRelat: return new ReportWindow(*this);
-        case WindowName::formConforto: break;
+        case WindowName::formConforto: return new ComfortWindow(*this);
     }
     qFatal("no such window");
 }
@@ -85,7 +86,15 @@ void Study::switchFace(Face from) {
     }
 }
 
-void Study::afterPlaneRadiantTemperatures() {}
+void Study::afterPlaneRadiantTemperatures() {
+    if (registry_.isShown(WindowName::formConforto))
+        registry_.window<ComfortWindow>(WindowName::formConforto).refresh();
+}
+
+void Study::showComfort() {
+    registry_.window<ComfortWindow>(WindowName::formConforto).refresh();
+    registry_.show(WindowName::formConforto);
+}
 
 void Study::showReport() {
     MainWindow& main = mainWindow();

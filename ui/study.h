@@ -48,6 +48,7 @@ public:
     void openFrontFactors();
     void afterPlaneRadiantTemperatures();  // a successful "Calcular"
     void showReport();
+    void showComfort();
     // The main window was asked to close: the closing question; true when the program ends.
     bool confirmClosing(QWidget* mainWindow);
 

@@ -52,8 +52,8 @@ private slots:
     void tabFollowsTheRoomThenTheButtons() {
         Study study;
         QVERIFY(QTest::qWaitForWindowActive(study.window(WindowName::Form1)));
-        const QStringList expected{"t_teto",   "t_esq",    "t_front",  "t_piso",   "t_dir",
-                                   "Command1", "Command3", "Command4", "Command5", "t_pos"};
+        const QStringList expected{"t_teto",   "t_esq",    "t_front",  "t_piso",   "t_dir", "Command1",
+                                   "Command3", "Command4", "Command5", "Command6", "t_pos"};
         QStringList visited;
         for (int i = 0; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

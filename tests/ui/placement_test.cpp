@@ -32,7 +32,7 @@ private slots:
             QPoint expected;
         } cases[] = {
             {{0, 0, 1024, 768}, {522, 30}},  // on the right, clear of the main window
-            {{0, 0, 960, 540}, {479, 30}},   // as far right as the screen allows
+            {{0, 0, 960, 540}, {479, 0}},    // as far right and as high as the screen allows
         };
         for (const auto& c : cases) {
             const QPoint place = ui::secondaryFramePosition(mainFrame, keepClear, frame, c.available);

@@ -1,0 +1,74 @@
+#pragma once
+// formConforto, "Conforto Radiante": what the element's six faces say about comfort at the
+// study's point (the plane radiant temperature in each direction, the mean radiant temperature
+// seated and standing, the three asymmetries with their verdicts) and a map of the floor coloured
+// by one asymmetry. It reads the room and the temperatures the store keeps from the last
+// computations, and says which computation is missing until there are both.
+
+#include <array>
+#include <memory>
+
+#include <QWidget>
+
+#include "core/comfort_analysis.h"
+#include "core/room.h"
+
+class QComboBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+namespace ui {
+
+class Study;
+class ComfortMapView;
+class ElementDrawing;
+class MapJob;
+struct MapResult;
+
+class ComfortWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ComfortWindow(Study& study);
+    ~ComfortWindow() override;
+
+    // Reads the store again, shows the analysis and starts the map.
+    void refresh();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createWidgets();
+    void createConnections();
+    void showSituation(const core::StudyRoom& study);
+    void showAnalysis(const core::ComfortAnalysis& analysis);
+    void clearValues();
+    void startMap();
+    void showMap(std::shared_ptr<const MapResult> result);
+    void showProgress();
+
+    Study& study_;
+    struct {
+        QLabel* situacao;
+        std::array<QLabel*, core::kDirectionCount> planeRadiant;  // by core::Direction
+        QLabel* meanSeated;
+        QLabel* meanStanding;
+        std::array<QLabel*, core::kAsymmetryAxisCount> asymmetry;  // by core::AsymmetryAxis
+        std::array<QLabel*, core::kAsymmetryAxisCount> verdict;
+        ElementDrawing* drawing;
+        QComboBox* mapAxis;
+        ComfortMapView* map;
+        QLabel* mapShare;
+        QProgressBar* mapProgress;
+        QPushButton* fechar;
+    } controls_{};
+    MapJob* mapJob_;
+    QTimer* progressDelay_;
+    QTimer* progressTick_;
+    std::optional<core::StudyRoom> shownStudy_;
+};
+
+}  // namespace ui

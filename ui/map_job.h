@@ -1,0 +1,41 @@
+#pragma once
+// The comfort map computed off the GUI thread: the grid's rows shared out over the thread pool,
+// one row at a time, so all cores take part and a new request cancels the running one between
+// rows. The finished cells come back on the GUI thread.
+
+#include <memory>
+#include <vector>
+
+#include <QObject>
+
+#include "core/comfort_map.h"
+
+namespace ui {
+
+struct MapResult {
+    core::MapRequest request;
+    std::vector<core::MapCell> cells;  // held row after row, core::cellIndex
+};
+
+class MapJob final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit MapJob(QObject* parent = nullptr);
+    ~MapJob() override;
+
+    // Starts computing `request`, cancelling any computation still running.
+    void start(const core::MapRequest& request);
+    void cancel();
+    bool running() const;
+    int rowsDone() const;  // of the running computation
+
+signals:
+    void finished(std::shared_ptr<const MapResult> result);
+
+private:
+    struct Run;
+    std::shared_ptr<Run> current_;
+};
+
+}  // namespace ui
