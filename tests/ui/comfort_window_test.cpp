@@ -1,0 +1,139 @@
+// The comfort window: what it says before the study is complete, the worked rooms, the map and
+// its closing rules.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+#include "study_fixture.h"
+#include "ui/comfort_map_view.h"
+#include "ui_test_main.h"
+
+using namespace ui_testing;
+using ui::WindowName;
+
+namespace {
+
+QString shown(Study& study, const char* label) { return study.caption(WindowName::formConforto, label); }
+
+QStringList directions(Study& study) {
+    QStringList values;
+    for (const char* label :
+         {"lb_trp_frontal", "lb_trp_posterior", "lb_trp_esquerda", "lb_trp_direita", "lb_trp_teto", "lb_trp_piso"}) {
+        values << shown(study, label);
+    }
+    return values;
+}
+
+// The cube room, then these temperatures (back, ceiling, right, left, front, floor) computed.
+void studyTheCube(Study& study, const QStringList& t) {
+    study.computeCubeRoom();
+    study.typeTemperatures(t[0], t[1], t[2], t[3], t[4], t[5]);
+    study.click(WindowName::Form1, "Command3");
+}
+
+bool mapShown(Study& study) { return shown(study, "lb_mapa_parcela").contains("do piso atende"); }
+
+}  // namespace
+
+class ComfortWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void saysWhichComputationIsMissing() {
+        Study study;
+        study.click(WindowName::Form1, "Command6");
+        QVERIFY(study.window(WindowName::formConforto)->isVisible());
+        QCOMPARE(study.window(WindowName::formConforto)->windowTitle(), QString("Conforto Radiante"));
+        QCOMPARE(shown(study, "lb_situacao"),
+                 QString::fromUtf8("Para a análise, calcule antes os fatores de forma das faces frontal e posterior e "
+                                   "as temperaturas radiantes planas (janela principal)."));
+        QCOMPARE(directions(study), QStringList(6, QString::fromUtf8("–")));
+
+        study.computeCubeRoom();
+        study.click(WindowName::Form1, "Command6");
+        QCOMPARE(
+            shown(study, "lb_situacao"),
+            QString::fromUtf8("Para a análise, calcule antes as temperaturas radiantes planas (janela principal)."));
+    }
+
+    void showsTheWorkedRooms() {
+        Study study;
+        studyTheCube(study, {"20", "20", "20", "20", "30", "20"});
+        study.click(WindowName::Form1, "Command6");
+        QCOMPARE(directions(study), QStringList({"25,66 °C", "20 °C", "21,17 °C", "21,17 °C", "21,17 °C", "21,17 °C"}));
+        QCOMPARE(shown(study, "lb_tr_sentado"), QString("21,88 °C"));
+        QCOMPARE(shown(study, "lb_tr_em_pe"), QString("22,05 °C"));
+        QCOMPARE(shown(study, "lb_assimetria_frontal_posterior"), QString("5,66 K"));
+        QCOMPARE(shown(study, "lb_veredito_frontal_posterior"),
+                 QString::fromUtf8("parede quente: 0 %; atende ao limite de 23 K\n"
+                                   "parede fria: 0,9 %; atende ao limite de 10 K"));
+
+        // refreshed by each successful "Calcular" while open
+        study.typeTemperatures("20", "35", "20", "20", "20", "20");
+        study.click(WindowName::Form1, "Command3");
+        QCOMPARE(directions(study), QStringList({"21,79 °C", "21,79 °C", "21,79 °C", "21,79 °C", "28,59 °C", "20 °C"}));
+        QCOMPARE(shown(study, "lb_assimetria_vertical"), QString("8,59 K"));
+        QVERIFY2(shown(study, "lb_veredito_vertical").contains(QString::fromUtf8("não atende ao limite de 5 K")),
+                 qPrintable(shown(study, "lb_veredito_vertical")));
+        QCOMPARE(study.control(WindowName::formConforto, "lb_trp_teto")->accessibleDescription(),
+                 QString::fromUtf8("Temperatura radiante plana da face voltada para o teto, em °C"));
+    }
+
+    void refusesToMixTwoRooms() {
+        Study study;
+        studyTheCube(study, {"20", "20", "20", "20", "30", "20"});
+        // the front face computed again for a wider room; the back one still holds the old
+        study.computeFactors(WindowName::formFrontal, {QString(), "2", QString(), QString(), QString()});
+        study.click(WindowName::Form1, "Command6");
+        QCOMPARE(shown(study, "lb_situacao"),
+                 QString::fromUtf8("A face posterior foi calculada com outras distâncias (d3) que a frontal: calcule "
+                                   "de novo a face posterior, para não misturar duas salas."));
+        QCOMPARE(directions(study), QStringList(6, QString::fromUtf8("–")));
+
+        study.computeFactors(WindowName::formPosterior, {QString(), QString(), QString(), QString(), "1"});
+        study.click(WindowName::Form1, "Command6");
+        QVERIFY(shown(study, "lb_situacao").startsWith(QString::fromUtf8("Sala de 3 × 2 × 2")));
+    }
+
+    void mapsTheFloorOffTheGuiThread() {
+        Study study;
+        studyTheCube(study, {"20", "20", "20", "20", "30", "20"});
+        study.click(WindowName::Form1, "Command6");
+        QTRY_VERIFY_WITH_TIMEOUT(mapShown(study), 20000);
+        const auto* map = study.window(WindowName::formConforto)->findChild<ui::ComfortMapView*>("mapa_piso");
+        QVERIFY(map->result());
+        QCOMPARE(map->result()->cells.size(), size_t(200 * 200));
+        QCOMPARE(map->accessibleDescription(), shown(study, "lb_mapa_parcela"));
+        // hovering the middle of the plan names a position and a value
+        QVERIFY(map->describeAt(map->rect().center() - QPoint(30, 0)).contains("assimetria de"));
+
+        // a new axis replaces the map; choosing again before it ends cancels the one running
+        auto* axis = study.control<QComboBox>(WindowName::formConforto, "cb_mapa");
+        axis->setCurrentIndex(1);
+        axis->setCurrentIndex(2);
+        QTRY_VERIFY_WITH_TIMEOUT(mapShown(study) && map->result()->request.axis == core::AsymmetryAxis::Vertical,
+                                 20000);
+        QVERIFY(shown(study, "lb_mapa_parcela").contains("vertical"));
+    }
+
+    void closesLikeTheReport() {
+        Study study;
+        study.click(WindowName::Form1, "Command6");
+        study.click(WindowName::formConforto, "bt_fechar");
+        QVERIFY(study.registry().isPresent(WindowName::formConforto));
+        QVERIFY(!study.window(WindowName::formConforto)->isVisible());
+
+        study.window(WindowName::formConforto)->close();  // the frame's close button
+        QVERIFY(!study.registry().isPresent(WindowName::formConforto));
+
+        study.click(WindowName::Form1, "Command6");
+        study.dialogs().answers = {true};
+        study.click(WindowName::Form1, "Command4");
+        QCOMPARE(study.dialogs().take().size(), 1u);
+        QVERIFY(!study.registry().isPresent(WindowName::formConforto));
+    }
+};
+
+UI_TEST_MAIN(ComfortWindowTest)
+#include "comfort_window_test.moc"
