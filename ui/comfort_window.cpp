@@ -171,7 +171,7 @@ void ComfortWindow::createWidgets() {
     controls_.drawing->setMinimumSize(260, 110);
     controls_.drawing->setAccessibleName(QString::fromUtf8("Desenho do elemento"));
 
-    auto* mapBox = new QGroupBox(QString::fromUtf8("Mapa do piso, à altura do elemento"));
+    auto* mapBox = new QGroupBox(QString::fromUtf8("Mapa do piso à altura do elemento, parede frontal no alto"));
     auto* mapLayout = new QVBoxLayout(mapBox);
     controls_.mapAxis = new QComboBox;
     controls_.mapAxis->setObjectName("cb_mapa");
