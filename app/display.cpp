@@ -19,12 +19,11 @@ bool isSet(const char* name) {
 
 // QT_QPA_PLATFORM may list platforms to try in turn ("wayland;xcb"), each with options after ':'.
 bool platformNeedsDisplay(std::string_view platforms) {
-    if (platforms.empty()) return true;
     while (!platforms.empty()) {
         const auto end = platforms.find(';');
         const auto entry = platforms.substr(0, end);
         const auto name = entry.substr(0, entry.find(':'));
-        if (name != "xcb" && !name.starts_with("wayland")) return false;
+        if (!name.empty() && name != "xcb" && !name.starts_with("wayland")) return false;
         platforms = end == std::string_view::npos ? std::string_view{} : platforms.substr(end + 1);
     }
     return true;
@@ -47,7 +46,7 @@ void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString
     QStringList reasons;
     for (const auto& message : held) {
         const bool complaint = message.type == QtWarningMsg || message.type == QtCriticalMsg;
-        if (complaint && std::string_view(message.category).starts_with("qt.qpa")) reasons << message.text.trimmed();
+        if (complaint && std::string_view(message.category).starts_with("qt.qpa")) reasons << message.text.simplified();
     }
     const QString reason = reasons.isEmpty() ? text.section('\n', 0, 0) : reasons.join("; ");
     std::fprintf(stderr, "não foi possível abrir a tela: %s\n", reason.toUtf8().constData());

@@ -15,8 +15,8 @@ inline constexpr int kExitNoDisplay = 1;
 std::optional<int> refuseWithoutDisplay();
 
 // Held while the QApplication is built. Qt's messages meanwhile are kept back: should the platform
-// fail, the first of them, which says why, ends the program in one line with kExitNoDisplay;
-// otherwise release() hands them on to the handler that was there before.
+// fail, its warnings among them, which say why, end the program in one line with kExitNoDisplay;
+// otherwise release() hands them all on to the handler that was there before.
 class PlatformStartGuard {
 public:
     PlatformStartGuard();
