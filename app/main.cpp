@@ -1,15 +1,23 @@
-// The program's entry: the store of the study, its windows, the event loop until the last window
-// is gone.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's entry: the arguments and the display are checked first, then the store of the
+// study, its windows, the event loop until the last window is gone.
 
 #include <QApplication>
 
+#include "ui/command_line.h"
+#include "ui/display.h"
 #include "core/factor_store.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/study.h"
 
 int main(int argc, char* argv[]) {
+    if (const auto status = ui::answerCommandLine({argv, static_cast<std::size_t>(argc)})) return *status;
+    if (const auto status = ui::refuseWithoutDisplay()) return *status;
+
+    ui::PlatformStartGuard guard;
     QApplication application(argc, argv);
+    guard.release();
     ui::setUpApplication(application);
 
     core::FactorStore store;

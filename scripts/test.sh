@@ -1,28 +1,43 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, then builds and runs every test: the whole suite with warnings as errors,
 # everything again under ASan + UBSan, and each fuzz target for about 30 seconds. The fuzz build
 # leaves the windows out, so it also shows the core builds with no Qt on its include path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/common.sh
 bash scripts/install-deps.sh
 jobs=$(nproc)
 
 echo "== build and test (warnings are errors)"
-cmake --preset ci >/dev/null
+run_quietly cmake --preset ci
 cmake --build --preset ci -j "$jobs"
 ctest --preset ci -j "$jobs"
 
 echo "== again under ASan + UBSan"
-cmake --preset asan >/dev/null
+run_quietly cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
 
 echo "== fuzzing"
-cmake --preset fuzz >/dev/null
+run_quietly cmake --preset fuzz
 cmake --build --preset fuzz -j "$jobs" --target parse_fuzz format_fuzz
+seconds=${FUZZ_SECONDS:-30}
 for target in parse_fuzz format_fuzz; do
   corpus=$(mktemp -d)
-  ./build/fuzz/fuzz/$target -max_total_time="${FUZZ_SECONDS:-30}" -print_final_stats=0 "$corpus" 2>&1 | tail -n 2
-  rm -rf "$corpus"
+  log=$(mktemp)
+  findings=build/fuzz/findings/$target
+  mkdir -p "$findings"
+  if ./build/fuzz/fuzz/$target -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$findings/" \
+      "$corpus" >"$log" 2>&1; then
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    echo "$target: ${runs:-?} runs in $seconds s, $(find "$corpus" -type f | wc -l) inputs kept, no findings"
+    rm -rf "$corpus" "$log"
+  else
+    # The report without libFuzzer's progress lines, then where the input that failed is kept.
+    grep -v -E '^#[0-9]+' "$log" >&2
+    echo "$target: FOUND A FAILURE; the input is in $findings/, the corpus in $corpus" >&2
+    exit 1
+  fi
 done
 echo "all tests passed"

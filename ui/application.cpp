@@ -9,6 +9,8 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include "version.h"
+
 namespace ui {
 namespace {
 
@@ -24,7 +26,7 @@ QAccessibleInterface* accessibleWindow(const QString& className, QObject* object
 
 void setUpApplication(QApplication& application) {
     application.setApplicationName("assimetria-radiante");
-    application.setApplicationVersion("1.0");
+    application.setApplicationVersion(kVersion);
     QGuiApplication::setDesktopFileName("org.assimetriaradiante.AssimetriaRadiante");
     QApplication::setStyle(QStyleFactory::create("Fusion"));
 

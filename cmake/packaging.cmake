@@ -1,0 +1,106 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The packaged build: hardening flags, the files a desktop and a Debian system pick up, the package.
+# Included before the targets are defined, so that they take the flags.
+
+# Debian's hardening for the release build, the one the package is made from.
+add_compile_options(
+  "$<$<CONFIG:Release>:-D_FORTIFY_SOURCE=2;-fstack-protector-strong;-Wformat;-Werror=format-security>")
+add_link_options("$<$<CONFIG:Release>:LINKER:-z,relro,-z,now>")
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+include(CheckPIESupported)
+check_pie_supported()
+
+if(NOT BUILD_UI)
+  return()
+endif()
+
+set(APP_ID org.assimetriaradiante.AssimetriaRadiante)
+set(PACKAGE_NAME assimetria-radiante)
+set(PACKAGE_MAINTAINER "Equipe Assimetria Radiante <equipe@assimetriaradiante.org>")
+set(PACKAGE_REVISION 1)
+set(PACKAGE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/${PACKAGE_NAME})
+
+# A Debian changelog date (RFC 2822) of an ISO date, at noon UTC.
+function(debian_changelog_date iso_date out_var)
+  string(REGEX MATCH "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$" _ "${iso_date}")
+  if(NOT CMAKE_MATCH_0)
+    message(FATAL_ERROR "not a YYYY-MM-DD date: ${iso_date}")
+  endif()
+  set(year ${CMAKE_MATCH_1})
+  set(day_text ${CMAKE_MATCH_3})
+  math(EXPR month "1${CMAKE_MATCH_2} - 100")
+  math(EXPR day "1${CMAKE_MATCH_3} - 100")
+  # Sakamoto's day of the week, 0 being Sunday.
+  set(offsets 0 3 2 5 0 3 5 1 4 6 2 4)
+  math(EXPR index "${month} - 1")
+  list(GET offsets ${index} offset)
+  set(y ${year})
+  if(month LESS 3)
+    math(EXPR y "${y} - 1")
+  endif()
+  math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${offset} + ${day}) % 7")
+  set(weekdays Sun Mon Tue Wed Thu Fri Sat)
+  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  list(GET weekdays ${weekday} weekday_name)
+  list(GET months ${index} month_name)
+  set(${out_var} "${weekday_name}, ${day_text} ${month_name} ${year} 12:00:00 +0000" PARENT_SCOPE)
+endfunction()
+
+# Gzips a generated file as Debian wants it (-9, no name or time stamp) and installs the result.
+set(packaging_gz_files)
+function(install_gzipped source destination name)
+  set(gz ${PROJECT_BINARY_DIR}/gz/${destination}/${name})
+  add_custom_command(OUTPUT ${gz}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/gz/${destination}
+                     COMMAND gzip -9n -c ${source} > ${gz}
+                     DEPENDS ${source} VERBATIM)
+  set(packaging_gz_files ${packaging_gz_files} ${gz} PARENT_SCOPE)
+  install(FILES ${gz} DESTINATION ${destination})
+endfunction()
+
+set(data ${PROJECT_SOURCE_DIR}/data)
+set(generated ${PROJECT_BINARY_DIR}/generated)
+debian_changelog_date(${PROJECT_RELEASE_DATE} PACKAGE_CHANGELOG_DATE)
+
+# Desktop entry, AppStream metainfo with this release, icon.
+configure_file(${data}/${APP_ID}.metainfo.xml.in ${generated}/${APP_ID}.metainfo.xml @ONLY)
+install(FILES ${data}/${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${generated}/${APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${data}/${APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# Manual pages, English and Brazilian Portuguese.
+foreach(language IN ITEMS en pt_BR)
+  set(page ${generated}/man/${language}/${PACKAGE_NAME}.1)
+  configure_file(${PROJECT_SOURCE_DIR}/docs/man/${language}/${PACKAGE_NAME}.1.in ${page} @ONLY)
+  set(man_dir ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+  if(language STREQUAL en)
+    set(man_dir ${CMAKE_INSTALL_MANDIR}/man1)
+  endif()
+  install_gzipped(${page} ${man_dir} ${PACKAGE_NAME}.1.gz)
+endforeach()
+
+# Copyright and changelog, where Debian looks for them.
+configure_file(${data}/changelog.Debian.in ${generated}/changelog.Debian @ONLY)
+install_gzipped(${generated}/changelog.Debian ${PACKAGE_DOC_DIR} changelog.Debian.gz)
+install(FILES ${data}/copyright DESTINATION ${PACKAGE_DOC_DIR})
+install(FILES ${data}/lintian/${PACKAGE_NAME} DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
+add_custom_target(packaging_files ALL DEPENDS ${packaging_gz_files})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ${PACKAGE_NAME})
+set(CPACK_PACKAGE_VENDOR "Equipe Assimetria Radiante")
+set(CPACK_PACKAGE_CONTACT "${PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "view factors and radiant temperature asymmetry of a room")
+set(CPACK_PACKAGE_DESCRIPTION_FILE ${data}/package-description.txt)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${PACKAGE_REVISION})
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Loaded at run time, so not found by shlibdeps: the X11 platform plugin and the font the
+# layout is measured with.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+include(CPack)

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Each manual page renders without a groff warning and documents every option --help lists.
+set -euo pipefail
+program=$1
+shift
+options=$("$program" --help | grep -oE '^ +(-[a-z], )?--[a-z-]+' | tr ',' ' ')
+failures=0
+for page in "$@"; do
+  warnings=$(groff -k -man -Tutf8 -ww -z "$page" 2>&1)
+  if [ -n "$warnings" ]; then
+    failures=$((failures + 1))
+    echo "FAIL: $page renders with warnings:"
+    echo "$warnings"
+  fi
+  # Rendered, "\-" may come out as a Unicode minus or hyphen; read them all as '-'.
+  text=$(groff -k -man -Tutf8 -P-cbou "$page" 2>/dev/null | sed 's/\xe2\x88\x92/-/g; s/\xe2\x80\x90/-/g')
+  for option in $options; do
+    grep -qe "$option" <<<"$text" || { failures=$((failures + 1)); echo "FAIL: $page does not document $option"; }
+  done
+done
+[ "$failures" -eq 0 ] || exit 1
+echo "manual pages render cleanly"
