@@ -68,7 +68,7 @@ struct MapCell {
 };
 
 // The asymmetry of the request's axis for the element at `point`: the same numbers as
-// analyseComfort gives for roomAt(point). Allocates nothing.
+// analyseComfort gives for roomAt(point). Allocates nothing while the cell succeeds.
 MapCell evaluateMapCell(const MapRequest& request, FloorPoint point) noexcept;
 
 // Index of a cell in a grid held row after row.
@@ -77,7 +77,8 @@ inline std::size_t cellIndex(MapGrid grid, int column, int row) {
 }
 
 // Fills the rows [firstRow, endRow) of `cells`, the whole grid held row after row (cellIndex).
-// Rows outside the grid, or a span too short for the grid, are left alone. Allocates nothing.
+// Rows outside the grid, or a span too short for the grid, are left alone. Allocates nothing
+// while the cells succeed.
 void fillMapRows(const MapRequest& request, int firstRow, int endRow, std::span<MapCell> cells) noexcept;
 
 // The share, 0 to 1, of the cells that meet their limit; a failed cell does not. 0 for no cells.
