@@ -84,13 +84,13 @@ void BM_SixDirections(benchmark::State& state) {
     }
 }
 
-// One cell of the map, walking over the cells so that every position's cost counts.
+// One position of the map on its own, walking over the cells so that every position's cost counts.
 void BM_MapCell(benchmark::State& state) {
     const core::MapGrid grid = kMap.grid;
     int cell = 0;
     for (auto _ : state) {
-        const core::FloorPoint centre = core::cellCentre(kMap.room, grid, cell % grid.columns, cell / grid.columns);
-        benchmark::DoNotOptimize(core::evaluateMapCell(kMap, centre));
+        const core::Room here = core::cellRoom(kMap.room, grid, cell % grid.columns, cell / grid.columns);
+        benchmark::DoNotOptimize(core::evaluateMapCell(kMap, here));
         cell = (cell + 7919) % grid.cellCount();
     }
 }

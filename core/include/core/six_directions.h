@@ -44,6 +44,10 @@ struct DirectionFactors {
     float total = 0;
 };
 
+// A face's factors, computed in its own frame, filed under the room's surfaces with their total.
+// Raises CalcError.
+DirectionFactors fileFactors(Direction direction, const FaceSums& local);
+
 // The face's factors, bit for bit those of computeWallFactors for front and back. Allocates
 // nothing (but the error it raises) and is safe on any thread. Raises CalcError.
 DirectionFactors directionFactors(const Room& room, Direction direction);
