@@ -6,8 +6,58 @@
 #include "core/calc_error.h"
 #include "core/numeric.h"
 #include "core/six_directions.h"
+#include "core/wall_factors.h"
 
 namespace core {
+namespace {
+
+// The cell of the axis's two faces, from their partials. Raises CalcError.
+MapCell cellOf(const MapRequest& request, const PartialFactors& first, const PartialFactors& second) {
+    const auto [firstDirection, secondDirection] = directionsOf(request.axis);
+    const float tFirst =
+        planeRadiantTemperature(request.kelvins, firstDirection, fileFactors(firstDirection, faceSums(first)));
+    const float tSecond =
+        planeRadiantTemperature(request.kelvins, secondDirection, fileFactors(secondDirection, faceSums(second)));
+    const Asymmetry asymmetry = asymmetryOf(tFirst, tSecond);
+    const AsymmetryVerdict verdict = judgeAsymmetry(limitingKind(request.axis, asymmetry.warmer), asymmetry.value);
+    MapCell cell;
+    cell.asymmetry = asymmetry.value;
+    cell.warmer = asymmetry.warmer;
+    cell.limit = static_cast<float>(verdict.limit);
+    cell.meetsLimit = verdict.meetsLimit;
+    return cell;
+}
+
+MapCell failedCell(const CalcError& error) {
+    MapCell cell;
+    cell.errorCode = error.code();
+    return cell;
+}
+
+MapCell evaluateCell(const MapRequest& request, int column, int row) noexcept {
+    try {
+        return evaluateMapCell(request, cellRoom(request.room, request.grid, column, row));
+    } catch (const CalcError& error) {
+        return failedCell(error);
+    }
+}
+
+// A cell and its mirror across the width. Mirrored left to right, the room turns each face into
+// its mirror image (front, back, up and down stay, left and right trade places), so the mirror
+// cell's partials are this cell's reordered. Raises CalcError.
+void fillMirroredPair(const MapRequest& request, int column, int row, MapCell& cell, MapCell& mirror) {
+    const Room here = cellRoom(request.room, request.grid, column, row);
+    const auto [first, second] = directionsOf(request.axis);
+    const PartialFactors firstPartials = partialFactors(localGeometry(here, first));
+    const PartialFactors secondPartials = partialFactors(localGeometry(here, second));
+    const MapCell evaluated = cellOf(request, firstPartials, secondPartials);
+    const bool facesTrade = request.axis == AsymmetryAxis::LeftRight;
+    mirror = facesTrade ? cellOf(request, mirroredPartials(secondPartials), mirroredPartials(firstPartials))
+                        : cellOf(request, mirroredPartials(firstPartials), mirroredPartials(secondPartials));
+    cell = evaluated;
+}
+
+}  // namespace
 
 double floorWidth(const Room& room) { return static_cast<double>(room.left) + room.right; }
 
@@ -29,6 +79,16 @@ FloorPoint cellCentre(const Room& room, MapGrid grid, int column, int row) {
     return {.x = (column + 0.5) * floorWidth(room) / grid.columns, .y = (row + 0.5) * floorLength(room) / grid.rows};
 }
 
+Room cellRoom(const Room& room, MapGrid grid, int column, int row) {
+    const double width = floorWidth(room), length = floorLength(room);
+    return {.up = room.up,
+            .left = toSingle((column + 0.5) * width / grid.columns),
+            .right = toSingle((grid.columns - column - 0.5) * width / grid.columns),
+            .down = room.down,
+            .front = toSingle((row + 0.5) * length / grid.rows),
+            .back = toSingle((grid.rows - row - 0.5) * length / grid.rows)};
+}
+
 GridPosition gridPositionOf(const Room& room, MapGrid grid, FloorPoint point) {
     const double column = point.x / floorWidth(room) * grid.columns;
     const double row = point.y / floorLength(room) * grid.rows;
@@ -39,32 +99,34 @@ GridPosition gridPositionOf(const Room& room, MapGrid grid, FloorPoint point) {
     return {.column = column, .row = row, .cellColumn = cell(column, grid.columns), .cellRow = cell(row, grid.rows)};
 }
 
-MapCell evaluateMapCell(const MapRequest& request, FloorPoint point) noexcept {
-    MapCell cell;
+MapCell evaluateMapCell(const MapRequest& request, const Room& here) noexcept {
     try {
-        const Room here = roomAt(request.room, point);
         const auto [first, second] = directionsOf(request.axis);
-        const float tFirst = planeRadiantTemperature(request.kelvins, first, directionFactors(here, first));
-        const float tSecond = planeRadiantTemperature(request.kelvins, second, directionFactors(here, second));
-        const Asymmetry asymmetry = asymmetryOf(tFirst, tSecond);
-        const AsymmetryVerdict verdict = judgeAsymmetry(limitingKind(request.axis, asymmetry.warmer), asymmetry.value);
-        cell.asymmetry = asymmetry.value;
-        cell.warmer = asymmetry.warmer;
-        cell.limit = static_cast<float>(verdict.limit);
-        cell.meetsLimit = verdict.meetsLimit;
+        return cellOf(request, partialFactors(localGeometry(here, first)), partialFactors(localGeometry(here, second)));
     } catch (const CalcError& error) {
-        cell = MapCell{};
-        cell.errorCode = error.code();
+        return failedCell(error);
     }
-    return cell;
 }
 
 void fillMapRows(const MapRequest& request, int firstRow, int endRow, std::span<MapCell> cells) noexcept {
     const MapGrid grid = request.grid;
     if (grid.columns <= 0 || grid.rows <= 0 || cells.size() < static_cast<std::size_t>(grid.cellCount())) return;
     for (int row = std::max(firstRow, 0); row < std::min(endRow, grid.rows); ++row) {
-        for (int column = 0; column < grid.columns; ++column) {
-            cells[cellIndex(grid, column, row)] = evaluateMapCell(request, cellCentre(request.room, grid, column, row));
+        for (int column = 0; column < grid.columns / 2; ++column) {
+            const int mirror = grid.columns - 1 - column;
+            MapCell& cell = cells[cellIndex(grid, column, row)];
+            MapCell& mirrored = cells[cellIndex(grid, mirror, row)];
+            try {
+                fillMirroredPair(request, column, row, cell, mirrored);
+            } catch (const CalcError&) {
+                // Which partial fails first, and so the code, depends on the order: each on its own.
+                cell = evaluateCell(request, column, row);
+                mirrored = evaluateCell(request, mirror, row);
+            }
+        }
+        if (grid.columns % 2 != 0) {
+            const int middle = grid.columns / 2;
+            cells[cellIndex(grid, middle, row)] = evaluateCell(request, middle, row);
         }
     }
 }

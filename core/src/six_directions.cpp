@@ -59,19 +59,23 @@ WallGeometry localGeometry(const Room& room, Direction direction) {
             .d5 = distanceTo(room, frame.facing)};
 }
 
-DirectionFactors directionFactors(const Room& room, Direction direction) {
+DirectionFactors fileFactors(Direction direction, const FaceSums& local) {
     const Frame& frame = kFrames[indexOf(direction)];
     DirectionFactors result;
-    result.local = faceFactors(localGeometry(room, direction));
-    result.bySurface[indexOf(frame.up)] = result.local.ceiling;
-    result.bySurface[indexOf(frame.viewerLeft)] = result.local.viewerLeft;
-    result.bySurface[indexOf(frame.viewerRight)] = result.local.viewerRight;
-    result.bySurface[indexOf(frame.down)] = result.local.floor;
-    result.bySurface[indexOf(frame.facing)] = result.local.wall;
+    result.local = local;
+    result.bySurface[indexOf(frame.up)] = local.ceiling;
+    result.bySurface[indexOf(frame.viewerLeft)] = local.viewerLeft;
+    result.bySurface[indexOf(frame.viewerRight)] = local.viewerRight;
+    result.bySurface[indexOf(frame.down)] = local.floor;
+    result.bySurface[indexOf(frame.facing)] = local.wall;
     const Sides sides = sidesOf(frame);
-    result.total = totalOf(result.local.ceiling, result.local.wall, result.local.floor,
-                           result.bySurface[indexOf(sides.first)], result.bySurface[indexOf(sides.second)]);
+    result.total = totalOf(local.ceiling, local.wall, local.floor, result.bySurface[indexOf(sides.first)],
+                           result.bySurface[indexOf(sides.second)]);
     return result;
+}
+
+DirectionFactors directionFactors(const Room& room, Direction direction) {
+    return fileFactors(direction, faceFactors(localGeometry(room, direction)));
 }
 
 float planeRadiantTemperature(const SurfaceKelvins& kelvins, Direction direction, const DirectionFactors& factors) {

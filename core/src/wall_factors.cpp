@@ -68,7 +68,7 @@ FaceSums faceSums(const PartialFactors& partials) {
             .viewerRight = sumFor(FaceSurface::ViewerRight)};
 }
 
-FaceSums faceFactors(const WallGeometry& local) {
+PartialFactors partialFactors(const WallGeometry& local) {
     const std::array distances{local.d1, local.d2, local.d3, local.d4, local.d5};
     const auto distance = [&distances](Distance d) { return distances[static_cast<size_t>(d)]; };
     PartialFactors partials;
@@ -76,7 +76,44 @@ FaceSums faceFactors(const WallGeometry& local) {
         const PartialFactorRow& row = kPartialFactorTable[static_cast<size_t>(i)];
         partials[static_cast<size_t>(i)] = partialFactor(row, distance(row.a), distance(row.b), distance(row.c));
     }
-    return faceSums(partials);
+    return partials;
+}
+
+FaceSums faceFactors(const WallGeometry& local) { return faceSums(partialFactors(local)); }
+
+namespace {
+
+constexpr Distance swapSides(Distance d) { return d == ViewerLeft ? ViewerRight : d == ViewerRight ? ViewerLeft : d; }
+
+constexpr FaceSurface swapSides(FaceSurface s) {
+    return s == FaceSurface::ViewerLeft    ? FaceSurface::ViewerRight
+           : s == FaceSurface::ViewerRight ? FaceSurface::ViewerLeft
+                                           : s;
+}
+
+// For each row, the row that reads the same distances once d2 and d3 are swapped.
+std::array<size_t, kPartialFactorCount> mirrorRows() {
+    std::array<size_t, kPartialFactorCount> rows{};
+    for (size_t i = 0; i < kPartialFactorCount; ++i) {
+        const PartialFactorRow& row = kPartialFactorTable[i];
+        for (size_t j = 0; j < kPartialFactorCount; ++j) {
+            const PartialFactorRow& other = kPartialFactorTable[j];
+            if (other.formula == row.formula && other.surface == swapSides(row.surface) &&
+                other.a == swapSides(row.a) && other.b == swapSides(row.b) && other.c == swapSides(row.c)) {
+                rows[i] = j;
+            }
+        }
+    }
+    return rows;
+}
+
+}  // namespace
+
+PartialFactors mirroredPartials(const PartialFactors& partials) {
+    static const std::array<size_t, kPartialFactorCount> rows = mirrorRows();
+    PartialFactors mirrored;
+    for (size_t i = 0; i < kPartialFactorCount; ++i) mirrored[i] = partials[rows[i]];
+    return mirrored;
 }
 
 float totalOf(float ceiling, float wall, float floor, float firstSide, float secondSide) {

@@ -64,24 +64,32 @@ TEST(ComfortMap, ACubesMapIsAsSymmetricAsItsSurfaces) {
 }
 
 TEST(ComfortMap, EachCellIsTheAnalysisAtItsCentre) {
-    const MapGrid grid{13, 9};
-    for (AsymmetryAxis axis : {AsymmetryAxis::FrontBack, AsymmetryAxis::LeftRight, AsymmetryAxis::Vertical}) {
-        const MapRequest request{.room = kTypical, .kelvins = kUneven, .axis = axis, .grid = grid};
-        const auto cells = mapOf(request);
-        for (int row = 0; row < grid.rows; row += 4) {
-            for (int column = 0; column < grid.columns; column += 3) {
-                SCOPED_TRACE(testing::Message()
-                             << "axis " << static_cast<int>(axis) << " cell " << column << ", " << row);
-                const FloorPoint centre = cellCentre(kTypical, grid, column, row);
-                const ComfortAnalysis there = analyseComfort(roomAt(kTypical, centre), kUneven);
-                ASSERT_TRUE(there.asymmetries[static_cast<size_t>(axis)]);
-                const AxisAsymmetry& expected = *there.asymmetries[static_cast<size_t>(axis)];
-                const MapCell& cell = cellOf(cells, grid, column, row);
-                EXPECT_EQ(cell.asymmetry, expected.asymmetry.value);
-                EXPECT_EQ(cell.warmer, expected.asymmetry.warmer);
-                const AsymmetryVerdict verdict = judgeAsymmetry(limitingKind(axis, cell.warmer), cell.asymmetry);
-                EXPECT_EQ(cell.meetsLimit, verdict.meetsLimit);
-                EXPECT_EQ(cell.limit, verdict.limit);
+    // an odd and an even number of columns: the middle column has no mirror
+    for (const MapGrid grid : {MapGrid{13, 9}, MapGrid{12, 5}}) {
+        for (AsymmetryAxis axis : {AsymmetryAxis::FrontBack, AsymmetryAxis::LeftRight, AsymmetryAxis::Vertical}) {
+            const MapRequest request{.room = kTypical, .kelvins = kUneven, .axis = axis, .grid = grid};
+            const auto cells = mapOf(request);
+            for (int row = 0; row < grid.rows; ++row) {
+                for (int column = 0; column < grid.columns; ++column) {
+                    SCOPED_TRACE(testing::Message() << grid.columns << " columns, axis " << static_cast<int>(axis)
+                                                    << ", cell " << column << ", " << row);
+                    const Room here = cellRoom(kTypical, grid, column, row);
+                    const FloorPoint centre = cellCentre(kTypical, grid, column, row);
+                    EXPECT_FLOAT_EQ(here.left, centre.x);
+                    EXPECT_FLOAT_EQ(here.right, floorWidth(kTypical) - centre.x);
+                    EXPECT_FLOAT_EQ(here.front, centre.y);
+                    EXPECT_FLOAT_EQ(here.back, floorLength(kTypical) - centre.y);
+
+                    const ComfortAnalysis there = analyseComfort(here, kUneven);
+                    ASSERT_TRUE(there.asymmetries[static_cast<size_t>(axis)]);
+                    const AxisAsymmetry& expected = *there.asymmetries[static_cast<size_t>(axis)];
+                    const MapCell& cell = cellOf(cells, grid, column, row);
+                    EXPECT_EQ(cell.asymmetry, expected.asymmetry.value);
+                    EXPECT_EQ(cell.warmer, expected.asymmetry.warmer);
+                    const AsymmetryVerdict verdict = judgeAsymmetry(limitingKind(axis, cell.warmer), cell.asymmetry);
+                    EXPECT_EQ(cell.meetsLimit, verdict.meetsLimit);
+                    EXPECT_EQ(cell.limit, verdict.limit);
+                }
             }
         }
     }
@@ -94,7 +102,8 @@ TEST(ComfortMap, TheStudysCellHoldsTheStudysValueWithinACellsStep) {
         const ComfortAnalysis study = analyseComfort(kTypical, kUneven);
         const float studyValue = study.asymmetries[static_cast<size_t>(axis)]->asymmetry.value;
         // at the study's own point the map's evaluator is the analysis, bit for bit
-        EXPECT_EQ(evaluateMapCell(request, studyPoint(kTypical)).asymmetry, studyValue);
+        EXPECT_EQ(roomAt(kTypical, studyPoint(kTypical)), kTypical);
+        EXPECT_EQ(evaluateMapCell(request, kTypical).asymmetry, studyValue);
 
         const GridPosition position = gridPositionOf(kTypical, request.grid, studyPoint(kTypical));
         EXPECT_DOUBLE_EQ(position.column, 1.0 / 4.0 * 200);

@@ -48,6 +48,11 @@ Room roomAt(const Room& room, FloorPoint point);
 // The centre of a cell; row 0 runs along the front wall, column 0 along the left wall.
 FloorPoint cellCentre(const Room& room, MapGrid grid, int column, int row);
 
+// The room as seen from the element at a cell's centre. Each distance is worked out from the
+// cell's index counted from its own wall, so that cells mirrored across the plan see exactly
+// mirrored distances. Raises CalcError.
+Room cellRoom(const Room& room, MapGrid grid, int column, int row);
+
 // A point in grid units (the cell (c, r) spans [c, c + 1) x [r, r + 1)) and the cell holding it,
 // clamped to the grid.
 struct GridPosition {
@@ -67,17 +72,20 @@ struct MapCell {
     std::optional<int> errorCode;                           // the CalcError of a failed cell
 };
 
-// The asymmetry of the request's axis for the element at `point`: the same numbers as
-// analyseComfort gives for roomAt(point). Allocates nothing.
-MapCell evaluateMapCell(const MapRequest& request, FloorPoint point) noexcept;
+// The asymmetry of the request's axis for the element at `here`, a room of the same plan (as
+// roomAt or cellRoom give): the numbers analyseComfort gives there. Allocates nothing while the
+// cell succeeds.
+MapCell evaluateMapCell(const MapRequest& request, const Room& here) noexcept;
 
 // Index of a cell in a grid held row after row.
 inline std::size_t cellIndex(MapGrid grid, int column, int row) {
     return static_cast<std::size_t>(row) * static_cast<std::size_t>(grid.columns) + static_cast<std::size_t>(column);
 }
 
-// Fills the rows [firstRow, endRow) of `cells`, the whole grid held row after row (cellIndex).
-// Rows outside the grid, or a span too short for the grid, are left alone. Allocates nothing.
+// Fills the rows [firstRow, endRow) of `cells`, the whole grid held row after row (cellIndex),
+// each cell as evaluateMapCell at its cellRoom. A cell and its mirror across the width share their
+// partial factors, so a row costs about half its cells. Rows outside the grid, or a span too
+// short for the grid, are left alone. Allocates nothing while the cells succeed.
 void fillMapRows(const MapRequest& request, int firstRow, int endRow, std::span<MapCell> cells) noexcept;
 
 // The share, 0 to 1, of the cells that meet their limit; a failed cell does not. 0 for no cells.

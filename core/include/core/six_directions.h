@@ -44,8 +44,12 @@ struct DirectionFactors {
     float total = 0;
 };
 
+// A face's factors, computed in its own frame, filed under the room's surfaces with their total.
+// Raises CalcError.
+DirectionFactors fileFactors(Direction direction, const FaceSums& local);
+
 // The face's factors, bit for bit those of computeWallFactors for front and back. Allocates
-// nothing and is safe on any thread. Raises CalcError.
+// nothing (but the error it raises) and is safe on any thread. Raises CalcError.
 DirectionFactors directionFactors(const Room& room, Direction direction);
 
 // t_pr of a face, its surfaces' T^4 added in the order up, facing, the two side surfaces in the
@@ -64,7 +68,8 @@ struct SixDirections {
 
 SixDirections computeSixDirections(const Room& room, const SurfaceKelvins& kelvins);
 
-// All six t_pr at once, for evaluations at many points. Allocates nothing. Raises CalcError.
+// All six t_pr at once, for evaluations at many points: nothing optional, nothing allocated.
+// Raises CalcError.
 std::array<float, kDirectionCount> planeRadiantTemperatures(const Room& room, const SurfaceKelvins& kelvins);
 
 }  // namespace core

@@ -60,10 +60,17 @@ struct FaceSums {
 // Each surface's pieces added in table order in double, then rounded to single. Raises CalcError.
 FaceSums faceSums(const PartialFactors& partials);
 
-// A face's factors from its five distances at once (d1..d5 in its own frame): the numbers
-// computeWallFactors gives for the same distances, with nothing allocated, called back or filed.
-// Safe on any thread. Raises CalcError.
+// A face's twelve partials from its five distances at once (d1..d5 in its own frame), in table
+// order: the numbers computeWallFactors gives for the same distances, with nothing allocated,
+// called back or filed. Safe on any thread. Raises CalcError.
+PartialFactors partialFactors(const WallGeometry& local);
+
+// faceSums(partialFactors(local)). Raises CalcError.
 FaceSums faceFactors(const WallGeometry& local);
+
+// The partials of the face's mirror image, d2 and d3 swapped: the same twelve numbers reordered,
+// bit for bit partialFactors of the swapped distances.
+PartialFactors mirroredPartials(const PartialFactors& partials);
 
 // The total of a face's factors as the view-factor window shows it: ceiling, facing wall, floor,
 // then the two side walls in the given order.
