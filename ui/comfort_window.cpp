@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QSignalBlocker>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -227,7 +228,16 @@ void ComfortWindow::createWidgets() {
 
 void ComfortWindow::createConnections() {
     study_.onPressed(controls_.fechar, this, [this] { study_.hide(WindowName::formConforto); });
-    connect(controls_.mapAxis, &QComboBox::currentIndexChanged, this, [this] { startMap(); });
+    connect(controls_.mapAxis, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!study_.mayAct()) {
+            // chosen behind an open box: put the choice back
+            const QSignalBlocker blocker(controls_.mapAxis);
+            controls_.mapAxis->setCurrentIndex(mapAxisIndex_);
+            return;
+        }
+        mapAxisIndex_ = index;
+        startMap();
+    });
     connect(mapJob_, &MapJob::finished, this, &ComfortWindow::showMap);
     progressDelay_->setSingleShot(true);
     progressDelay_->setInterval(kProgressDelayMs);

@@ -69,6 +69,7 @@ private:
     QTimer* progressDelay_;
     QTimer* progressTick_;
     std::optional<core::StudyRoom> shownStudy_;
+    int mapAxisIndex_ = 0;
 };
 
 }  // namespace ui

@@ -115,6 +115,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(mapShown(study) && map->result()->request.axis == core::AsymmetryAxis::Vertical,
                                  20000);
         QVERIFY(shown(study, "lb_mapa_parcela").contains("vertical"));
+
+        // behind an open box nothing changes
+        study.dialogs().open = true;
+        axis->setCurrentIndex(0);
+        QCOMPARE(axis->currentIndex(), 2);
+        study.click(WindowName::formConforto, "bt_fechar");
+        QVERIFY(study.window(WindowName::formConforto)->isVisible());
+        study.dialogs().open = false;
     }
 
     void closesLikeTheReport() {
