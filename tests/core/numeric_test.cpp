@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -24,6 +26,17 @@ struct StrictCase {
     float value;
     int code;  // 0 when it parses
 };
+
+void expectStrict(std::span<const StrictCase> cases) {
+    for (const StrictCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        float value = 0;
+        EXPECT_EQ(errorCodeOf([&] { value = parseStrict(c.text, *c.locale); }), c.code);
+        if (c.code == 0) {
+            EXPECT_EQ(value, c.value);
+        }
+    }
+}
 
 TEST(ParseStrict, ReadsTheWholeTextInTheLocaleNotation) {
     const StrictCase cases[] = {
@@ -76,14 +89,7 @@ TEST(ParseStrict, ReadsTheWholeTextInTheLocaleNotation) {
         {"3.4028236e38", &kPoint, 0, kOverflow},
         {"340282356779733661637539395458142568448", &kPoint, 0, kOverflow},  // the tie goes to even: infinity
     };
-    for (const StrictCase& c : cases) {
-        SCOPED_TRACE(c.text);
-        float value = 0;
-        EXPECT_EQ(errorCodeOf([&] { value = parseStrict(c.text, *c.locale); }), c.code);
-        if (c.code == 0) {
-            EXPECT_EQ(value, c.value);
-        }
-    }
+    expectStrict(cases);
 }
 
 TEST(ParseStrict, AcceptsTheGroupSeparatorAsTheLocaleTypesIt) {
@@ -125,14 +131,7 @@ TEST(ParseStrict, AcceptsTheGroupSeparatorAsTheLocaleTypesIt) {
         {"1 234", &kUngrouped, 0, kTypeMismatch},
         {"1,234", &kUngrouped, 0, kTypeMismatch},
     };
-    for (const StrictCase& c : cases) {
-        SCOPED_TRACE(c.text);
-        float value = 0;
-        EXPECT_EQ(errorCodeOf([&] { value = parseStrict(c.text, *c.locale); }), c.code);
-        if (c.code == 0) {
-            EXPECT_EQ(value, c.value);
-        }
-    }
+    expectStrict(cases);
 }
 
 TEST(ParseStrict, RoundsToTheNearestSingle) {
