@@ -4,11 +4,11 @@
 
 #include <QApplication>
 
-#include "ui/command_line.h"
-#include "ui/display.h"
 #include "core/factor_store.h"
 #include "ui/application.h"
+#include "ui/command_line.h"
 #include "ui/dialogs.h"
+#include "ui/display.h"
 #include "ui/study.h"
 
 int main(int argc, char* argv[]) {

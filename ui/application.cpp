@@ -14,12 +14,12 @@
 namespace ui {
 namespace {
 
-// The windows are plain widgets; assistive technologies should see them as windows.
+// The program's windows are plain widgets; assistive technologies should see them as windows.
 QAccessibleInterface* accessibleWindow(const QString& className, QObject* object) {
-    static const QStringList windows{"ui::MainWindow", "ui::ViewFactorWindow", "ui::ReportWindow",
-                                        "ui::ComfortWindow"};
-    if (!object->isWidgetType() || !windows.contains(className)) return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (!object->isWidgetType() || !className.startsWith("ui::")) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (!widget->isWindow()) return nullptr;
+    return new QAccessibleWidget(widget, QAccessible::Window);
 }
 
 }  // namespace

@@ -7,14 +7,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
-#include <QSignalBlocker>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/messages.h"
 #include "ui/comfort_map_view.h"
 #include "ui/comfort_verdict.h"
+#include "ui/controls.h"
 #include "ui/element_drawing.h"
 #include "ui/map_job.h"
 #include "ui/number_locale.h"
@@ -76,8 +78,8 @@ const char* nameOf(core::AsymmetryKind kind) {
 
 constexpr int kMapCells = 200;
 constexpr int kProgressDelayMs = 100;
-
-const QColor kNoticeInk(0xB3, 0x4D, 0x00);
+constexpr int kProgressTickMs = 50;
+constexpr int kComfortWidth = kWidestSecondaryWidth;
 
 QLabel* valueLabel(const char* name, const char* description) {
     auto* label = new QLabel(QString::fromUtf8("–"));
@@ -217,13 +219,26 @@ void ComfortWindow::createWidgets() {
     auto* columns = new QHBoxLayout;
     columns->addLayout(left);
     columns->addLayout(right, 1);
-    auto* whole = new QVBoxLayout(this);
+    // On a screen too small for it the window shrinks and scrolls rather than leave the screen.
+    auto* content = new QWidget;
+    auto* whole = new QVBoxLayout(content);
     whole->addWidget(controls_.situacao);
     whole->addLayout(columns, 1);
+    content->setFixedWidth(kComfortWidth);
+    content->setFixedHeight(content->sizeHint().height());
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(scroll);
 
     setTabOrder(controls_.mapAxis, controls_.fechar);
     clearValues();
-    setFixedSize(kWidestSecondaryWidth, sizeHint().height());
+    setMaximumSize(content->size());
+    setMinimumSize(320, 240);
+    resize(content->size());
+    setProperty(kMayShrinkProperty, true);
 }
 
 void ComfortWindow::createConnections() {
@@ -242,22 +257,24 @@ void ComfortWindow::createConnections() {
     progressDelay_->setSingleShot(true);
     progressDelay_->setInterval(kProgressDelayMs);
     connect(progressDelay_, &QTimer::timeout, this, &ComfortWindow::showProgress);
-    progressTick_->setInterval(50);
+    progressTick_->setInterval(kProgressTickMs);
     connect(progressTick_, &QTimer::timeout, this, [this] { controls_.mapProgress->setValue(mapJob_->rowsDone()); });
 }
 
 void ComfortWindow::refresh() {
     const core::StudyRoom studyRoom = core::studyRoomOf(study_.context().store);
     showSituation(studyRoom);
-    if (!studyRoom.ready() || studyRoom.mismatched()) {
-        shownStudy_.reset();
-        clearValues();
-        mapJob_->cancel();
-        controls_.map->clear();
-        return;
-    }
+    shownStudy_.reset();
+    mapJob_->cancel();
+    stopMapProgress();
+    controls_.map->clear();
+    clearValues();
+    if (!studyRoom.ready() || studyRoom.mismatched()) return;
+    const core::ComfortAnalysis analysis = core::analyseComfort(*studyRoom.room, *studyRoom.temperatures);
+    showAnalysis(analysis);
+    // a room the analysis cannot take has no map either
+    if (analysis.errorCode) return;
     shownStudy_ = studyRoom;
-    showAnalysis(core::analyseComfort(*studyRoom.room, *studyRoom.temperatures));
     startMap();
 }
 
@@ -297,7 +314,7 @@ void ComfortWindow::showSituation(const core::StudyRoom& studyRoom) {
     QPalette palette = controls_.situacao->palette();
     palette.setColor(QPalette::WindowText, studyRoom.ready() && !studyRoom.mismatched()
                                                ? this->palette().color(QPalette::WindowText)
-                                               : kNoticeInk);
+                                               : warningInk());
     controls_.situacao->setPalette(palette);
 }
 
@@ -352,10 +369,14 @@ void ComfortWindow::showAnalysis(const core::ComfortAnalysis& analysis) {
     }
 }
 
-void ComfortWindow::startMap() {
+void ComfortWindow::stopMapProgress() {
     progressDelay_->stop();
     progressTick_->stop();
     controls_.mapProgress->hide();
+}
+
+void ComfortWindow::startMap() {
+    stopMapProgress();
     if (!shownStudy_) return;
     core::MapRequest request;
     request.room = *shownStudy_->room;
@@ -376,9 +397,7 @@ void ComfortWindow::showProgress() {
 }
 
 void ComfortWindow::showMap(std::shared_ptr<const MapResult> result) {
-    progressDelay_->stop();
-    progressTick_->stop();
-    controls_.mapProgress->hide();
+    stopMapProgress();
     const core::NumberLocale locale = study_.context().locale();
     controls_.map->showResult(result, locale);
     const double share = core::shareMeetingLimit(result->cells);
@@ -402,13 +421,12 @@ void ComfortWindow::showMap(std::shared_ptr<const MapResult> result) {
 }
 
 void ComfortWindow::closeEvent(QCloseEvent* event) {
-    if (!study_.mayAct()) {
-        event->ignore();
-        return;
+    answerClose(study_, WindowName::formConforto, this, event);
+    // a window that goes takes its map with it
+    if (event->isAccepted()) {
+        mapJob_->cancel();
+        stopMapProgress();
     }
-    mapJob_->cancel();
-    event->accept();
-    study_.registry().forget(WindowName::formConforto);
 }
 
 }  // namespace ui

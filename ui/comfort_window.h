@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include <QWidget>
 
@@ -49,6 +50,7 @@ private:
     void startMap();
     void showMap(std::shared_ptr<const MapResult> result);
     void showProgress();
+    void stopMapProgress();
 
     Study& study_;
     struct {

@@ -5,6 +5,7 @@
 
 #include <span>
 
+#include <QColor>
 #include <QHash>
 #include <QString>
 #include <QWidget>
@@ -73,6 +74,10 @@ BuiltControls buildControls(QWidget* window, std::span<const ControlSpec> rows);
 
 // Sets the Tab order of the named controls, in that order.
 void chainTabOrder(const BuiltControls& controls, std::span<const char* const> names);
+
+// The ink of a text the user should look at again: a box not read whole, a missing computation.
+// Dark enough to read on the window, and not the red of the partial factors.
+inline QColor warningInk() { return {0xB3, 0x4D, 0x00}; }
 
 // Gives an auto or wrapping label the size its caption needs, keeping its top left corner.
 void fitLabel(QWidget* label);

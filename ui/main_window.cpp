@@ -86,8 +86,6 @@ constexpr ShapeSpec kSeparators[] = {
 constexpr const char* kTabOrder[] = {"t_pos",    "t_teto",   "t_esq",    "t_front",  "t_piso",  "t_dir",
                                      "Command1", "Command3", "Command4", "Command5", "Command6"};
 
-const QColor kWarningInk(0xB3, 0x4D, 0x00);
-
 constexpr const char* kGuardTitle = "Calcule os fatores de forma!";
 constexpr const char* kGuardText =
     "Você deve calcular os fatores de forma antes de solicitar o cálculo das temperaturas radiantes planas.";
@@ -184,7 +182,7 @@ void MainWindow::markLenientReadings(const core::NumberLocale& locale) {
     for (QLineEdit* box : {controls_.tFront, controls_.tDir, controls_.tEsq, controls_.tPiso, controls_.tTeto}) {
         const std::optional<QString> note = lenientNote(box->text(), locale);
         QPalette palette = box->palette();
-        palette.setColor(QPalette::Text, note ? kWarningInk : this->palette().color(QPalette::Text));
+        palette.setColor(QPalette::Text, note ? warningInk() : this->palette().color(QPalette::Text));
         box->setPalette(palette);
         box->setToolTip(note.value_or(QString()));
         box->setAccessibleDescription(note.value_or(QString()));
@@ -197,13 +195,6 @@ void MainWindow::showComfortVerdict(float asymmetry, const core::NumberLocale& l
     controls_.trpDiferenca->setAccessibleDescription(differenceDescription_ + ". " + verdict.description());
 }
 
-void MainWindow::closeEvent(QCloseEvent* event) {
-    // a close that arrives while a box is open (from an assistive technology, say) is ignored
-    if (!study_.mayAct() || !study_.confirmClosing(this)) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-}
+void MainWindow::closeEvent(QCloseEvent* event) { answerClose(study_, WindowName::Form1, this, event); }
 
 }  // namespace ui

@@ -1,9 +1,9 @@
 #include "ui/map_job.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include <QMetaObject>
-#include <QThreadPool>
 
 namespace ui {
 
@@ -21,7 +21,7 @@ MapJob::MapJob(QObject* parent) : QObject(parent) {}
 // that is gone.
 MapJob::~MapJob() {
     cancel();
-    QThreadPool::globalInstance()->waitForDone();
+    pool_.waitForDone();
 }
 
 void MapJob::start(const core::MapRequest& request) {
@@ -32,11 +32,10 @@ void MapJob::start(const core::MapRequest& request) {
     run->result->cells.resize(static_cast<size_t>(request.grid.cellCount()));
     current_ = run;
 
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const int workers = std::max(1, std::min(pool->maxThreadCount(), request.grid.rows));
+    const int workers = std::max(1, std::min(pool_.maxThreadCount(), request.grid.rows));
     run->workersLeft = workers;
     for (int i = 0; i < workers; ++i) {
-        pool->start([run, this] {
+        pool_.start([run, this] {
             const core::MapRequest& req = run->result->request;
             for (int row = run->nextRow++; row < req.grid.rows && !run->cancelled; row = run->nextRow++) {
                 core::fillMapRows(req, row, row + 1, run->result->cells);

@@ -1,12 +1,14 @@
 #pragma once
-// The comfort map computed off the GUI thread: the grid's rows shared out over the thread pool,
+// The comfort map computed off the GUI thread: the grid's rows shared out over a pool of its own,
 // one row at a time, so all cores take part and a new request cancels the running one between
-// rows. The finished cells come back on the GUI thread.
+// rows. The finished cells come back on the GUI thread. The pool is not Qt's global one, which
+// Qt's own painting uses and waits on: a map running there would freeze the window.
 
 #include <memory>
 #include <vector>
 
 #include <QObject>
+#include <QThreadPool>
 
 #include "core/comfort_map.h"
 
@@ -35,6 +37,7 @@ signals:
 
 private:
     struct Run;
+    QThreadPool pool_;
     std::shared_ptr<Run> current_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -12,7 +13,6 @@
 namespace ui {
 namespace {
 
-constexpr const char* kPlacedProperty = "placedOnScreen";
 constexpr int kGap = 4;  // pixels between the main window's frame and a secondary one
 
 // Until the window manager has framed a window its decorations are unknown; a typical title bar
@@ -80,47 +80,64 @@ QPoint mainFramePosition(QPoint wanted, QSize frame, const QRect& available) {
     return place;
 }
 
-QPoint secondaryFramePosition(const QRect& mainFrame, const QRect& keepClear, QSize frame, const QRect& available) {
+QPoint secondaryFramePosition(const QRect& mainFrame, const QRect& keepClear, QSize frame, const QRect& available,
+                              std::span<const QRect> others) {
     // beside the main window first, then along the screen's edges; the first of the least covering wins
     const int xs[] = {mainFrame.right() + 1 + kGap, mainFrame.left() - kGap - frame.width(), mainFrame.left(),
                       available.right() + 1 - frame.width(), available.left()};
     const int ys[] = {mainFrame.top(), mainFrame.bottom() + 1 + kGap, mainFrame.top() - kGap - frame.height(),
                       available.bottom() + 1 - frame.height(), available.top()};
-    QPoint best;
-    qint64 bestCover = -1;
-    qint64 bestOverMain = 0;
+    struct Cost {
+        qint64 keepClear, others, main;
+        auto operator<=>(const Cost&) const = default;
+    };
+    std::optional<Cost> best;
+    QPoint bestPlace;
     for (int y : ys) {
         for (int x : xs) {
             const QPoint place = inside({x, y}, frame, available);
             const QRect rect(place, frame);
-            const qint64 cover = area(rect & keepClear);
-            const qint64 overMain = area(rect & mainFrame);
-            if (bestCover < 0 || cover < bestCover || (cover == bestCover && overMain < bestOverMain)) {
-                best = place;
-                bestCover = cover;
-                bestOverMain = overMain;
+            Cost cost{area(rect & keepClear), 0, area(rect & mainFrame)};
+            for (const QRect& other : others) cost.others += area(rect & other);
+            if (!best || cost < *best) {
+                best = cost;
+                bestPlace = place;
             }
         }
     }
-    return best;
+    return bestPlace;
 }
 
-bool isPlaced(const QWidget* window) { return window->property(kPlacedProperty).toBool(); }
+namespace {
 
-void placeOnFirstShow(QWidget* window, const QWidget* mainWindow) {
-    window->setProperty(kPlacedProperty, true);
-    const bool besideMain = mainWindow && mainWindow->isVisible();
-    const QMargins margins = besideMain ? frameMarginsOf(mainWindow) : kGuessedFrame;
-    const QSize frame = window->size().grownBy(margins);
-    if (besideMain) {
-        const QRect mainFrame = mainWindow->frameGeometry();
-        const QRect keepClearLocal = mainWindow->property(kKeepClearProperty).toRect();
-        const QRect keepClear(mainWindow->mapToGlobal(keepClearLocal.topLeft()), keepClearLocal.size());
-        window->move(secondaryFramePosition(mainFrame, keepClear, frame, availableFor(mainWindow, mainFrame.center())));
-    } else {
-        const QPoint wanted = window->pos();
-        window->move(mainFramePosition(wanted, frame, availableFor(window, wanted)));
+void fitToScreen(QWidget* window, const QMargins& margins, const QRect& available) {
+    if (!window->property(kMayShrinkProperty).toBool()) return;
+    const QSize room = available.size().shrunkBy(margins);
+    window->resize(window->size().boundedTo(room).expandedTo(window->minimumSize()));
+}
+
+}  // namespace
+
+void placeMainWindow(QWidget* window) {
+    const QPoint wanted = window->pos();
+    const QRect available = availableFor(window, wanted);
+    fitToScreen(window, kGuessedFrame, available);
+    window->move(mainFramePosition(wanted, window->size().grownBy(kGuessedFrame), available));
+    new FrameCheck(window);
+}
+
+void placeBesideMainWindow(QWidget* window, const QWidget* mainWindow, std::span<const QRect> otherFrames) {
+    if (!mainWindow || !mainWindow->isVisible()) {
+        placeMainWindow(window);
+        return;
     }
+    const QMargins margins = frameMarginsOf(mainWindow);
+    const QRect mainFrame = mainWindow->frameGeometry();
+    const QRect available = availableFor(mainWindow, mainFrame.center());
+    fitToScreen(window, margins, available);
+    const QRect keepClearLocal = mainWindow->property(kKeepClearProperty).toRect();
+    const QRect keepClear(mainWindow->mapToGlobal(keepClearLocal.topLeft()), keepClearLocal.size());
+    window->move(secondaryFramePosition(mainFrame, keepClear, window->size().grownBy(margins), available, otherFrames));
     new FrameCheck(window);
 }
 

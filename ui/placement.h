@@ -3,6 +3,8 @@
 // area at any scale, and a secondary window beside the main one rather than over the main
 // window's results and buttons. A window shown again stays where the user left it.
 
+#include <span>
+
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
@@ -16,20 +18,26 @@ namespace ui {
 // set by the main window as a property of that name.
 inline constexpr const char* kKeepClearProperty = "keepClear";
 
-// The widest secondary window's client width (the comfort window's), in pixels at scale 1.
+// The widest secondary window's client width, in logical pixels: the main window leaves room for it.
 inline constexpr int kWidestSecondaryWidth = 740;
+
+// A window with this property set true may be made smaller, down to its minimum size, to fit its
+// screen (it scrolls its content); the others keep their size.
+inline constexpr const char* kMayShrinkProperty = "mayShrinkToScreen";
 
 // The frame's top left for the main window: the wanted place moved inside `available`, and moved
 // aside when that leaves no room for the widest secondary window on either side.
 QPoint mainFramePosition(QPoint wanted, QSize frame, const QRect& available);
 
 // The frame's top left for a secondary window of frame size `frame`: beside `mainFrame`, inside
-// `available`, covering as little of `keepClear` (global) as the screen allows.
-QPoint secondaryFramePosition(const QRect& mainFrame, const QRect& keepClear, QSize frame, const QRect& available);
+// `available`, covering as little of `keepClear` (global) as the screen allows, then as little of
+// the other secondary windows on screen, then of the main window.
+QPoint secondaryFramePosition(const QRect& mainFrame, const QRect& keepClear, QSize frame, const QRect& available,
+                              std::span<const QRect> others = {});
 
-bool isPlaced(const QWidget* window);
-// Moves `window` (not yet shown) to its opening place; `mainWindow` is null for the main window.
-// Once the window manager has framed it, the frame is checked again against the screen.
-void placeOnFirstShow(QWidget* window, const QWidget* mainWindow);
+// Move a window that is not shown yet to its opening place, shrinking one that may shrink to the
+// screen. Once the window manager has framed it, the frame is checked again against the screen.
+void placeMainWindow(QWidget* window);
+void placeBesideMainWindow(QWidget* window, const QWidget* mainWindow, std::span<const QRect> otherFrames);
 
 }  // namespace ui

@@ -52,13 +52,6 @@ void ReportWindow::showLines(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) controls_.list->addItem(QString::fromStdString(line));
 }
 
-void ReportWindow::closeEvent(QCloseEvent* event) {
-    if (!study_.mayAct()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-    study_.registry().forget(WindowName::formRelat);
-}
+void ReportWindow::closeEvent(QCloseEvent* event) { answerClose(study_, WindowName::formRelat, this, event); }
 
 }  // namespace ui

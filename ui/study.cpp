@@ -1,12 +1,14 @@
 #include "ui/study.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QPushButton>
 
 #include "core/report.h"
 #include "ui/comfort_window.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
+#include "ui/placement.h"
 #include "ui/report_window.h"
 #include "ui/view_factor_window.h"
 
@@ -20,7 +22,8 @@ WindowName windowNameOf(Face face) { return face == Face::Front ? WindowName::fo
 Study::Study(AppContext context)
     : context_(std::move(context)),
       registry_([this](WindowName name) { return create(name); },
-                [this](WindowName name, QWidget*) { runCreationStep(name); }) {}
+                [this](WindowName name, QWidget*) { runCreationStep(name); },
+                [this](WindowName name, QWidget* window) { place(name, window); }) {}
 
 QWidget* Study::create(WindowName name) {
     switch (name) {
@@ -42,6 +45,50 @@ void Study::onPressed(QPushButton* button, QWidget* window, std::function<void()
 bool Study::mayAct() const { return !context_.dialogs.boxOpen(); }
 
 void Study::start() { registry_.show(WindowName::Form1); }
+
+// The main window opens where it leaves room beside it; the others beside it, clear of each other.
+void Study::place(WindowName name, QWidget* window) {
+    if (name == WindowName::Form1) {
+        placeMainWindow(window);
+        return;
+    }
+    std::vector<QRect> others;
+    for (WindowName other : kSecondaryWindows) {
+        const QWidget* shown = registry_.find(other);
+        if (other != name && shown && shown->isVisible()) others.push_back(shown->frameGeometry());
+    }
+    placeBesideMainWindow(window, registry_.find(WindowName::Form1), others);
+}
+
+CloseAnswer Study::closeRequested(WindowName name, QWidget* window) {
+    // a close that arrives while a box is open (from an assistive technology, say) is ignored
+    if (!mayAct()) return CloseAnswer::Ignore;
+    switch (name) {
+        case WindowName::Form1:
+            if (!confirmClosing(window)) return CloseAnswer::Ignore;
+            break;
+        case WindowName::formFrontal:
+        case WindowName::formPosterior:
+            // the work of a study stays for the whole run: a close only hides, until the program ends
+            if (!context_.store.closingApp) {
+                registry_.hide(name);
+                return CloseAnswer::Ignore;
+            }
+            break;
+        case WindowName::formRelat:
+        case WindowName::formConforto: break;
+    }
+    registry_.forget(name);
+    return CloseAnswer::Accept;
+}
+
+void answerClose(Study& study, WindowName name, QWidget* window, QCloseEvent* event) {
+    if (study.closeRequested(name, window) == CloseAnswer::Accept) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
 
 MainWindow& Study::mainWindow() { return registry_.window<MainWindow>(WindowName::Form1); }
 
@@ -74,7 +121,7 @@ void Study::openFrontFactors() { registry_.show(WindowName::formFrontal); }
 
 void Study::calculateFactors(Face face) {
     if (face == Face::Front) copyGeometryToBack();
-    viewFactorWindow(face).computeWallFactors();
+    if (viewFactorWindow(face).computeWallFactors()) refreshComfort();
 }
 
 void Study::switchFace(Face from) {
@@ -86,9 +133,13 @@ void Study::switchFace(Face from) {
     }
 }
 
-void Study::afterPlaneRadiantTemperatures() {
-    if (registry_.isShown(WindowName::formConforto))
+void Study::afterPlaneRadiantTemperatures() { refreshComfort(); }
+
+// An open comfort window follows each successful computation.
+void Study::refreshComfort() {
+    if (registry_.isShown(WindowName::formConforto)) {
         registry_.window<ComfortWindow>(WindowName::formConforto).refresh();
+    }
 }
 
 void Study::showComfort() {
@@ -109,11 +160,7 @@ bool Study::confirmClosing(QWidget* mainWindow) {
                                                      QString::fromUtf8("Tem certeza que deseja fechar o aplicativo?"));
     if (!confirmed) return false;
     context_.store.closingApp = true;
-    for (WindowName other :
-         {WindowName::formFrontal, WindowName::formPosterior, WindowName::formRelat, WindowName::formConforto}) {
-        registry_.destroy(other);
-    }
-    registry_.forget(WindowName::Form1);
+    for (WindowName other : kSecondaryWindows) registry_.destroy(other);
     return true;
 }
 

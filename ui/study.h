@@ -11,6 +11,7 @@
 #include "ui/number_locale.h"
 #include "ui/window_registry.h"
 
+class QCloseEvent;
 class QPushButton;
 class QWidget;
 
@@ -20,6 +21,12 @@ class Dialogs;
 class MainWindow;
 class ViewFactorWindow;
 class ReportWindow;
+
+// The windows besides the main one.
+inline constexpr WindowName kSecondaryWindows[] = {WindowName::formFrontal, WindowName::formPosterior,
+                                                   WindowName::formRelat, WindowName::formConforto};
+
+enum class CloseAnswer { Accept, Ignore };
 
 // What the windows share: the store, the message boxes and the user's number notation.
 struct AppContext {
@@ -49,8 +56,10 @@ public:
     void afterPlaneRadiantTemperatures();  // a successful "Calcular"
     void showReport();
     void showComfort();
-    // The main window was asked to close: the closing question; true when the program ends.
-    bool confirmClosing(QWidget* mainWindow);
+    // The closing rules: whether a window asked to close (by its button, its frame or the
+    // program's end) goes. The main window asks first and, on "Sim", takes the others with it;
+    // a view-factor window only hides until then; the report and comfort windows just go.
+    CloseAnswer closeRequested(WindowName name, QWidget* window);
 
     // The view-factor windows' buttons.
     void calculateFactors(core::Face face);
@@ -60,6 +69,9 @@ public:
 
 private:
     QWidget* create(WindowName name);
+    void place(WindowName name, QWidget* window);
+    bool confirmClosing(QWidget* boxParent);
+    void refreshComfort();
     void runCreationStep(WindowName name);
     void copyGeometryToBack();
 
@@ -71,5 +83,8 @@ private:
 };
 
 WindowName windowNameOf(core::Face face);
+
+// A window's closeEvent: accepted or ignored as the closing rules answer.
+void answerClose(Study& study, WindowName name, QWidget* window, QCloseEvent* event);
 
 }  // namespace ui

@@ -246,7 +246,7 @@ QLineEdit* ViewFactorWindow::distanceBox(core::Distance distance) const {
     return controls_.distances[static_cast<size_t>(distance)];
 }
 
-void ViewFactorWindow::computeWallFactors() {
+bool ViewFactorWindow::computeWallFactors() {
     AppContext& context = study_.context();
     const core::NumberLocale locale = context.locale();
     const auto textOf = [this, buffer = std::string()](core::Distance d) mutable -> std::string_view {
@@ -260,9 +260,10 @@ void ViewFactorWindow::computeWallFactors() {
         core::computeWallFactors(core::textSource(textOf, locale), face_, context.store, showPartial);
     if (result.errorCode) {
         reportCalcError(context.dialogs, this, *result.errorCode);
-        return;
+        return false;
     }
     showSurfaceFactors(result, locale);
+    return true;
 }
 
 void ViewFactorWindow::showSurfaceFactors(const core::WallFactors& result, const core::NumberLocale& locale) {
@@ -282,15 +283,6 @@ void ViewFactorWindow::showSurfaceFactors(const core::WallFactors& result, const
     }
 }
 
-void ViewFactorWindow::closeEvent(QCloseEvent* event) {
-    // the work of a study stays for the whole run: a close only hides, until the program ends
-    if (!study_.context().store.closingApp) {
-        event->ignore();
-        if (study_.mayAct()) study_.hide(windowNameOf(face_));
-        return;
-    }
-    event->accept();
-    study_.registry().forget(windowNameOf(face_));
-}
+void ViewFactorWindow::closeEvent(QCloseEvent* event) { answerClose(study_, windowNameOf(face_), this, event); }
 
 }  // namespace ui

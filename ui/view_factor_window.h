@@ -29,15 +29,14 @@ class ViewFactorWindow final : public QWidget {
 public:
     ViewFactorWindow(Study& study, core::Face face);
 
-    core::Face face() const { return face_; }
-
     QString distanceText(core::Distance distance) const;
     void setDistanceText(core::Distance distance, const QString& text);
     void clearDistance(core::Distance distance);
     void clearDistances();
 
-    // "Calcular": converts the boxes, shows each partial factor as it is known, then the sums.
-    void computeWallFactors();
+    // "Calcular": converts the boxes, shows each partial factor as it is known, then the sums;
+    // false when it failed (and said so).
+    bool computeWallFactors();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

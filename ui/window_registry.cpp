@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "ui/placement.h"
-
 namespace ui {
 namespace {
 
@@ -11,8 +9,8 @@ size_t slot(WindowName name) { return static_cast<size_t>(name); }
 
 }  // namespace
 
-WindowRegistry::WindowRegistry(Factory factory, CreationHook onCreated)
-    : factory_(std::move(factory)), onCreated_(std::move(onCreated)) {}
+WindowRegistry::WindowRegistry(Factory factory, CreationHook onCreated, PlacementHook place)
+    : factory_(std::move(factory)), onCreated_(std::move(onCreated)), place_(std::move(place)) {}
 
 WindowRegistry::~WindowRegistry() {
     // windows closed but not yet deleted by the event loop go too
@@ -23,6 +21,7 @@ QWidget* WindowRegistry::windowOf(WindowName name) {
     QPointer<QWidget>& window = windows_[slot(name)];
     if (!window) {
         window = factory_(name);
+        placed_[slot(name)] = false;
         window->setAttribute(Qt::WA_DeleteOnClose);
         created_.erase(std::remove(created_.begin(), created_.end(), nullptr), created_.end());
         created_.push_back(window);
@@ -34,16 +33,20 @@ QWidget* WindowRegistry::windowOf(WindowName name) {
 void WindowRegistry::show(WindowName name) {
     QWidget* window = windowOf(name);
     if (window->isMinimized()) window->showNormal();
-    if (!isPlaced(window)) {
-        const QWidget* main = name == WindowName::Form1 ? nullptr : windows_[slot(WindowName::Form1)].data();
-        placeOnFirstShow(window, main);
+    if (!placed_[slot(name)]) {
+        placed_[slot(name)] = true;
+        if (place_) place_(name, window);
     }
     window->show();
     window->raise();
     window->activateWindow();
 }
 
-void WindowRegistry::hide(WindowName name) { windowOf(name)->hide(); }
+void WindowRegistry::hide(WindowName name) {
+    if (QWidget* window = windows_[slot(name)]) window->hide();
+}
+
+QWidget* WindowRegistry::find(WindowName name) const { return windows_[slot(name)]; }
 
 void WindowRegistry::destroy(WindowName name) {
     if (QWidget* window = windows_[slot(name)]) window->close();

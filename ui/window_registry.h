@@ -20,8 +20,10 @@ public:
     using Factory = std::function<QWidget*(WindowName)>;
     // Runs once the new window is registered, so it may reach other windows.
     using CreationHook = std::function<void(WindowName, QWidget*)>;
+    // Moves a window to its opening place, before it is first shown.
+    using PlacementHook = std::function<void(WindowName, QWidget*)>;
 
-    WindowRegistry(Factory factory, CreationHook onCreated);
+    WindowRegistry(Factory factory, CreationHook onCreated, PlacementHook place);
     ~WindowRegistry();
     WindowRegistry(const WindowRegistry&) = delete;
     WindowRegistry& operator=(const WindowRegistry&) = delete;
@@ -30,11 +32,14 @@ public:
     // The window as its class; creates it when absent.
     template <class W>
     W& window(WindowName name) {
-        return *qobject_cast<W*>(windowOf(name));
+        W* window = qobject_cast<W*>(windowOf(name));
+        if (!window) qFatal("a window of another class");
+        return *window;
     }
+    QWidget* find(WindowName name) const;  // null when absent; creates nothing
 
     void show(WindowName name);     // modeless, on screen and active; placed when first shown
-    void hide(WindowName name);     // off screen, content kept
+    void hide(WindowName name);     // off screen, content kept; nothing for an absent window
     void destroy(WindowName name);  // a close request, which the window's rule may refuse
     bool isPresent(WindowName name) const;
     bool isShown(WindowName name) const;
@@ -45,7 +50,9 @@ public:
 private:
     Factory factory_;
     CreationHook onCreated_;
+    PlacementHook place_;
     std::array<QPointer<QWidget>, kWindowCount> windows_;
+    std::array<bool, kWindowCount> placed_{};
     std::vector<QPointer<QWidget>> created_;
 };
 

@@ -56,8 +56,8 @@ TEST(Comfort, TheVerdictJudgesTheValueAsShown) {
         double shown;
         bool meets;
     } cases[] = {
-        {AsymmetryKind::CoolWall, 9.994, 9.99, true},   {AsymmetryKind::CoolWall, 9.996, 10, false},
-        {AsymmetryKind::CoolWall, 10.004, 10, false},   {AsymmetryKind::WarmCeiling, 4.995, 5, false},
+        {AsymmetryKind::CoolWall, 9.994, 9.99, true},    {AsymmetryKind::CoolWall, 9.996, 10, false},
+        {AsymmetryKind::CoolWall, 10.004, 10, false},    {AsymmetryKind::WarmCeiling, 4.995, 5, false},
         {AsymmetryKind::WarmWall, 22.9949, 22.99, true},
     };
     for (const auto& c : cases) {

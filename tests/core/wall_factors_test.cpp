@@ -178,10 +178,10 @@ TEST(WallFactors, EachSurfaceSumsItsOwnPieces) {
     std::map<FaceSurface, int> pieces;
     for (const PartialFactorRow& row : kPartialFactorTable) ++pieces[row.surface];
     EXPECT_EQ(pieces, (std::map<FaceSurface, int>{{FaceSurface::FacingWall, 4},
-                                                   {FaceSurface::Ceiling, 2},
-                                                   {FaceSurface::Floor, 2},
-                                                   {FaceSurface::ViewerLeft, 2},
-                                                   {FaceSurface::ViewerRight, 2}}));
+                                                  {FaceSurface::Ceiling, 2},
+                                                  {FaceSurface::Floor, 2},
+                                                  {FaceSurface::ViewerLeft, 2},
+                                                  {FaceSurface::ViewerRight, 2}}));
 }
 
 }  // namespace

@@ -100,6 +100,7 @@ private slots:
         Study study;
         studyTheCube(study, {"20", "20", "20", "20", "30", "20"});
         study.click(WindowName::Form1, "Command6");
+        QCOMPARE(shown(study, "lb_mapa_parcela"), QString::fromUtf8("Calculando o mapa…"));  // not on this thread
         QTRY_VERIFY_WITH_TIMEOUT(mapShown(study), 20000);
         const auto* map = study.window(WindowName::formConforto)->findChild<ui::ComfortMapView*>("mapa_piso");
         QVERIFY(map->result());
@@ -135,6 +136,11 @@ private slots:
         study.window(WindowName::formConforto)->close();  // the frame's close button
         QVERIFY(!study.registry().isPresent(WindowName::formConforto));
 
+        // closed through its frame, and then the program ended, each while a map runs
+        studyTheCube(study, {"20", "20", "20", "20", "30", "20"});
+        study.click(WindowName::Form1, "Command6");
+        study.window(WindowName::formConforto)->close();
+        QVERIFY(!study.registry().isPresent(WindowName::formConforto));
         study.click(WindowName::Form1, "Command6");
         study.dialogs().answers = {true};
         study.click(WindowName::Form1, "Command4");

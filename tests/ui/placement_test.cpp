@@ -39,6 +39,14 @@ private slots:
             QCOMPARE(place, c.expected);
             QVERIFY(c.available.contains(QRect(place, frame)));
         }
+        // clear of another secondary window already there, when the screen has room for both
+        const QRect front(QPoint(522, 30), frame);
+        const QRect wide(0, 0, 1600, 1200);
+        const QRect others[] = {front};
+        const QPoint back = ui::secondaryFramePosition(mainFrame, keepClear, frame, wide, others);
+        QVERIFY(!QRect(back, frame).intersects(front));
+        QVERIFY(!QRect(back, frame).intersects(keepClear));
+
         // on the left when that is where the room is
         const QRect rightMain(500, 30, 518, 510);
         QCOMPARE(ui::secondaryFramePosition(rightMain, rightMain, frame, {0, 0, 1024, 768}), QPoint(15, 30));

@@ -105,19 +105,23 @@ private slots:
         Study study;
         study.computeCubeRoom();
         study.typeTemperatures("20", "20", "20", "20", "30", "20");
+        study.click(WindowName::Form1, "Command5");
+        study.click(WindowName::Form1, "Command6");
         study.dialogs().open = true;
         const struct {
             WindowName window;
             const char* button;
         } presses[] = {{WindowName::Form1, "Command3"},         {WindowName::Form1, "Command5"},
                        {WindowName::Form1, "Command4"},         {WindowName::formFrontal, "Command3"},
-                       {WindowName::formPosterior, "Command2"}, {WindowName::formPosterior, "Command1"}};
+                       {WindowName::formPosterior, "Command2"}, {WindowName::formPosterior, "Command1"},
+                       {WindowName::Form1, "Command6"},         {WindowName::formRelat, "Command4"},
+                       {WindowName::formConforto, "bt_fechar"}};
         for (const auto& press : presses) study.click(press.window, press.button);
-        for (WindowName window : {WindowName::Form1, WindowName::formFrontal, WindowName::formPosterior}) {
-            closeFromFrame(study.window(window));
-        }
+        const WindowName everyWindow[] = {WindowName::Form1, WindowName::formFrontal, WindowName::formPosterior,
+                                          WindowName::formRelat, WindowName::formConforto};
+        for (WindowName window : everyWindow) closeFromFrame(study.window(window));
         QCOMPARE(study.caption(WindowName::Form1, "lb_Trp_diferenca"), QString("N/D"));
-        QVERIFY(!study.registry().isPresent(WindowName::formRelat));
+        for (WindowName window : everyWindow) QVERIFY(study.window(window)->isVisible());
         QVERIFY(study.window(WindowName::formFrontal)->isVisible());
         QVERIFY(study.window(WindowName::formPosterior)->isVisible());
         QVERIFY(study.window(WindowName::Form1)->isVisible());

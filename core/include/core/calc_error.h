@@ -1,7 +1,7 @@
 #pragma once
 // The one way a computation fails. Inside the core a failing step raises CalcError; every
-// operation a window calls traps the first one and returns its code in its result's `errorCode`,
-// so a window checks a value and never catches. The codes are the classic runtime-error numbers
+// operation the program calls traps the first one and returns its code in its result's `errorCode`,
+// so the caller checks a value and never catches. The codes are the classic runtime-error numbers
 // users quote back.
 
 #include <exception>

@@ -37,7 +37,7 @@ std::pair<Direction, Direction> directionsOf(AsymmetryAxis axis);
 enum class WarmerSide { Neither, First, Second };
 
 struct Asymmetry {
-    float value = 0;  // |t_pr first - t_pr second| in K, as the main window's asymmetry
+    float value = 0;  // |t_pr first - t_pr second| in K, as computePlaneRadiantTemperatures gives it
     WarmerSide warmer = WarmerSide::Neither;
 };
 

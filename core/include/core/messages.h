@@ -1,6 +1,6 @@
 #pragma once
 // What the user is told when a computing action fails: the text, followed by the code, under a
-// title and with an icon. The window layer only shows it.
+// title and with an icon. The caller only shows it.
 
 #include <string>
 

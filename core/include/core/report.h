@@ -1,5 +1,6 @@
 #pragma once
-// The thirty lines of a study's plain-text report, from the store and the main window's texts.
+// The thirty lines of a study's plain-text report, from the store and the temperatures and results as the user sees
+// them.
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
-// The room as a study fixes it: the element's distances to the six surfaces, taken from the front
-// and back view-factor windows, and whether those two windows describe the same room.
+// The room as a study fixes it: the element's distances to the six surfaces, taken from the
+// geometries filed for the front and back faces, and whether those two describe the same room.
 
 #include <array>
 #include <optional>
@@ -28,7 +28,7 @@ struct Room {
 float distanceTo(const Room& room, RoomSurface surface);
 float kelvinOf(const SurfaceKelvins& kelvins, RoomSurface surface);
 
-// The room of the front window's five distances and the back window's distance to its wall.
+// The room of the front face's five distances and the back face's distance to its wall.
 Room roomOf(const WallGeometry& front, float backWall);
 
 // What the store holds of the room and its surfaces as last studied.
@@ -36,8 +36,8 @@ struct StudyRoom {
     bool frontMissing = false;         // the front face was never computed
     bool backMissing = false;          // the back face was never computed
     bool temperaturesMissing = false;  // the plane radiant temperatures were never computed
-    // Which of the back window's d1..d4 (indexed by Distance, in its own frame) is not the front
-    // window's mirrored: its d1 and d4 the front's, its d2 the front's d3 and its d3 the front's d2.
+    // Which of the back face's d1..d4 (indexed by Distance, in its own frame) is not the front
+    // face's mirrored: its d1 and d4 the front's, its d2 the front's d3 and its d3 the front's d2.
     std::array<bool, 4> backDiffers{};
     std::optional<Room> room;  // when both faces were computed for the same room
     std::optional<SurfaceKelvins> temperatures;

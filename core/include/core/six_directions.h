@@ -1,5 +1,5 @@
 #pragma once
-// The element's six faces: front and back as the view-factor windows compute them, the two facing
+// The element's six faces: front and back as computeWallFactors computes them, the two facing
 // the side walls and the two facing the ceiling and the floor. Every face is the front face's
 // computation on the room's distances permuted into its own frame; its five factors are then
 // paired with the room surfaces it sees.
@@ -34,8 +34,8 @@ struct Frame {
 // down:   up back wall,  left left wall,  right right wall, down front wall, facing floor
 Frame frameOf(Direction direction);
 
-// The five distances in a face's own frame, d1..d5 as a view-factor window reads them: for the
-// front face the front window's distances, for the back face the back window's.
+// The five distances in a face's own frame, d1..d5 as computeWallFactors takes them: for the
+// front and back faces the geometries the study filed for them.
 WallGeometry localGeometry(const Room& room, Direction direction);
 
 struct DirectionFactors {

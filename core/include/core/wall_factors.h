@@ -72,7 +72,7 @@ FaceSums faceFactors(const WallGeometry& local);
 // bit for bit partialFactors of the swapped distances.
 PartialFactors mirroredPartials(const PartialFactors& partials);
 
-// The total of a face's factors as the view-factor window shows it: ceiling, facing wall, floor,
+// The total of a face's factors as a face's computation reports it: ceiling, facing wall, floor,
 // then the two side walls in the given order.
 float totalOf(float ceiling, float wall, float floor, float firstSide, float secondSide);
 
