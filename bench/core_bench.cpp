@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole study from the texts a user types (both faces' view factors, then the plane radiant
 // temperatures) against its floor: the same twenty-four formulas on floats parsed beforehand.
 // Then the comfort analysis of the same point (six faces, mean radiant temperature, asymmetries)

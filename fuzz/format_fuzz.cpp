@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any value and number of places: the shown text is plain (no "-0", no trailing zeros, no group
 // separator) and reads back through the strict reader as the same float whenever seven
 // significant digits can tell that float apart, and otherwise as the float nearest its seven-digit

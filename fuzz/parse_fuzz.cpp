@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text a user may type: the strict reader gives a finite float or code 13 / 6 and nothing
 // else; the lenient reader never fails and never gives NaN, readLenient gives parseLenient's value
 // bit for bit, and the part it says it read reads alone as the same value. Where a locale's group

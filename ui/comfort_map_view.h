@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The comfort map drawn: the room's floor plan (front wall at the top, left wall on the left)
 // coloured by the chosen asymmetry, the contour of its limit, the study's element, and a colour

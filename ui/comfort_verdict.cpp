@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/comfort_verdict.h"
 
 #include "ui/number_locale.h"

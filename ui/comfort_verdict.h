@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The comfort verdict on a computed asymmetry in the program's words: the percentage of people
 // dissatisfied for each kind of asymmetry that may cause it, and whether it meets that kind's

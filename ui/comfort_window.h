@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // formConforto, "Conforto Radiante": what the element's six faces say about comfort at the
 // study's point (the plane radiant temperature in each direction, the mean radiant temperature

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windows' layouts as tables: each control with its kind, text, place (in twips) and look.
 // `buildControls` creates them in table order, named after the table, so tests and assistive

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every message box of the program goes through this interface, so tests can answer them, and so
 // every action can ask whether a box is open before it runs.

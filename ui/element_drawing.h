@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small drawing of the element in its room: a box seen at an angle with the element in the
 // middle and the plane radiant temperature of each of its six faces beside the arrow of its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What to tell the user about a temperature box read leniently: the reader keeps the leading
 // number and silently drops the rest, so a text not read whole gets a note saying what was read

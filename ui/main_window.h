@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form1, the hub of a study: the six surface temperatures on a sketch of the room, the plane
 // radiant temperatures of the element's two faces and their difference, and the ways to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The comfort map computed off the GUI thread: the grid's rows shared out over a pool of its own,
 // one row at a time, so all cores take part and a new request cancels the running one between

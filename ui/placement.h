@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a window opens the first time it is shown: its whole frame inside its screen's available
 // area at any scale, and a secondary window beside the main one rather than over the main

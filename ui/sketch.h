@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawings of the windows: rectangles, lines and solid squares, placed in twips like the
 // controls. They are painted on the window (or frame) beneath its controls, so they take no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a study does across its windows. Each window reads and shows only its own controls; every
 // step that reaches beyond one window is here: which window a button opens, the copy of the front

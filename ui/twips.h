@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The layouts are drawn in twips (1/1440 inch): 15 twips are one pixel at 96 dpi. Qt's device
 // pixel ratio scales the result on high-density screens.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // formFrontal and formPosterior: the room unfolded around the facing wall, the five distances
 // of the element and the view factors of one face. The back window is the mirror image of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's windows, each a single instance that is absent, hidden or shown. Every access to a
 // window goes through here: `windowOf` creates an absent window hidden, through the factory it was

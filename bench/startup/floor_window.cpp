@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the start-up benchmark: a window of the main window's size holding one widget of
 // each kind the program uses, started with the same style, font and translation.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the program and the floor window N times each under a private Xvfb and measures, for
 // every start, the time until its first top-level window is mapped (watched as an X11 client)
 // and the peak resident memory of the process. Prints the medians and the program / floor ratios.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The comfort window: what it says before the study is complete, the worked rooms, the map and
 // its closing rules.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every fixed-size caption fits its control in the application font, with the longest values the
 // program shows in them. Run at scale 1 and 2.
 

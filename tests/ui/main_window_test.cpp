@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a user meets it: its start, the guard, the plane radiant temperatures and
 // the failures of "Calcular".
 

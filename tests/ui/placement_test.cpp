@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where windows open: inside the screen, and beside the main window rather than over its results.
 
 #include <QTest>

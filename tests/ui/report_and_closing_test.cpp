@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report window, and how windows close and the program ends.
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Stands in for the message boxes: records every box shown and answers Yes/No questions from a
 // script. A question with no answer left fails the running test (and is answered No); a box left

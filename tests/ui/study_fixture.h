@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole program in one object, without the event loop: the store, scripted message boxes, the
 // study with its windows, and helpers that act on the real widgets as a user would. A box shown

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window tests' main: the offscreen platform unless the environment names another, so a test
 // run from a terminal opens no window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two view-factor windows: first open, the mirrored geometry, the typical study end to end
 // and what a failed computation leaves on screen.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way a computation fails. Inside the core a failing step raises CalcError; every
 // operation the program calls traps the first one and returns its code in its result's `errorCode`,

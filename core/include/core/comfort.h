@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a radiant temperature asymmetry means for comfort: the percentage of people dissatisfied
 // (PD) as a function of the asymmetry, and the acceptance limits, per kind of asymmetry, after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the six faces say about comfort at the element's point: the mean radiant temperature of
 // ISO 7726 for a seated and a standing person, and the three radiant temperature asymmetries with

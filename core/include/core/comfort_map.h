@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where in the room a person would be comfortable: one asymmetry, for the element moved about the
 // floor plan at the study's height, at the centre of every cell of a grid. Each cell is a pure

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one application-wide record of a run. Written by the view-factor computations and the plane
 // radiant temperatures, read by the report and the comfort analysis; nothing is ever saved.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the user is told when a computing action fails: the text, followed by the code, under a
 // title and with an icon. The caller only shows it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How numbers enter and leave the program. Storage is float, work is double; every point where a
 // double becomes a stored value goes through toSingle so an out-of-range value raises code 6.

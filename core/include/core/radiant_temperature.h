@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plane radiant temperature of each face of the element, t_pr = (sum F_i T_i^4)^(1/4) - 273.15,
 // and their absolute difference, the radiant temperature asymmetry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The thirty lines of a study's plain-text report, from the store and the temperatures and results as the user sees
 // them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The room as a study fixes it: the element's distances to the six surfaces, taken from the
 // geometries filed for the front and back faces, and whether those two describe the same room.

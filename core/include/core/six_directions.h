@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The element's six faces: front and back as computeWallFactors computes them, the two facing
 // the side walls and the two facing the ceiling and the floor. Every face is the front face's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Closed-form view factors from a small plane element to a rectangle. Lengths are in any one unit;
 // ratios are held as floats, the work between them is done in double, results are floats.

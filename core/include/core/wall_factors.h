@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The view factors of one face of the element: twelve partial factors from five distances, summed
 // into the five surfaces the face sees and filed in the store under the room's surfaces.
