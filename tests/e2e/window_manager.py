@@ -50,6 +50,8 @@ class Desktop:
         self.root = self.x.screen().root
         self.atom = self.x.intern_atom
         self.wm = None
+        self._pings = 0
+        self.root.change_attributes(event_mask=X.StructureNotifyMask)  # where answers to pings come
 
     def start_window_manager(self):
         # its own empty configuration, so that a user's settings do not change what the tests see
@@ -64,7 +66,7 @@ class Desktop:
         prop = self.root.get_full_property(self.atom("_NET_SUPPORTING_WM_CHECK"), Xatom.WINDOW)
         return prop is not None and len(prop.value) > 0
 
-    def close(self):
+    def shut_down(self):
         self.x.close()
         if self.wm is not None and self.wm.poll() is None:
             self.wm.terminate()
@@ -140,8 +142,29 @@ class Desktop:
                                  [north_west | x_and_y | from_pager, x, y, 0, 0])
 
     def close_through_frame(self, title):
-        """Asks the window manager to close the window, as its title bar's close button does."""
-        self._ask_window_manager(self.client(title), "_NET_CLOSE_WINDOW", [X.CurrentTime, 2, 0, 0, 0])
+        """Closes the window as the close button on its frame does, and returns once the program has
+        read the request (an answer to a ping sent after it has come back)."""
+        client = wait_for(f"the window {title!r}", lambda: self.client(title))
+        protocols = self.atom("WM_PROTOCOLS")
+        delete = xevent.ClientMessage(window=client, client_type=protocols,
+                                      data=(32, [self.atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+        client.send_event(delete, event_mask=0)
+        self._pings += 1
+        ping = xevent.ClientMessage(window=client, client_type=protocols,
+                                    data=(32, [self.atom("_NET_WM_PING"), self._pings, client.id, 0, 0]))
+        # after the close, so the program reads them in this order; a window gone cannot answer
+        client.send_event(ping, event_mask=0, onerror=xerror.CatchError(xerror.BadWindow))
+        self.x.flush()
+        wait_for(f"{title!r} to answer a ping or go away",
+                 lambda: self._answered(self._pings) or self.client(title) is None)
+
+    def _answered(self, ping):
+        while self.x.pending_events():
+            event = self.x.next_event()
+            if (event.type == X.ClientMessage and event.window == self.root
+                    and event.data[1][0] == self.atom("_NET_WM_PING") and event.data[1][1] == ping):
+                return True
+        return False
 
     def save_png(self, rect, path):
         """Saves the part of the screen under rect, as it is shown, as a PNG file."""
