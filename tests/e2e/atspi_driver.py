@@ -109,10 +109,27 @@ def showing(node):
 class Program:
     def __init__(self, process):
         self.process = process
-        self.app = wait_for("the program on the accessibility bus", self._application)
+        try:
+            self.app = wait_for("the program on the accessibility bus", self._application)
+        except StudyFailed as failure:
+            raise StudyFailed(f"{failure} (program status {process.poll()}, on the bus: {self._others()})") from None
+
+    def _others(self):
+        found = []
+        try:
+            for app in pyatspi.Registry.getDesktop(0):
+                try:
+                    found.append(f"{app.name} {app.get_process_id()}")
+                except Exception as error:
+                    found.append(f"? ({error})")
+        except Exception as error:
+            found.append(f"? ({error})")
+        return found
 
     def _application(self):
-        for app in pyatspi.Registry.getDesktop(0):
+        desktop = pyatspi.Registry.getDesktop(0)
+        desktop.clearCache()  # a program that came while another went can be missing from the cached list
+        for app in desktop:
             try:
                 if app is not None and app.get_process_id() == self.process.pid:
                     return app
@@ -205,8 +222,10 @@ def start_xvfb(size="1280x1024"):
 
 
 def program_environment(**extra):
+    suppressions = "suppressions=" + os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan.supp")
+    leaks = ":".join(filter(None, (os.environ.get("LSAN_OPTIONS"), suppressions)))  # for a sanitized build
     return dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-                LC_ALL="pt_BR.UTF-8", LANG="pt_BR.UTF-8", **extra)
+                LC_ALL="pt_BR.UTF-8", LANG="pt_BR.UTF-8", LSAN_OPTIONS=leaks, **extra)
 
 
 def stop(*children):

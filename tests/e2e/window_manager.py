@@ -143,20 +143,33 @@ class Desktop:
 
     def close_through_frame(self, title):
         """Closes the window as the close button on its frame does, and returns once the program has
-        read the request (an answer to a ping sent after it has come back)."""
+        read the request."""
         client = wait_for(f"the window {title!r}", lambda: self.client(title))
-        protocols = self.atom("WM_PROTOCOLS")
-        delete = xevent.ClientMessage(window=client, client_type=protocols,
+        delete = xevent.ClientMessage(window=client, client_type=self.atom("WM_PROTOCOLS"),
                                       data=(32, [self.atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
         client.send_event(delete, event_mask=0)
+        self.ping(title, client)
+
+    def ping(self, title, client=None):
+        """Returns once the program has read every event sent to the window before, or the window is gone."""
+        client = client or wait_for(f"the window {title!r}", lambda: self.client(title))
         self._pings += 1
-        ping = xevent.ClientMessage(window=client, client_type=protocols,
+        ping = xevent.ClientMessage(window=client, client_type=self.atom("WM_PROTOCOLS"),
                                     data=(32, [self.atom("_NET_WM_PING"), self._pings, client.id, 0, 0]))
-        # after the close, so the program reads them in this order; a window gone cannot answer
         client.send_event(ping, event_mask=0, onerror=xerror.CatchError(xerror.BadWindow))
         self.x.flush()
         wait_for(f"{title!r} to answer a ping or go away",
                  lambda: self._answered(self._pings) or self.client(title) is None)
+
+    def settled(self, title):
+        """(client rect, frame rect) of the window once a ping to it no longer moves its frame."""
+        def probe():
+            before = self.framed(title)
+            self.ping(title)
+            self.x.sync()
+            after = self.framed(title)
+            return after if after[1] == before[1] and after[0] == before[0] else None
+        return wait_for(f"the frame of {title!r} to settle", probe)
 
     def _answered(self, ping):
         while self.x.pending_events():
@@ -166,8 +179,8 @@ class Desktop:
                 return True
         return False
 
-    def save_png(self, rect, path):
-        """Saves the part of the screen under rect, as it is shown, as a PNG file."""
+    def grab(self, rect):
+        """The part of the screen under rect, as it is shown: (width, height, RGB rows for a PNG)."""
         clipped = rect.intersection(self.screen)
         check(clipped.area > 0, f"nothing of {rect} is on the screen")
         image = self.root.get_image(clipped.x, clipped.y, clipped.width, clipped.height, X.ZPixmap, 0xFFFFFFFF)
@@ -179,7 +192,23 @@ class Desktop:
             rgb = bytearray(clipped.width * 3)
             rgb[0::3], rgb[1::3], rgb[2::3] = line[2::4], line[1::4], line[0::4]  # from BGRX
             rows += b"\0" + rgb  # no filter
-        write_png(path, clipped.width, clipped.height, bytes(rows))
+        return clipped.width, clipped.height, bytes(rows)
+
+    def save_screen(self, path):
+        write_png(path, *self.grab(self.screen))
+
+    def save_window(self, title, path):
+        """Saves the window's frame as shown, once its drawing no longer changes across a ping."""
+        def probe():
+            _, frame = self.framed(title)
+            before = self.grab(frame)
+            self.ping(title)
+            after = self.grab(self.framed(title)[1])
+            width, height, rows = after
+            middle = rows[(height // 2) * (width * 3 + 1):(height // 2 + 1) * (width * 3 + 1)]
+            drawn = len(set(middle[1:])) > 2  # not one plain colour across its middle
+            return after if after == before and drawn else None
+        write_png(path, *wait_for(f"the drawing of {title!r} to settle", probe))
 
 
 def write_png(path, width, height, rgb_rows):
