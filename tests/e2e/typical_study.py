@@ -4,7 +4,7 @@
 Run inside its own D-Bus session (dbus-run-session); starts its own Xvfb and the program, types
 the distances and temperatures, presses the buttons, reads the labels, the message boxes and the
 report, leaves with "Sair" -> "Sim" and checks that the program ended with status 0.
-Usage: typical_study.py PROGRAM [SCREENSHOT_DIR]
+Usage: typical_study.py PROGRAM [SCREENSHOT_DIR]  (or the folder in E2E_SCREENSHOTS)
 """
 
 import math
@@ -12,119 +12,12 @@ import os
 import shutil
 import subprocess
 import sys
-import time
 
-import pyatspi
+import atspi_driver as e2e
+from atspi_driver import check, descendants, find, number, press, type_into, wait_caption, wait_for
 
-TIMEOUT = 20.0
 PROGRAM = sys.argv[1]
-SCREENSHOTS = sys.argv[2] if len(sys.argv) > 2 else None
-
-
-class StudyFailed(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise StudyFailed(message)
-
-
-def wait_for(what, probe, timeout=TIMEOUT):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        try:
-            found = probe()
-        except Exception:  # the tree changes under us while windows come and go
-            found = None
-        if found:
-            return found
-        time.sleep(0.05)
-    raise StudyFailed(f"timed out waiting for {what}")
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def find(node, role, name=None, description=None, prefix=None):
-    for child in descendants(node):
-        if child.getRoleName() != role:
-            continue
-        if name is not None and child.name != name:
-            continue
-        if prefix is not None and not child.name.startswith(prefix):
-            continue
-        if description is not None and child.description != description:
-            continue
-        return child
-    return None
-
-
-class Program:
-    def __init__(self, process):
-        self.process = process
-        self.app = wait_for("the program on the accessibility bus", self._application)
-
-    def _application(self):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == self.process.pid:
-                return app
-        return None
-
-    def window(self, title):
-        return wait_for(f"window {title!r}", lambda: self._showing(find(self.app, "frame", title)))
-
-    def message_box(self):
-        def probe():
-            for child in self.app:
-                if child is not None and child.getRoleName() in ("alert", "dialog"):
-                    return child
-            return None
-        return wait_for("a message box", probe)
-
-    def answer(self, expected_title, expected_text, button):
-        box = self.message_box()
-        check(box.name == expected_title, f"message box title {box.name!r}, expected {expected_title!r}")
-        texts = [child.name for child in descendants(box) if child.getRoleName() == "label"]
-        check(expected_text in texts, f"message box says {texts!r}, expected {expected_text!r}")
-        press(wait_for(f"button {button!r}", lambda: find(box, "push button", button)))
-        wait_for("the message box to close", lambda: not any(
-            c is not None and c.getRoleName() in ("alert", "dialog") for c in self.app))
-
-    @staticmethod
-    def _showing(node):
-        if node is not None and node.getState().contains(pyatspi.STATE_SHOWING):
-            return node
-        return None
-
-
-def press(button):
-    action = button.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    action.doAction(names.index("Press") if "Press" in names else 0)
-
-
-def type_into(window, name, text):
-    box = wait_for(f"box {name!r}", lambda: find(window, "text", name))
-    box.queryEditableText().setTextContents(text)
-    check(box.queryText().getText(0, -1) == text, f"box {name!r} did not take {text!r}")
-
-
-def caption(window, role="label", **match):
-    return wait_for(f"label {match}", lambda: find(window, role, **match)).name
-
-
-def wait_caption(window, prefix):
-    return wait_for(f"label starting {prefix!r}", lambda: find(window, "label", prefix=prefix)).name
-
-
-def number(text):
-    return float(text.split(":")[-1].split("=")[-1].strip().replace(",", "."))
+SCREENSHOTS = e2e.screenshot_folder()
 
 
 def screenshot(name, title):
@@ -190,7 +83,7 @@ def run_study(program):
     screenshot("back", "Parede Posterior - Fator de Forma")
     for window in (back, front):  # "Fechar" only hides them
         press(find(window, "push button", "Fechar"))
-    wait_for("the view-factor windows to hide", lambda: not (Program._showing(back) or Program._showing(front)))
+    wait_for("the view-factor windows to hide", lambda: not (e2e.showing(back) or e2e.showing(front)))
 
     temperatures = {
         "Temperatura da parede posterior, em °C": "20",
@@ -252,38 +145,15 @@ def run_study(program):
     program.answer("Encerrando o aplicativo...", "Tem certeza que deseja fechar o aplicativo?", "Sim")
 
 
-def start_xvfb():
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        display = pipe.readline().strip()
-    check(display, "Xvfb gave no display")
-    return xvfb, ":" + display
-
-
 def main():
-    xvfb, display = start_xvfb()
+    xvfb, display = e2e.start_xvfb("1280x1024")
     os.environ["DISPLAY"] = display
-    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-               LC_ALL="pt_BR.UTF-8", LANG="pt_BR.UTF-8")
-    process = subprocess.Popen([PROGRAM], env=env)
     try:
-        run_study(Program(process))
-        status = process.wait(timeout=TIMEOUT)
-        check(status == 0, f"the program ended with status {status}")
-        print("e2e: the typical study passed and the program ended with status 0")
-        return 0
-    except (StudyFailed, subprocess.TimeoutExpired) as failure:
-        print(f"e2e: FAILED: {failure}", file=sys.stderr)
-        return 1
+        e2e.run_to_exit(PROGRAM, run_study, e2e.program_environment())
     finally:
-        for child in (process, xvfb):
-            if child.poll() is None:
-                child.kill()
-                child.wait()
+        e2e.stop(xvfb)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    e2e.require()
+    sys.exit(e2e.main("typical study", main))

@@ -1,0 +1,134 @@
+#!/usr/bin/python3
+"""While a message box is open, no window of the program acts, even on a screen reader's press.
+
+Qt keeps the mouse and keyboard from the windows a modal box blocks, but an assistive technology can
+still press their buttons. For each of the program's boxes, with the box open, presses buttons of the
+windows behind it through AT-SPI and checks that nothing happened: no other box, no window shown or
+hidden, the program still running and the box's parent still there. Then answers the box and checks
+the program goes on as usual and ends with status 0 (an ASan build ends otherwise on a fault).
+Usage: modal_boxes.py PROGRAM
+"""
+
+import sys
+
+import atspi_driver as e2e
+from atspi_driver import TITLE_BACK, TITLE_FRONT, TITLE_MAIN, TITLE_REPORT, check, find, press
+
+PROGRAM = sys.argv[1]
+ERROR_TITLE = "Erro!"
+ERROR_TEXT = "Verifique se os valores digitados são números válidos. Código do Erro: 13"
+GUARD_TITLE = "Calcule os fatores de forma!"
+GUARD_TEXT = ("Você deve calcular os fatores de forma antes de solicitar o cálculo das temperaturas radiantes "
+              "planas.")
+CLOSING_TITLE = "Encerrando o aplicativo..."
+CLOSING_TEXT = "Tem certeza que deseja fechar o aplicativo?"
+OPEN_FRONT = "Fator de Forma - Parede Frontal"
+DISTANCES = {"d1": "1,6", "d2": "1", "d3": "3", "d4": "1,1", "d5": "2"}
+
+
+def shown_windows(program):
+    return {title for title in (TITLE_MAIN, TITLE_FRONT, TITLE_BACK, TITLE_REPORT) if program.shown_window(title)}
+
+
+def press_blocked(program, box_title, window_title, button):
+    """Presses a button behind the open box and checks that it did nothing."""
+    before = shown_windows(program)
+    press(find(program.window(window_title), "push button", button))
+    what = f"{window_title!r} {button!r} pressed under {box_title!r}"
+    check(program.process.poll() is None, f"the program ended (status {program.process.returncode}) on {what}")
+    titles = [box.name for box in program.boxes()]
+    if titles != [box_title] and CLOSING_TITLE in titles[1:]:
+        # what a user would answer; it must not delete the windows under the first box
+        question = next(box for box in program.boxes() if box.name == CLOSING_TITLE)
+        press(find(question, "push button", "Sim"))
+        e2e.wait_for("the answer 'Sim' to be handled",
+                     lambda: program.process.poll() is not None or CLOSING_TITLE not in [b.name for b in program.boxes()])
+        status = program.process.poll()
+        raise e2e.StudyFailed(f"{what} asked {CLOSING_TITLE!r}; after 'Sim' the program "
+                              + ("is still running" if status is None else f"ended with status {status}"))
+    check(titles == [box_title], f"boxes open after {what}: {titles!r}")
+    after = shown_windows(program)
+    check(after == before, f"{what} changed the windows shown from {sorted(before)} to {sorted(after)}")
+
+
+def type_distances(front, distances):
+    for box, text in distances.items():
+        e2e.type_into(front, find(front, "text", prefix=box + ":").name, text)
+
+
+def open_front(program, main):
+    press(find(main, "push button", OPEN_FRONT))
+    return program.window(TITLE_FRONT)
+
+
+def leave(program, main):
+    press(find(main, "push button", "Sair"))
+    program.answer(CLOSING_TITLE, CLOSING_TEXT, "Sim")
+
+
+def under_the_error_box(program):
+    main = program.window(TITLE_MAIN)
+    front = open_front(program, main)
+    type_distances(front, {k: v for k, v in DISTANCES.items() if k != "d4"})
+    press(find(front, "push button", "Calcular"))
+    program.open_box(ERROR_TITLE, ERROR_TEXT)
+    for window, button in ((TITLE_MAIN, "Sair"), (TITLE_MAIN, "Relatório"), (TITLE_MAIN, "Calcular"),
+                           (TITLE_FRONT, "Fechar"), (TITLE_FRONT, "Parede Posterior"), (TITLE_FRONT, "Calcular")):
+        press_blocked(program, ERROR_TITLE, window, button)
+    check(e2e.text_of(front, "d1:") == DISTANCES["d1"], "the front window lost its d1 under the box")
+    program.answer(ERROR_TITLE, ERROR_TEXT, "OK")
+    # the window the box belonged to still works
+    type_distances(front, {"d4": DISTANCES["d4"]})
+    press(find(front, "push button", "Calcular"))
+    total = e2e.wait_caption(front, "Total = ")
+    check(total == "Total = 1", f"after the error box the front total reads {total!r}")
+    leave(program, main)
+
+
+def under_the_guard_box(program):
+    main = program.window(TITLE_MAIN)
+    press(find(main, "push button", "Calcular"))
+    program.open_box(GUARD_TITLE, GUARD_TEXT)
+    for button in ("Sair", OPEN_FRONT, "Calcular", "Relatório"):
+        press_blocked(program, GUARD_TITLE, TITLE_MAIN, button)
+    program.answer(GUARD_TITLE, GUARD_TEXT, "OK")
+    front = open_front(program, main)
+    check(e2e.text_of(front, "d1:") == "", "a front window opened after the guard box is not new")
+    leave(program, main)
+
+
+def under_the_closing_question(program):
+    main = program.window(TITLE_MAIN)
+    front = open_front(program, main)
+    type_distances(front, DISTANCES)
+    press(find(main, "push button", "Sair"))
+    program.open_box(CLOSING_TITLE, CLOSING_TEXT)
+    for window, button in ((TITLE_MAIN, "Relatório"), (TITLE_FRONT, "Fechar"), (TITLE_MAIN, "Sair"),
+                           (TITLE_FRONT, "Parede Posterior"), (TITLE_MAIN, OPEN_FRONT)):
+        press_blocked(program, CLOSING_TITLE, window, button)
+    program.answer(CLOSING_TITLE, CLOSING_TEXT, "Não")
+    check(shown_windows(program) == {TITLE_MAIN, TITLE_FRONT}, "the windows changed on the answer 'Não'")
+    press(find(main, "push button", "Relatório"))
+    program.window(TITLE_REPORT)
+    press(find(front, "push button", "Fechar"))
+    e2e.wait_for("the front window to hide", lambda: not program.shown_window(TITLE_FRONT))
+    leave(program, main)
+
+
+def body():
+    xvfb, display = e2e.start_xvfb()
+    try:
+        env = e2e.program_environment(DISPLAY=display)
+        for scenario in (under_the_error_box, under_the_guard_box, under_the_closing_question):
+            try:
+                e2e.run_to_exit(PROGRAM, scenario, env)
+            except e2e.StudyFailed as failure:
+                raise e2e.StudyFailed(f"{scenario.__name__}: {failure}") from None
+            print(f"e2e: {scenario.__name__}: nothing acted under the box; the program went on and ended with 0")
+    finally:
+        e2e.stop(xvfb)
+
+
+if __name__ == "__main__":
+    e2e.require()
+    sys.exit(e2e.main("modal boxes", body))
