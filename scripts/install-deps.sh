@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libxcb1-dev
   fonts-liberation2
-  xvfb xauth dbus at-spi2-core python3-pyatspi
+  xvfb xauth dbus at-spi2-core python3-pyatspi openbox python3-xlib
   desktop-file-utils appstream dpkg-dev file groff-base lintian
 )
 

@@ -134,7 +134,7 @@ void MainWindow::createConnections() {
         if (computePlaneRadiantTemperatures()) study_.afterPlaneRadiantTemperatures();
     });
     study_.onPressed(controls_.relatorio, this, [this] { study_.showReport(); });
-    study_.onPressed(controls_.sair, this, [this] { close(); });
+    study_.onPressed(controls_.sair, this, [this] { study_.quit(); });
     study_.onPressed(controls_.conforto, this, [this] { study_.showComfort(); });
 }
 

@@ -66,7 +66,7 @@ CloseAnswer Study::closeRequested(WindowName name, QWidget* window) {
     if (!mayAct()) return CloseAnswer::Ignore;
     switch (name) {
         case WindowName::Form1:
-            if (!confirmClosing(window)) return CloseAnswer::Ignore;
+            if (!context_.store.closingApp && !confirmClosing(window)) return CloseAnswer::Ignore;
             break;
         case WindowName::formFrontal:
         case WindowName::formPosterior:
@@ -163,6 +163,14 @@ bool Study::confirmClosing(QWidget* mainWindow) {
     context_.store.closingApp = true;
     for (WindowName other : kSecondaryWindows) registry_.destroy(other);
     return true;
+}
+
+// The question comes before the close, not inside it: a close of the main window that arrives
+// while it is open (through the frame, from an assistive technology) then finds the window blocked
+// by the box and is dropped, instead of slipping through as part of a close already under way.
+void Study::quit() {
+    MainWindow& main = mainWindow();
+    if (confirmClosing(&main)) main.close();
 }
 
 void Study::hide(WindowName name) { registry_.hide(name); }

@@ -55,6 +55,7 @@ public:
     // The main window's buttons.
     void openFrontFactors();
     void afterPlaneRadiantTemperatures();  // a successful "Calcular"
+    void quit();                           // "Sair": asks, and on "Sim" closes every window
     void showReport();
     void showComfort();
     // The closing rules: whether a window asked to close (by its button, its frame or the

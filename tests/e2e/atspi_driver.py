@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the real program through AT-SPI, as an assistive technology would, in an X server of its own.
 
 A script using it runs inside its own D-Bus session (dbus-run-session). It checks first for the tools

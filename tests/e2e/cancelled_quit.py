@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A quit answered "Não" changes nothing, and closing a view-factor window through its frame only hides it.
 
 Under a real window manager (openbox), after the front factors are computed:

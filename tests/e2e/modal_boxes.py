@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """While a message box is open, no window of the program acts, even on a screen reader's press.
 
 Qt keeps the mouse and keyboard from the windows a modal box blocks, but an assistive technology can

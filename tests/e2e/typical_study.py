@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A whole study on the real program, driven only through AT-SPI as an assistive technology would.
 
 Run inside its own D-Bus session (dbus-run-session); starts its own Xvfb and the program, types

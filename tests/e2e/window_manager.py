@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The X side of the end-to-end tests: a real window manager (openbox), the frames it draws around the
 program's windows, moving and closing windows through it as a user would, and screenshots.
 

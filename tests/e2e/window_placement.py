@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Every window opens on the screen, beside the main window where there is room, and comes back where
 the user left it.
 
