@@ -19,6 +19,7 @@ TITLE_MAIN = "Assimetria da Temperatura Radiante"
 TITLE_FRONT = "Parede Frontal - Fator de Forma"
 TITLE_BACK = "Parede Posterior - Fator de Forma"
 TITLE_REPORT = "Form2"
+TITLE_COMFORT = "Conforto Radiante"
 
 ACCESSIBILITY_BUS = "/usr/share/dbus-1/services/org.a11y.Bus.service"  # started on demand by D-Bus
 # what a test that also uses window_manager.py needs

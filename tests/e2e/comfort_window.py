@@ -12,10 +12,9 @@ import os
 import sys
 
 import atspi_driver as e2e
-from atspi_driver import TITLE_BACK, TITLE_FRONT, TITLE_MAIN, check, find, press, wait_for
+from atspi_driver import TITLE_BACK, TITLE_COMFORT, TITLE_FRONT, TITLE_MAIN, check, find, press, wait_for
 
 PROGRAM = sys.argv[1]
-TITLE_COMFORT = "Conforto Radiante"
 FACE = "Temperatura radiante plana da face voltada para "
 DIRECTIONS = ["a parede frontal", "a parede posterior", "a parede esquerda", "a parede direita", "o teto", "o piso"]
 TEMPERATURE_BOXES = [f"Temperatura {surface}, em °C" for surface in (

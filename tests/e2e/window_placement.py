@@ -7,7 +7,7 @@ For each screen size and scale, under a real window manager (openbox): opens the
 two view-factor windows and the report, and measures each window manager's frame against the screen:
 the whole frame must be on it. The secondary windows must leave the main window's results and
 buttons (its region below the "Temperaturas superficiais" frame) clear where the screen has room for
-them beside it, and cover little of it where it has not. Then moves each secondary window as a user
+them beside it, and cover no more of it than the least a frame of their size can where it has not. Then moves each secondary window as a user
 would, closes it with its "Fechar" and reopens it: its frame must be where it was moved to.
 Prints the frames measured. With a folder (second argument or E2E_SCREENSHOTS), saves each window as
 SIZE@SCALE-NAME.png there, and the whole screen with all four open as SIZE@SCALE-screen.png.
@@ -18,25 +18,22 @@ import os
 import sys
 
 import atspi_driver as e2e
-from atspi_driver import TITLE_BACK, TITLE_FRONT, TITLE_MAIN, TITLE_REPORT, check, find, press, wait_for
+from atspi_driver import TITLE_BACK, TITLE_COMFORT, TITLE_FRONT, TITLE_MAIN, TITLE_REPORT, check, find, press, wait_for
 
 PROGRAM = sys.argv[1]
 OPEN_FRONT = "Fator de Forma - Parede Frontal"
 KEEP_CLEAR_TOP = 294  # pixels at scale 1: where the results and buttons start in the main window
-MOST_COVER_WITHOUT_ROOM = 0.10  # of that region, where the screen is too small to leave it clear
+# of that region: the program keeps clear a region a few pixels off the one measured here
+COVER_TOLERANCE = 0.01
 
-# size, scale, whether a secondary window fits beside the main window
-SCREENS = (
-    ("1024x768", 1, True),
-    ("1920x1080", 2, False),  # 960x540 at scale 2
-    ("3840x2160", 2, True),
-)
+SCREENS = (("1024x768", 1), ("1920x1080", 2), ("3840x2160", 2))
 
 # window, its short name, how it is reopened after "Fechar": (window with the button, button)
 SECONDARY = (
     (TITLE_FRONT, "front", (TITLE_MAIN, OPEN_FRONT)),
     (TITLE_BACK, "back", (TITLE_FRONT, "Parede Posterior")),
     (TITLE_REPORT, "report", (TITLE_MAIN, "Relatório")),
+    (TITLE_COMFORT, "comfort", (TITLE_MAIN, "Conforto Radiante")),
 )
 
 
@@ -65,7 +62,18 @@ def keep_clear_region(main_client, scale):
     return Rect(main_client.x, main_client.y + top, main_client.width, main_client.height - top)
 
 
-def open_all(place, room):
+def least_cover(frame, screen, region):
+    """The least area of region a frame of this size can cover anywhere on the screen. The covered
+    area is the product of the overlaps along x and along y, each smallest at one of a few places."""
+    def least_overlap(length, start, end, low, high):
+        places = {low, high - length, start - length, end}
+        return min(max(0, min(p + length, end) - max(p, start))
+                   for p in places if low <= p <= high - length)
+    return (least_overlap(frame.width, region.x, region.x + region.width, screen.x, screen.x + screen.width)
+            * least_overlap(frame.height, region.y, region.y + region.height, screen.y, screen.y + screen.height))
+
+
+def open_all(place):
     main_client, _ = place.shown(TITLE_MAIN, "main")
     region = keep_clear_region(main_client, place.scale)
     frames = {}
@@ -76,13 +84,12 @@ def open_all(place, room):
         place.desktop.save_screen(os.path.join(place.folder, f"{place.label}-screen.png"))
     for name, frame in frames.items():
         cover = frame.intersection(region).area / region.area
-        print(f"e2e: {place.label} {name} covers {cover:.1%} of the main window's results and buttons {region}")
-        if room:
-            check(cover == 0, f"{place.label}: {name} {frame} covers {cover:.1%} of the main window's results and "
-                              f"buttons {region}, though the screen has room beside it")
-        else:
-            check(cover < MOST_COVER_WITHOUT_ROOM,
-                  f"{place.label}: {name} {frame} covers {cover:.1%} of the main window's results and buttons {region}")
+        least = least_cover(frame, place.desktop.screen, region) / region.area
+        print(f"e2e: {place.label} {name} covers {cover:.1%} of the main window's results and buttons {region}"
+              f" (the least it could: {least:.1%})")
+        check(cover == 0 if least == 0 else cover <= least + COVER_TOLERANCE,
+              f"{place.label}: {name} {frame} covers {cover:.1%} of the main window's results and buttons {region}, "
+              f"where a frame of its size could cover {least:.1%}")
     return frames
 
 
@@ -108,7 +115,7 @@ def moved_and_reopened(place, frames):
               f"{place.label}: {name} moved to +{x}+{y} reopened at {again}, not where it was left")
 
 
-def on_screen(size, scale, room, folder):
+def on_screen(size, scale, folder):
     import window_manager
 
     label = f"{size}@{scale}"
@@ -121,7 +128,7 @@ def on_screen(size, scale, room, folder):
 
         def study(program):
             place = Placement(program, desktop, label, scale, folder)
-            moved_and_reopened(place, open_all(place, room))
+            moved_and_reopened(place, open_all(place))
             place.press(TITLE_MAIN, "Sair")
             program.answer("Encerrando o aplicativo...", "Tem certeza que deseja fechar o aplicativo?", "Sim")
         e2e.run_to_exit(PROGRAM, study, env)
@@ -134,9 +141,9 @@ def on_screen(size, scale, room, folder):
 def body():
     folder = e2e.screenshot_folder()
     failures = []
-    for size, scale, room in SCREENS:
+    for size, scale in SCREENS:
         try:
-            on_screen(size, scale, room, folder)
+            on_screen(size, scale, folder)
         except e2e.StudyFailed as failure:
             print(f"e2e: {size}@{scale}: FAILED: {failure}", file=sys.stderr)
             failures.append(f"{size}@{scale}")
