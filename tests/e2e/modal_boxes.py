@@ -13,7 +13,7 @@ Usage: modal_boxes.py PROGRAM
 import sys
 
 import atspi_driver as e2e
-from atspi_driver import TITLE_BACK, TITLE_FRONT, TITLE_MAIN, TITLE_REPORT, check, find, press
+from atspi_driver import TITLE_BACK, TITLE_COMFORT, TITLE_FRONT, TITLE_MAIN, TITLE_REPORT, check, find, press
 
 PROGRAM = sys.argv[1]
 ERROR_TITLE = "Erro!"
@@ -28,7 +28,7 @@ DISTANCES = {"d1": "1,6", "d2": "1", "d3": "3", "d4": "1,1", "d5": "2"}
 
 
 def shown_windows(program):
-    return {title for title in (TITLE_MAIN, TITLE_FRONT, TITLE_BACK, TITLE_REPORT) if program.shown_window(title)}
+    return {title for title in (TITLE_MAIN, TITLE_FRONT, TITLE_BACK, TITLE_REPORT, TITLE_COMFORT) if program.shown_window(title)}
 
 
 def press_blocked(program, box_title, window_title, button):
@@ -74,7 +74,7 @@ def under_the_error_box(program):
     press(find(front, "push button", "Calcular"))
     program.open_box(ERROR_TITLE, ERROR_TEXT)
     for window, button in ((TITLE_MAIN, "Sair"), (TITLE_MAIN, "Relatório"), (TITLE_MAIN, "Calcular"),
-                           (TITLE_FRONT, "Fechar"), (TITLE_FRONT, "Parede Posterior"), (TITLE_FRONT, "Calcular")):
+                           (TITLE_MAIN, TITLE_COMFORT), (TITLE_FRONT, "Fechar"), (TITLE_FRONT, "Parede Posterior"), (TITLE_FRONT, "Calcular")):
         press_blocked(program, ERROR_TITLE, window, button)
     check(e2e.text_of(front, "d1:") == DISTANCES["d1"], "the front window lost its d1 under the box")
     program.answer(ERROR_TITLE, ERROR_TEXT, "OK")
@@ -102,13 +102,15 @@ def under_the_closing_question(program):
     main = program.window(TITLE_MAIN)
     front = open_front(program, main)
     type_distances(front, DISTANCES)
+    press(find(main, "push button", TITLE_COMFORT))
+    program.window(TITLE_COMFORT)
     press(find(main, "push button", "Sair"))
     program.open_box(CLOSING_TITLE, CLOSING_TEXT)
     for window, button in ((TITLE_MAIN, "Relatório"), (TITLE_FRONT, "Fechar"), (TITLE_MAIN, "Sair"),
-                           (TITLE_FRONT, "Parede Posterior"), (TITLE_MAIN, OPEN_FRONT)):
+                           (TITLE_FRONT, "Parede Posterior"), (TITLE_MAIN, OPEN_FRONT), (TITLE_COMFORT, "Fechar")):
         press_blocked(program, CLOSING_TITLE, window, button)
     program.answer(CLOSING_TITLE, CLOSING_TEXT, "Não")
-    check(shown_windows(program) == {TITLE_MAIN, TITLE_FRONT}, "the windows changed on the answer 'Não'")
+    check(shown_windows(program) == {TITLE_MAIN, TITLE_FRONT, TITLE_COMFORT}, "the windows changed on the answer 'Não'")
     press(find(main, "push button", "Relatório"))
     program.window(TITLE_REPORT)
     press(find(front, "push button", "Fechar"))
