@@ -28,7 +28,8 @@ DISTANCES = {"d1": "1,6", "d2": "1", "d3": "3", "d4": "1,1", "d5": "2"}
 
 
 def shown_windows(program):
-    return {title for title in (TITLE_MAIN, TITLE_FRONT, TITLE_BACK, TITLE_REPORT, TITLE_COMFORT) if program.shown_window(title)}
+    titles = (TITLE_MAIN, TITLE_FRONT, TITLE_BACK, TITLE_REPORT, TITLE_COMFORT)
+    return {title for title in titles if program.shown_window(title)}
 
 
 def press_blocked(program, box_title, window_title, button):
@@ -42,8 +43,8 @@ def press_blocked(program, box_title, window_title, button):
         # what a user would answer; it must not delete the windows under the first box
         question = next(box for box in program.boxes() if box.name == CLOSING_TITLE)
         press(find(question, "push button", "Sim"))
-        e2e.wait_for("the answer 'Sim' to be handled",
-                     lambda: program.process.poll() is not None or CLOSING_TITLE not in [b.name for b in program.boxes()])
+        e2e.wait_for("the answer 'Sim' to be handled", lambda: program.process.poll() is not None
+                     or CLOSING_TITLE not in [b.name for b in program.boxes()])
         status = program.process.poll()
         raise e2e.StudyFailed(f"{what} asked {CLOSING_TITLE!r}; after 'Sim' the program "
                               + ("is still running" if status is None else f"ended with status {status}"))
@@ -74,7 +75,8 @@ def under_the_error_box(program):
     press(find(front, "push button", "Calcular"))
     program.open_box(ERROR_TITLE, ERROR_TEXT)
     for window, button in ((TITLE_MAIN, "Sair"), (TITLE_MAIN, "Relatório"), (TITLE_MAIN, "Calcular"),
-                           (TITLE_MAIN, TITLE_COMFORT), (TITLE_FRONT, "Fechar"), (TITLE_FRONT, "Parede Posterior"), (TITLE_FRONT, "Calcular")):
+                           (TITLE_MAIN, TITLE_COMFORT), (TITLE_FRONT, "Fechar"), (TITLE_FRONT, "Parede Posterior"),
+                           (TITLE_FRONT, "Calcular")):
         press_blocked(program, ERROR_TITLE, window, button)
     check(e2e.text_of(front, "d1:") == DISTANCES["d1"], "the front window lost its d1 under the box")
     program.answer(ERROR_TITLE, ERROR_TEXT, "OK")

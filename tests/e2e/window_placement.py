@@ -4,11 +4,12 @@
 the user left it.
 
 For each screen size and scale, under a real window manager (openbox): opens the main window, the
-two view-factor windows and the report, and measures each window manager's frame against the screen:
-the whole frame must be on it. The secondary windows must leave the main window's results and
+two view-factor windows, the report and the comfort window, and measures each window manager's frame
+against the screen: the whole frame must be on it. The secondary windows must leave the main window's results and
 buttons (its region below the "Temperaturas superficiais" frame) clear where the screen has room for
-them beside it, and cover no more of it than the least a frame of their size can where it has not. Then moves each secondary window as a user
-would, closes it with its "Fechar" and reopens it: its frame must be where it was moved to.
+them beside it, and cover no more of it than the least a frame of their size can where it has not.
+Then moves each secondary window as a user would, closes it with its "Fechar" and reopens it: its
+frame must be where it was moved to.
 Prints the frames measured. With a folder (second argument or E2E_SCREENSHOTS), saves each window as
 SIZE@SCALE-NAME.png there, and the whole screen with all four open as SIZE@SCALE-screen.png.
 Usage: window_placement.py PROGRAM [SCREENSHOT_DIR]
