@@ -49,13 +49,18 @@ endfunction()
 # Gzips a generated file as Debian wants it (-9, no name or time stamp) and installs the result.
 set(packaging_gz_files)
 function(install_gzipped source destination name)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "COMPONENT" "")
   set(gz ${PROJECT_BINARY_DIR}/gz/${destination}/${name})
   add_custom_command(OUTPUT ${gz}
                      COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/gz/${destination}
                      COMMAND gzip -9n -c ${source} > ${gz}
                      DEPENDS ${source} VERBATIM)
   set(packaging_gz_files ${packaging_gz_files} ${gz} PARENT_SCOPE)
-  install(FILES ${gz} DESTINATION ${destination})
+  if(arg_COMPONENT)
+    install(FILES ${gz} DESTINATION ${destination} COMPONENT ${arg_COMPONENT} EXCLUDE_FROM_ALL)
+  else()
+    install(FILES ${gz} DESTINATION ${destination})
+  endif()
 endfunction()
 
 set(data ${PROJECT_SOURCE_DIR}/data)
@@ -79,14 +84,19 @@ foreach(language IN ITEMS en pt_BR)
   install_gzipped(${page} ${man_dir} ${PACKAGE_NAME}.1.gz)
 endforeach()
 
-# Copyright and changelog, where Debian looks for them.
+# Copyright, changelog and lintian override, where Debian looks for them: only in the package,
+# not in an install under /usr/local.
 configure_file(${data}/changelog.Debian.in ${generated}/changelog.Debian @ONLY)
-install_gzipped(${generated}/changelog.Debian ${PACKAGE_DOC_DIR} changelog.Debian.gz)
-install(FILES ${data}/copyright DESTINATION ${PACKAGE_DOC_DIR})
-install(FILES ${data}/lintian/${PACKAGE_NAME} DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
+install_gzipped(${generated}/changelog.Debian ${PACKAGE_DOC_DIR} changelog.Debian.gz COMPONENT debian)
+install(FILES ${data}/copyright DESTINATION ${PACKAGE_DOC_DIR} COMPONENT debian EXCLUDE_FROM_ALL)
+install(FILES ${data}/lintian/${PACKAGE_NAME} DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        COMPONENT debian EXCLUDE_FROM_ALL)
 add_custom_target(packaging_files ALL DEPENDS ${packaging_gz_files})
 
 set(CPACK_GENERATOR DEB)
+# what `cmake --install` installs, and the Debian files besides
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};ALL;/"
+                                 "${PROJECT_BINARY_DIR};${PROJECT_NAME};debian;/")
 set(CPACK_PACKAGE_NAME ${PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR "Equipe Assimetria Radiante")
 set(CPACK_PACKAGE_CONTACT "${PACKAGE_MAINTAINER}")

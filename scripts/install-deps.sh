@@ -21,12 +21,18 @@ for package in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+# sudo may be there and still not be ours to use: ask it without a prompt, or with one only when a
+# person is at a terminal to answer it
+may_sudo() {
+  command -v sudo >/dev/null && { sudo -n true 2>/dev/null || { [ -t 0 ] && sudo -v; }; }
+}
+
 if [ "$(id -u)" -eq 0 ]; then
   sudo=()
-elif command -v sudo >/dev/null; then
+elif may_sudo; then
   sudo=(sudo)
 else
-  echo "Installing the missing Debian packages needs root or sudo; as root, run:" >&2
+  echo "Installing the missing Debian packages needs root or a sudo this user may use; as root, run:" >&2
   echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
   exit 1
 fi

@@ -7,12 +7,20 @@ build_dir=$1
 version=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build_dir" --prefix "$prefix" >/dev/null
-
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 id=org.assimetriaradiante.AssimetriaRadiante
 doc=$prefix/share/doc/assimetria-radiante
+
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+# exactly the files the README's removal line names: none of the Debian files
+installed=$(cd "$prefix" && find . -type f | sort | tr '\n' ' ')
+expected="./bin/assimetria-radiante ./share/applications/$id.desktop \
+./share/icons/hicolor/scalable/apps/$id.svg ./share/man/man1/assimetria-radiante.1.gz \
+./share/man/pt_BR/man1/assimetria-radiante.1.gz ./share/metainfo/$id.metainfo.xml "
+[ "$installed" = "$expected" ] || fail "an install outside the package gives: $installed"
+# and the Debian files, as the package takes them
+cmake --install "$build_dir" --prefix "$prefix" --component debian >/dev/null
 test -x "$prefix/bin/assimetria-radiante"
 test -s "$prefix/share/icons/hicolor/scalable/apps/$id.svg"
 desktop-file-validate "$prefix/share/applications/$id.desktop"

@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Each manual page renders without a groff warning and documents every option --help lists.
+# Each manual page renders without a groff warning, in UTF-8 and in ASCII, and documents every
+# option --help lists.
 set -euo pipefail
 program=$1
 shift
 options=$("$program" --help | grep -oE '^ +(-[a-z], )?--[a-z-]+' | tr ',' ' ')
 failures=0
 for page in "$@"; do
-  warnings=$(groff -k -man -Tutf8 -ww -z "$page" 2>&1)
+  # on a UTF-8 terminal, and on an ASCII one as man draws it where no locale is set
+  warnings=$({
+    groff -k -man -Tutf8 -ww -z "$page"
+    groff -k -mtty-char -man -Tascii -ww -z "$page"
+  } 2>&1)
   if [ -n "$warnings" ]; then
     failures=$((failures + 1))
     echo "FAIL: $page renders with warnings:"
