@@ -155,7 +155,7 @@ void ComfortMapView::paintLegend(QPainter& painter) const {
     const auto tick = [&](float value) {
         const int y = bar.bottom() - static_cast<int>(std::lround(value / scaleMax_ * (bar.height() - 1)));
         painter.drawLine(bar.right() + 1, y, bar.right() + 3, y);
-        const QString text = shownNumber(value, 2, locale_) + " K";
+        const QString text = shownNumber(value, core::kTemperatureDecimals, locale_) + " K";
         const int baseline = std::clamp(y + metrics.ascent() / 2, bar.top() + metrics.ascent(), bar.bottom());
         painter.drawText(bar.right() + 5, baseline, text);
     };
@@ -172,13 +172,15 @@ QString ComfortMapView::describeAt(QPoint point) const {
     const int row = std::clamp((point.y() - plan.top()) * grid.rows / plan.height(), 0, grid.rows - 1);
     const core::FloorPoint centre = core::cellCentre(result_->request.room, grid, column, row);
     const core::MapCell& cell = result_->cells[core::cellIndex(grid, column, row)];
-    const QString where = QString::fromUtf8("A %1 da parede esquerda e %2 da parede frontal")
-                              .arg(shownNumber(centre.x, 2, locale_), shownNumber(centre.y, 2, locale_));
+    const QString where =
+        QString::fromUtf8("A %1 da parede esquerda e %2 da parede frontal")
+            .arg(shownNumber(centre.x, kDistanceDecimals, locale_), shownNumber(centre.y, kDistanceDecimals, locale_));
     if (!std::isfinite(cell.asymmetry)) return where + QString::fromUtf8(": não calculado");
     const QString verdict = cell.meetsLimit ? QString::fromUtf8("atende ao limite de %1 K")
                                             : QString::fromUtf8("não atende ao limite de %1 K");
     return QString::fromUtf8("%1: assimetria de %2 K; %3")
-        .arg(where, shownNumber(cell.asymmetry, 2, locale_), verdict.arg(shownNumber(cell.limit, 2, locale_)));
+        .arg(where, shownNumber(cell.asymmetry, core::kTemperatureDecimals, locale_),
+             verdict.arg(shownNumber(cell.limit, core::kTemperatureDecimals, locale_)));
 }
 
 void ComfortMapView::mouseMoveEvent(QMouseEvent* event) {

@@ -6,7 +6,9 @@
 namespace ui {
 namespace {
 
-QString kelvins(double value, const core::NumberLocale& locale) { return shownNumber(value, 2, locale) + " K"; }
+QString kelvins(double value, const core::NumberLocale& locale) {
+    return shownNumber(value, core::kTemperatureDecimals, locale) + " K";
+}
 
 constexpr NamedKind kWallKinds[] = {{core::AsymmetryKind::WarmWall, "parede quente"},
                                     {core::AsymmetryKind::CoolWall, "parede fria"}};
@@ -20,7 +22,7 @@ QString ComfortVerdictText::description() const { return heading + ' ' + kinds.j
 QString verdictLine(const core::AsymmetryVerdict& verdict, const char* name, const core::NumberLocale& locale) {
     const QString percent =
         verdict.percentDissatisfied
-            ? shownNumber(*verdict.percentDissatisfied, 1, locale) + " %"
+            ? shownNumber(*verdict.percentDissatisfied, core::kPercentDecimals, locale) + " %"
             : QString::fromUtf8("fora da faixa de validade (Δt < %1)").arg(kelvins(verdict.validBelow, locale));
     const QString limit = verdict.meetsLimit ? QString::fromUtf8("atende ao limite de %1")
                                              : QString::fromUtf8("não atende ao limite de %1");
@@ -32,7 +34,7 @@ ComfortVerdictText comfortVerdict(double asymmetry, std::span<const NamedKind> k
                                   const core::NumberLocale& locale) {
     ComfortVerdictText text;
     text.heading = QString::fromUtf8("Porcentagem de insatisfeitos com assimetria de %1, pela ISO 7730 e ASHRAE 55:")
-                       .arg(kelvins(core::roundHalfEven(asymmetry, 2), locale));
+                       .arg(kelvins(core::roundHalfEven(asymmetry, core::kTemperatureDecimals), locale));
     for (const NamedKind& named : kinds) {
         text.kinds << verdictLine(core::judgeAsymmetry(named.kind, asymmetry), named.name, locale);
     }

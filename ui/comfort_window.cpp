@@ -77,34 +77,56 @@ const char* nameOf(core::AsymmetryKind kind) {
     return "";
 }
 
-constexpr int kMapCells = 200;
 constexpr int kProgressDelayMs = 100;
 constexpr int kProgressTickMs = 50;
 constexpr int kComfortWidth = kWidestSecondaryWidth;
+constexpr int kDirectionRowsPerColumn = 3;  // two columns of three faces
+constexpr int kValueMinWidth = 64;          // px: "-273,15 °C" without a change of layout
+constexpr QSize kDrawingMinSize{260, 110};
+constexpr QSize kMapMinSize{300, 240};
+constexpr QSize kWindowMinSize{320, 240};  // on a screen too small for the whole window, it scrolls
+constexpr int kProgressHeight = 8;
+const char* const kNoValue = "–";
 
-QLabel* valueLabel(const char* name, const char* description) {
-    auto* label = new QLabel(QString::fromUtf8("–"));
+QLabel* plainLabel(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel* captionLabel(const char* text) { return plainLabel(QString::fromUtf8(text)); }
+
+QLabel* valueLabel(const char* name, const QString& description) {
+    QLabel* label = plainLabel(QString::fromUtf8(kNoValue));
     label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAccessibleDescription(QString::fromUtf8(description));
+    label->setAccessibleDescription(description);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setMinimumWidth(64);
+    label->setMinimumWidth(kValueMinWidth);
     return label;
 }
 
-QLabel* captionLabel(const char* text) {
-    auto* label = new QLabel(QString::fromUtf8(text));
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
-QString distanceNames(const std::array<bool, 4>& differs) {
+QString distanceNames(const decltype(core::StudyRoom::backDiffers)& differs) {
     static const char* const names[] = {"d1", "d2", "d3", "d4"};
     QStringList listed;
     for (size_t i = 0; i < differs.size(); ++i) {
         if (differs[i]) listed << names[i];
     }
     return listed.join(", ");
+}
+
+QString kelvins(double value, const core::NumberLocale& locale) {
+    return shownNumber(value, core::kTemperatureDecimals, locale) + " K";
+}
+
+QString limitOf(AsymmetryAxis axis, core::WarmerSide warmer, const core::NumberLocale& locale) {
+    return kelvins(core::asymmetryLimit(core::limitingKind(axis, warmer)), locale);
+}
+
+const AxisRow& rowOf(AsymmetryAxis axis) {
+    for (const AxisRow& row : kAxisRows) {
+        if (row.axis == axis) return row;
+    }
+    return kAxisRows[0];
 }
 
 }  // namespace
@@ -122,42 +144,68 @@ ComfortWindow::ComfortWindow(Study& study)
 ComfortWindow::~ComfortWindow() = default;
 
 void ComfortWindow::createWidgets() {
-    controls_.situacao = new QLabel;
+    auto* left = new QVBoxLayout;
+    left->addWidget(createDirectionsBox());
+    left->addWidget(createMeanBox());
+    left->addWidget(createAsymmetryBox());
+    left->addWidget(createDrawing(), 1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(createMapBox(), 1);
+    right->addWidget(createFechar(), 0, Qt::AlignRight);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right, 1);
+    layOutScrolling(createSituation(), columns);
+    setTabOrder(controls_.mapAxis, controls_.fechar);
+    clearValues();
+}
+
+QLabel* ComfortWindow::createSituation() {
+    controls_.situacao = plainLabel(QString());
     controls_.situacao->setObjectName("lb_situacao");
     controls_.situacao->setWordWrap(true);
-    controls_.situacao->setTextFormat(Qt::PlainText);
     controls_.situacao->setMinimumHeight(2 * controls_.situacao->fontMetrics().lineSpacing());
     controls_.situacao->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return controls_.situacao;
+}
 
-    auto* directions = new QGroupBox(QString::fromUtf8("Temperatura radiante plana, por face do elemento"));
-    auto* directionGrid = new QGridLayout(directions);
+QGroupBox* ComfortWindow::createDirectionsBox() {
+    auto* box = new QGroupBox(QString::fromUtf8("Temperatura radiante plana, por face do elemento"));
+    auto* grid = new QGridLayout(box);
     for (int i = 0; i < core::kDirectionCount; ++i) {
         const DirectionRow& row = kDirectionRows[i];
-        QLabel* value = valueLabel(row.name, row.description);
+        QLabel* value = valueLabel(row.name, QString::fromUtf8(row.description));
         controls_.planeRadiant[static_cast<size_t>(row.direction)] = value;
-        directionGrid->addWidget(captionLabel(row.caption), i % 3, (i / 3) * 2);
-        directionGrid->addWidget(value, i % 3, (i / 3) * 2 + 1);
+        const int line = i % kDirectionRowsPerColumn, column = (i / kDirectionRowsPerColumn) * 2;
+        grid->addWidget(captionLabel(row.caption), line, column);
+        grid->addWidget(value, line, column + 1);
     }
+    return box;
+}
 
-    auto* mean = new QGroupBox(QString::fromUtf8("Temperatura radiante média (ISO 7726)"));
-    auto* meanGrid = new QGridLayout(mean);
-    controls_.meanSeated = valueLabel("lb_tr_sentado", "Temperatura radiante média de uma pessoa sentada, em °C");
-    controls_.meanStanding = valueLabel("lb_tr_em_pe", "Temperatura radiante média de uma pessoa em pé, em °C");
-    meanGrid->addWidget(captionLabel("Sentado:"), 0, 0);
-    meanGrid->addWidget(controls_.meanSeated, 0, 1);
-    meanGrid->addWidget(captionLabel("Em pé:"), 0, 2);
-    meanGrid->addWidget(controls_.meanStanding, 0, 3);
+QGroupBox* ComfortWindow::createMeanBox() {
+    auto* box = new QGroupBox(QString::fromUtf8("Temperatura radiante média (ISO 7726)"));
+    auto* grid = new QGridLayout(box);
+    controls_.meanSeated =
+        valueLabel("lb_tr_sentado", QString::fromUtf8("Temperatura radiante média de uma pessoa sentada, em °C"));
+    controls_.meanStanding =
+        valueLabel("lb_tr_em_pe", QString::fromUtf8("Temperatura radiante média de uma pessoa em pé, em °C"));
+    grid->addWidget(captionLabel("Sentado:"), 0, 0);
+    grid->addWidget(controls_.meanSeated, 0, 1);
+    grid->addWidget(captionLabel("Em pé:"), 0, 2);
+    grid->addWidget(controls_.meanStanding, 0, 3);
+    return box;
+}
 
-    auto* asymmetries =
-        new QGroupBox(QString::fromUtf8("Assimetrias e porcentagem de insatisfeitos (ISO 7730, ASHRAE 55)"));
-    auto* asymmetryGrid = new QGridLayout(asymmetries);
+QGroupBox* ComfortWindow::createAsymmetryBox() {
+    auto* box = new QGroupBox(QString::fromUtf8("Assimetrias e porcentagem de insatisfeitos (ISO 7730, ASHRAE 55)"));
+    auto* grid = new QGridLayout(box);
     for (int i = 0; i < core::kAsymmetryAxisCount; ++i) {
         const AxisRow& row = kAxisRows[i];
-        const QString description = QString::fromUtf8("Assimetria da temperatura radiante %1, em K").arg(row.words);
-        QLabel* value = valueLabel(row.valueName, description.toUtf8().constData());
-        auto* verdict = new QLabel(QString::fromUtf8("–"));
+        QLabel* value =
+            valueLabel(row.valueName, QString::fromUtf8("Assimetria da temperatura radiante %1, em K").arg(row.words));
+        QLabel* verdict = plainLabel(QString::fromUtf8(kNoValue));
         verdict->setObjectName(row.verdictName);
-        verdict->setTextFormat(Qt::PlainText);
         verdict->setAccessibleDescription(
             QString::fromUtf8("Veredito da assimetria %1: porcentagem de insatisfeitos e limite").arg(row.words));
         // room for both kinds' lines, so a verdict never changes the window's size
@@ -165,18 +213,23 @@ void ComfortWindow::createWidgets() {
         verdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         controls_.asymmetry[static_cast<size_t>(row.axis)] = value;
         controls_.verdict[static_cast<size_t>(row.axis)] = verdict;
-        asymmetryGrid->addWidget(captionLabel(row.caption), 2 * i, 0);
-        asymmetryGrid->addWidget(value, 2 * i, 1);
-        asymmetryGrid->addWidget(verdict, 2 * i + 1, 0, 1, 2);
+        grid->addWidget(captionLabel(row.caption), 2 * i, 0);
+        grid->addWidget(value, 2 * i, 1);
+        grid->addWidget(verdict, 2 * i + 1, 0, 1, 2);
     }
+    return box;
+}
 
+ElementDrawing* ComfortWindow::createDrawing() {
     controls_.drawing = new ElementDrawing;
     controls_.drawing->setObjectName("desenho_elemento");
-    controls_.drawing->setMinimumSize(260, 110);
+    controls_.drawing->setMinimumSize(kDrawingMinSize);
     controls_.drawing->setAccessibleName(QString::fromUtf8("Desenho do elemento"));
+    return controls_.drawing;
+}
 
-    auto* mapBox = new QGroupBox(QString::fromUtf8("Mapa do piso à altura do elemento, parede frontal no alto"));
-    auto* mapLayout = new QVBoxLayout(mapBox);
+QGroupBox* ComfortWindow::createMapBox() {
+    auto* box = new QGroupBox(QString::fromUtf8("Mapa do piso à altura do elemento, parede frontal no alto"));
     controls_.mapAxis = new QComboBox;
     controls_.mapAxis->setObjectName("cb_mapa");
     controls_.mapAxis->setAccessibleName(QString::fromUtf8("Assimetria do mapa"));
@@ -184,46 +237,42 @@ void ComfortWindow::createWidgets() {
     controls_.map = new ComfortMapView;
     controls_.map->setObjectName("mapa_piso");
     controls_.map->setAccessibleName(QString::fromUtf8("Mapa do piso"));
-    controls_.map->setMinimumSize(300, 240);
-    controls_.mapShare = new QLabel;
+    controls_.map->setMinimumSize(kMapMinSize);
+    controls_.mapShare = plainLabel(QString());
     controls_.mapShare->setObjectName("lb_mapa_parcela");
     controls_.mapShare->setWordWrap(true);
-    controls_.mapShare->setTextFormat(Qt::PlainText);
     controls_.mapProgress = new QProgressBar;
     controls_.mapProgress->setObjectName("pb_mapa");
     controls_.mapProgress->setAccessibleName(QString::fromUtf8("Cálculo do mapa"));
-    controls_.mapProgress->setRange(0, kMapCells);
+    controls_.mapProgress->setRange(0, core::MapGrid{}.rows);
     controls_.mapProgress->setTextVisible(false);
-    controls_.mapProgress->setMaximumHeight(8);
+    controls_.mapProgress->setMaximumHeight(kProgressHeight);
+    // it comes and goes without moving what is below it
     QSizePolicy keepPlace = controls_.mapProgress->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
     controls_.mapProgress->setSizePolicy(keepPlace);
     controls_.mapProgress->hide();
-    mapLayout->addWidget(controls_.mapAxis);
-    mapLayout->addWidget(controls_.map, 1);
-    mapLayout->addWidget(controls_.mapProgress);
-    mapLayout->addWidget(controls_.mapShare);
+    auto* layout = new QVBoxLayout(box);
+    layout->addWidget(controls_.mapAxis);
+    layout->addWidget(controls_.map, 1);
+    layout->addWidget(controls_.mapProgress);
+    layout->addWidget(controls_.mapShare);
+    return box;
+}
 
+QPushButton* ComfortWindow::createFechar() {
     controls_.fechar = new QPushButton(QString::fromUtf8("Fechar"));
     controls_.fechar->setObjectName("bt_fechar");
     controls_.fechar->setAutoDefault(false);
     controls_.fechar->setAccessibleDescription(QString::fromUtf8("Fecha esta janela"));
+    return controls_.fechar;
+}
 
-    auto* left = new QVBoxLayout;
-    left->addWidget(directions);
-    left->addWidget(mean);
-    left->addWidget(asymmetries);
-    left->addWidget(controls_.drawing, 1);
-    auto* right = new QVBoxLayout;
-    right->addWidget(mapBox, 1);
-    right->addWidget(controls_.fechar, 0, Qt::AlignRight);
-    auto* columns = new QHBoxLayout;
-    columns->addLayout(left);
-    columns->addLayout(right, 1);
-    // On a screen too small for it the window shrinks and scrolls rather than leave the screen.
+// On a screen too small for it the window shrinks and scrolls rather than leave the screen.
+void ComfortWindow::layOutScrolling(QWidget* top, QLayout* columns) {
     auto* content = new QWidget;
     auto* whole = new QVBoxLayout(content);
-    whole->addWidget(controls_.situacao);
+    whole->addWidget(top);
     whole->addLayout(columns, 1);
     content->setFixedWidth(kComfortWidth);
     content->setFixedHeight(content->sizeHint().height());
@@ -233,11 +282,8 @@ void ComfortWindow::createWidgets() {
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, 0, 0, 0);
     frame->addWidget(scroll);
-
-    setTabOrder(controls_.mapAxis, controls_.fechar);
-    clearValues();
     setMaximumSize(content->size());
-    setMinimumSize(320, 240);
+    setMinimumSize(kWindowMinSize);
     resize(content->size());
     setProperty(kMayShrinkProperty, true);
 }
@@ -303,7 +349,7 @@ void ComfortWindow::showSituation(const core::StudyRoom& studyRoom) {
     } else {
         const core::NumberLocale locale = study_.context().locale();
         const core::Room& room = *studyRoom.room;
-        const auto number = [&locale](double value) { return shownNumber(value, 2, locale); };
+        const auto number = [&locale](double value) { return shownNumber(value, kDistanceDecimals, locale); };
         text = QString::fromUtf8(
                    "Sala de %1 × %2 × %3 (largura × comprimento × pé-direito); elemento a %4 da parede "
                    "esquerda, %5 da frontal e %6 do piso.")
@@ -311,16 +357,19 @@ void ComfortWindow::showSituation(const core::StudyRoom& studyRoom) {
                         number(static_cast<double>(room.up) + room.down), number(room.left), number(room.front),
                         number(room.down));
     }
+    setSituation(text, studyRoom.ready() && !studyRoom.mismatched() ? Ink::Normal : Ink::Warning);
+}
+
+void ComfortWindow::setSituation(const QString& text, Ink ink) {
     controls_.situacao->setText(text);
     QPalette palette = controls_.situacao->palette();
-    palette.setColor(QPalette::WindowText, studyRoom.ready() && !studyRoom.mismatched()
-                                               ? this->palette().color(QPalette::WindowText)
-                                               : warningInk());
+    palette.setColor(QPalette::WindowText,
+                     ink == Ink::Warning ? warningInk() : this->palette().color(QPalette::WindowText));
     controls_.situacao->setPalette(palette);
 }
 
 void ComfortWindow::clearValues() {
-    const QString none = QString::fromUtf8("–");
+    const QString none = QString::fromUtf8(kNoValue);
     for (QLabel* label : controls_.planeRadiant) label->setText(none);
     controls_.meanSeated->setText(none);
     controls_.meanStanding->setText(none);
@@ -333,16 +382,18 @@ void ComfortWindow::clearValues() {
     controls_.map->setAccessibleDescription(QString());
 }
 
+// Over cleared values: what the analysis reached before a failure stays shown.
 void ComfortWindow::showAnalysis(const core::ComfortAnalysis& analysis) {
-    clearValues();
     const core::NumberLocale locale = study_.context().locale();
-    const auto celsius = [&locale](float value) { return shownNumber(value, 2, locale) + QString::fromUtf8(" °C"); };
+    const auto celsius = [&locale](float value) {
+        return shownNumber(value, core::kTemperatureDecimals, locale) + QString::fromUtf8(" °C");
+    };
     ElementDrawing::Values drawn;
-    drawn.fill(QString::fromUtf8("–"));
+    drawn.fill(QString::fromUtf8(kNoValue));
     for (size_t i = 0; i < analysis.directions.planeRadiant.size(); ++i) {
         if (const auto& value = analysis.directions.planeRadiant[i]) {
             controls_.planeRadiant[i]->setText(celsius(*value));
-            drawn[i] = shownNumber(*value, 2, locale);
+            drawn[i] = shownNumber(*value, core::kTemperatureDecimals, locale);
         }
     }
     controls_.drawing->setValues(drawn);
@@ -357,7 +408,7 @@ void ComfortWindow::showAnalysis(const core::ComfortAnalysis& analysis) {
     for (size_t i = 0; i < analysis.asymmetries.size(); ++i) {
         const auto& axis = analysis.asymmetries[i];
         if (!axis) continue;
-        controls_.asymmetry[i]->setText(shownNumber(axis->asymmetry.value, 2, locale) + " K");
+        controls_.asymmetry[i]->setText(kelvins(axis->asymmetry.value, locale));
         QStringList lines;
         for (const core::AsymmetryVerdict& verdict : axis->verdicts) {
             lines << verdictLine(verdict, nameOf(verdict.kind), locale);
@@ -366,7 +417,7 @@ void ComfortWindow::showAnalysis(const core::ComfortAnalysis& analysis) {
     }
     if (analysis.errorCode) {
         const core::CalcErrorMessage message = core::calcErrorMessage(*analysis.errorCode);
-        controls_.situacao->setText(QString::fromUtf8("A análise parou: %1").arg(QString::fromStdString(message.text)));
+        setSituation(QString::fromUtf8("A análise parou: %1").arg(QString::fromStdString(message.text)), Ink::Warning);
     }
 }
 
@@ -383,7 +434,7 @@ void ComfortWindow::startMap() {
     request.room = *shownStudy_->room;
     request.kelvins = *shownStudy_->temperatures;
     request.axis = kAxisRows[std::max(0, controls_.mapAxis->currentIndex())].axis;
-    request.grid = {kMapCells, kMapCells};
+    request.grid = core::MapGrid{};
     controls_.mapShare->setText(QString::fromUtf8("Calculando o mapa…"));
     mapJob_->start(request);
     controls_.mapProgress->setValue(0);
@@ -402,21 +453,19 @@ void ComfortWindow::showMap(std::shared_ptr<const MapResult> result) {
     const core::NumberLocale locale = study_.context().locale();
     controls_.map->showResult(result, locale);
     const double share = core::shareMeetingLimit(result->cells);
-    const AxisRow* row = nullptr;
-    for (const AxisRow& candidate : kAxisRows) {
-        if (candidate.axis == result->request.axis) row = &candidate;
-    }
-    const QString percent = shownNumber(share * 100, 0, locale) + " %";
+    const AsymmetryAxis axis = result->request.axis;
+    const QString percent = QString::number(core::shownSharePercent(share)) + " %";
     const QString text =
-        result->request.axis == AsymmetryAxis::Vertical
+        axis == AsymmetryAxis::Vertical
             ? QString::fromUtf8(
-                  "%1 do piso atende ao limite da assimetria vertical (5 K com o teto mais quente, 14 K "
+                  "%1 do piso atende ao limite da assimetria vertical (%2 com o teto mais quente, %3 "
                   "com o teto mais frio). A linha preta é o limite; o círculo, o elemento do estudo.")
-                  .arg(percent)
+                  .arg(percent, limitOf(axis, core::WarmerSide::First, locale),
+                       limitOf(axis, core::WarmerSide::Second, locale))
             : QString::fromUtf8(
-                  "%1 do piso atende ao limite de 10 K (parede fria) da assimetria %2. A linha preta é o "
+                  "%1 do piso atende ao limite de %2 (parede fria) da assimetria %3. A linha preta é o "
                   "limite; o círculo, o elemento do estudo.")
-                  .arg(percent, QString::fromUtf8(row ? row->words : ""));
+                  .arg(percent, limitOf(axis, core::WarmerSide::Neither, locale), QString::fromUtf8(rowOf(axis).words));
     controls_.mapShare->setText(text);
     controls_.map->setAccessibleDescription(text);
 }

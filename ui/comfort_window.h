@@ -16,6 +16,8 @@
 #include "core/room.h"
 
 class QComboBox;
+class QGroupBox;
+class QLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -43,9 +45,20 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    enum class Ink { Normal, Warning };
+
     void createWidgets();
+    QLabel* createSituation();
+    QGroupBox* createDirectionsBox();
+    QGroupBox* createMeanBox();
+    QGroupBox* createAsymmetryBox();
+    ElementDrawing* createDrawing();
+    QGroupBox* createMapBox();
+    QPushButton* createFechar();
+    void layOutScrolling(QWidget* top, QLayout* columns);
     void createConnections();
     void showSituation(const core::StudyRoom& study);
+    void setSituation(const QString& text, Ink ink);
     void showAnalysis(const core::ComfortAnalysis& analysis);
     void clearValues();
     void startMap();

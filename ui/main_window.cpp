@@ -167,7 +167,7 @@ bool MainWindow::computePlaneRadiantTemperatures() {
                  {result.back, controls_.trpPosterior},
                  {result.asymmetry, controls_.trpDiferenca}};
     for (const auto& [value, label] : shown) {
-        if (value) label->setText(shownNumber(*value, 2, locale));
+        if (value) label->setText(shownNumber(*value, core::kTemperatureDecimals, locale));
     }
     if (result.errorCode) {
         reportCalcError(context.dialogs, this, *result.errorCode);

@@ -15,6 +15,9 @@ using LocaleProvider = std::function<core::NumberLocale()>;
 // QLocale::system() follows LC_ALL, then LC_NUMERIC, then LANG.
 core::NumberLocale systemNumberLocale();
 
+// Distances in the room's unit, as the comfort window and its map show them.
+inline constexpr int kDistanceDecimals = 2;
+
 // formatNumber(roundHalfEven(value, places)) as a QString.
 QString shownNumber(double value, int places, const core::NumberLocale& locale);
 

@@ -105,17 +105,11 @@ void Study::runCreationStep(WindowName name) {
     }
 }
 
-// Front d1..d4 into the back window, mirrored: the back's viewer-left is the room's right.
+// Front d1..d4 into the back window, mirrored.
 void Study::copyGeometryToBack() {
     ViewFactorWindow& front = viewFactorWindow(Face::Front);
     ViewFactorWindow& back = viewFactorWindow(Face::Back);
-    const struct {
-        Distance to, from;
-    } copies[] = {{Distance::Up, Distance::Up},
-                  {Distance::ViewerLeft, Distance::ViewerRight},
-                  {Distance::ViewerRight, Distance::ViewerLeft},
-                  {Distance::Down, Distance::Down}};
-    for (const auto& copy : copies) back.setDistanceText(copy.to, front.distanceText(copy.from));
+    for (const auto& pair : core::kBackFromFront) back.setDistanceText(pair.back, front.distanceText(pair.front));
 }
 
 void Study::openFrontFactors() { registry_.show(WindowName::formFrontal); }

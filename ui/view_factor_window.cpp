@@ -255,7 +255,7 @@ bool ViewFactorWindow::computeWallFactors() {
         return buffer;
     };
     const auto showPartial = [this, &locale](int index, float value) {
-        controls_.partials[static_cast<size_t>(index)]->setText(shownNumber(value, 4, locale));
+        controls_.partials[static_cast<size_t>(index)]->setText(shownNumber(value, core::kFactorDecimals, locale));
     };
     const core::WallFactors result =
         core::computeWallFactors(core::textSource(textOf, locale), face_, context.store, showPartial);
@@ -279,7 +279,8 @@ void ViewFactorWindow::showSurfaceFactors(const core::WallFactors& result, const
         {controls_.dir, "Lat. Dir.: ", filed.right}, {controls_.facingWall, settingsOf(face_).wallPrefix, filed.wall},
     };
     for (const auto& caption : captions) {
-        caption.label->setText(QString::fromUtf8(caption.prefix) + shownNumber(caption.value, 4, locale));
+        caption.label->setText(QString::fromUtf8(caption.prefix) +
+                               shownNumber(caption.value, core::kFactorDecimals, locale));
         fitLabel(caption.label);
     }
 }

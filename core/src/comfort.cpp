@@ -47,7 +47,7 @@ bool meetsAsymmetryLimit(AsymmetryKind kind, double dt) { return dt >= 0 && dt <
 double validityLimit(AsymmetryKind kind) { return curveOf(kind).validBelow; }
 
 AsymmetryVerdict judgeAsymmetry(AsymmetryKind kind, double asymmetry) {
-    const double shown = roundHalfEven(asymmetry, 2);
+    const double shown = roundHalfEven(asymmetry, kTemperatureDecimals);
     return {.kind = kind,
             .asymmetry = shown,
             .percentDissatisfied = percentDissatisfied(kind, shown),

@@ -138,4 +138,10 @@ double shareMeetingLimit(std::span<const MapCell> cells) {
     return static_cast<double>(meeting) / static_cast<double>(cells.size());
 }
 
+int shownSharePercent(double share) {
+    if (share <= 0) return 0;
+    if (share >= 1) return 100;
+    return std::clamp(static_cast<int>(std::lround(share * 100)), 1, 99);
+}
+
 }  // namespace core

@@ -12,7 +12,7 @@ struct ReportInputs {
     const ResultCaptions& results;
     const NumberLocale& locale;
 
-    std::string factor(float value) const { return formatNumber(roundHalfEven(value, 4), locale); }
+    std::string factor(float value) const { return formatNumber(roundHalfEven(value, kFactorDecimals), locale); }
 };
 
 struct ReportLine {

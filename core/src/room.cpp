@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "core/wall_factors.h"
+
 namespace core {
 
 float distanceTo(const Room& room, RoomSurface surface) {
@@ -47,7 +49,10 @@ StudyRoom studyRoomOf(const FactorStore& store) {
 
     const WallGeometry& front = *store.geometryFront;
     const WallGeometry& back = *store.geometryBack;
-    study.backDiffers = {back.d1 != front.d1, back.d2 != front.d3, back.d3 != front.d2, back.d4 != front.d4};
+    for (const MirroredDistance& pair : kBackFromFront) {
+        study.backDiffers[static_cast<size_t>(pair.back)] =
+            distanceOf(back, pair.back) != distanceOf(front, pair.front);
+    }
     if (!study.mismatched()) study.room = roomOf(front, back.d5);
     return study;
 }

@@ -31,11 +31,17 @@ const std::array<PartialFactorRow, kPartialFactorCount> kPartialFactorTable{{
 }};
 // clang-format on
 
+namespace {
+constexpr float WallGeometry::*kDistanceFields[] = {&WallGeometry::d1, &WallGeometry::d2, &WallGeometry::d3,
+                                                    &WallGeometry::d4, &WallGeometry::d5};
+}  // namespace
+
+float distanceOf(const WallGeometry& geometry, Distance d) { return geometry.*kDistanceFields[static_cast<size_t>(d)]; }
+
+float& distanceOf(WallGeometry& geometry, Distance d) { return geometry.*kDistanceFields[static_cast<size_t>(d)]; }
+
 DistanceSource geometrySource(const WallGeometry& geometry) {
-    return [geometry](Distance d) {
-        const std::array values{geometry.d1, geometry.d2, geometry.d3, geometry.d4, geometry.d5};
-        return values[static_cast<size_t>(d)];
-    };
+    return [geometry](Distance d) { return distanceOf(geometry, d); };
 }
 
 DistanceSource textSource(std::function<std::string_view(Distance)> textOf, NumberLocale locale) {
@@ -70,8 +76,7 @@ FaceSums faceSums(const PartialFactors& partials) {
 }
 
 PartialFactors partialFactors(const WallGeometry& local) {
-    const std::array distances{local.d1, local.d2, local.d3, local.d4, local.d5};
-    const auto distance = [&distances](Distance d) { return distances[static_cast<size_t>(d)]; };
+    const auto distance = [&local](Distance d) { return distanceOf(local, d); };
     PartialFactors partials;
     for (int i = 0; i < kPartialFactorCount; ++i) {
         const PartialFactorRow& row = kPartialFactorTable[static_cast<size_t>(i)];
@@ -125,11 +130,6 @@ float totalOf(float ceiling, float wall, float floor, float firstSide, float sec
 
 namespace {
 
-void setDistance(WallGeometry& geometry, Distance d, float value) {
-    float* const fields[] = {&geometry.d1, &geometry.d2, &geometry.d3, &geometry.d4, &geometry.d5};
-    *fields[static_cast<size_t>(d)] = value;
-}
-
 void evaluate(const DistanceSource& source, Face face, FactorStore& store, const PartialCallback& onPartial,
               WallFactors& result) {
     WallGeometry read;
@@ -138,9 +138,9 @@ void evaluate(const DistanceSource& source, Face face, FactorStore& store, const
         const float a = source(row.a);
         const float b = source(row.b);
         const float c = source(row.c);
-        setDistance(read, row.a, a);
-        setDistance(read, row.b, b);
-        setDistance(read, row.c, c);
+        distanceOf(read, row.a) = a;
+        distanceOf(read, row.b) = b;
+        distanceOf(read, row.c) = c;
         const float value = partialFactor(row, a, b, c);
         result.partials[static_cast<size_t>(i)] = value;
         if (onPartial) onPartial(i, value);
@@ -150,8 +150,11 @@ void evaluate(const DistanceSource& source, Face face, FactorStore& store, const
 
     // Facing the back wall, the viewer's left is the room's right.
     const bool mirrored = face == Face::Back;
-    const FactorSet filed{sums.wall, sums.ceiling, sums.floor, mirrored ? sums.viewerRight : sums.viewerLeft,
-                          mirrored ? sums.viewerLeft : sums.viewerRight};
+    const FactorSet filed{.wall = sums.wall,
+                          .ceiling = sums.ceiling,
+                          .floor = sums.floor,
+                          .left = mirrored ? sums.viewerRight : sums.viewerLeft,
+                          .right = mirrored ? sums.viewerLeft : sums.viewerRight};
     const float total = totalOf(filed.ceiling, filed.wall, filed.floor, filed.left, filed.right);
 
     result.wall = sums.wall;

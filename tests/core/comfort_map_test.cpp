@@ -174,6 +174,14 @@ TEST(ComfortMap, ShareOfTheFloorMeetingTheLimit) {
     EXPECT_EQ(shareMeetingLimit({}), 0);
 }
 
+TEST(ComfortMap, TheSharesPercentageIsNeverAllOrNoneUnlessItIs) {
+    const struct {
+        double share;
+        int percent;
+    } cases[] = {{0, 0}, {1e-5, 1}, {0.004, 1}, {0.015, 2}, {0.5, 50}, {0.994, 99}, {0.9999, 99}, {1, 100}};
+    for (const auto& c : cases) EXPECT_EQ(shownSharePercent(c.share), c.percent) << c.share;
+}
+
 TEST(ComfortMap, RowsFilledOnManyThreadsMakeTheSameMap) {
     const MapRequest request{.room = kTypical, .kelvins = kUneven, .axis = AsymmetryAxis::Vertical, .grid = {31, 47}};
     const auto whole = mapOf(request);

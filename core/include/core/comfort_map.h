@@ -92,4 +92,8 @@ void fillMapRows(const MapRequest& request, int firstRow, int endRow, std::span<
 // The share, 0 to 1, of the cells that meet their limit; a failed cell does not. 0 for no cells.
 double shareMeetingLimit(std::span<const MapCell> cells);
 
+// The share as a whole percentage to show beside the map: rounded, but never 100 while some cell
+// fails nor 0 while some cell meets, so that the words agree with the limit's contour drawn.
+int shownSharePercent(double share);
+
 }  // namespace core

@@ -73,6 +73,11 @@ std::optional<std::string> pointSpelling(std::string_view text);
 // x rounded to n decimal places, ties to even, decided on the exact product x * 10^n.
 double roundHalfEven(double x, int n);
 
+// The decimals results are shown with, and judged on where a verdict must agree with what is shown.
+inline constexpr int kTemperatureDecimals = 2;  // temperatures and their differences
+inline constexpr int kFactorDecimals = 4;       // view factors
+inline constexpr int kPercentDecimals = 1;      // percentages of dissatisfied
+
 // The value as a float, shown with at most 7 significant digits: the shortest such text that
 // reads back as the same float, without group separators or trailing zeros, never "-0".
 // Magnitudes from 1E+07 up (and below 1E-04) use exponent notation, e.g. "1,5E+07".

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/factor_store.h"
+#include "core/wall_factors.h"
 
 namespace core {
 
@@ -39,7 +40,7 @@ struct StudyRoom {
     bool temperaturesMissing = false;  // the plane radiant temperatures were never computed
     // Which of the back face's d1..d4 (indexed by Distance, in its own frame) is not the front
     // face's mirrored: its d1 and d4 the front's, its d2 the front's d3 and its d3 the front's d2.
-    std::array<bool, 4> backDiffers{};
+    std::array<bool, kBackFromFront.size()> backDiffers{};
     std::optional<Room> room;  // when both faces were computed for the same room
     std::optional<SurfaceKelvins> temperatures;
 

@@ -18,6 +18,19 @@ enum class Face { Front, Back };
 // Distances from the element, as seen from the face that looks at the facing wall.
 enum class Distance { Up = 0, ViewerLeft = 1, ViewerRight = 2, Down = 3, FacingWall = 4 };  // d1..d5
 
+float distanceOf(const WallGeometry& geometry, Distance d);
+float& distanceOf(WallGeometry& geometry, Distance d);
+
+// The back face sees the front face's room mirrored: facing the back wall, the viewer's left is
+// the room's right. Each of its d1..d4 is the front face's distance named here.
+struct MirroredDistance {
+    Distance back, front;
+};
+inline constexpr std::array<MirroredDistance, 4> kBackFromFront{{{Distance::Up, Distance::Up},
+                                                                 {Distance::ViewerLeft, Distance::ViewerRight},
+                                                                 {Distance::ViewerRight, Distance::ViewerLeft},
+                                                                 {Distance::Down, Distance::Down}}};
+
 // Yields a distance each time a factor needs it; may raise CalcError (e.g. parsing a box's text).
 using DistanceSource = std::function<float(Distance)>;
 
