@@ -37,6 +37,8 @@ enum ControlStyle : unsigned {
 
 struct Place {
     int left, top, width, height;  // twips
+
+    constexpr bool operator==(const Place&) const = default;
 };
 
 struct ControlSpec {

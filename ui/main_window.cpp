@@ -140,8 +140,12 @@ void MainWindow::createConnections() {
 
 core::SurfaceTemperatureTexts MainWindow::temperatureTexts() const {
     const auto text = [](const QLineEdit* box) { return box->text().toStdString(); };
-    return {text(controls_.tPos), text(controls_.tFront), text(controls_.tDir),
-            text(controls_.tEsq), text(controls_.tPiso),  text(controls_.tTeto)};
+    return {.back = text(controls_.tPos),
+            .front = text(controls_.tFront),
+            .right = text(controls_.tDir),
+            .left = text(controls_.tEsq),
+            .floor = text(controls_.tPiso),
+            .ceiling = text(controls_.tTeto)};
 }
 
 core::ResultCaptions MainWindow::resultCaptions() const {

@@ -8,7 +8,8 @@ namespace ui {
 core::NumberLocale systemNumberLocale() {
     const QLocale locale = QLocale::system();
     const bool groups = !locale.numberOptions().testFlag(QLocale::OmitGroupSeparator);
-    return {locale.decimalPoint().toStdString(), groups ? locale.groupSeparator().toStdString() : std::string()};
+    return {.decimalSeparator = locale.decimalPoint().toStdString(),
+            .groupSeparator = groups ? locale.groupSeparator().toStdString() : std::string()};
 }
 
 QString shownNumber(double value, int places, const core::NumberLocale& locale) {

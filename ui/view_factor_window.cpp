@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
 #include <vector>
 
 #include "ui/controls.h"
@@ -21,13 +20,14 @@ using core::Face;
 
 enum FaceMask : unsigned { kFront = 1, kBack = 2, kBoth = 3 };
 
-constexpr Place kSame{-1, -1, -1, -1};
+// A row with no back place of its own: the back window has it where the front window does.
+constexpr Place kSameAsFront{-1, -1, -1, -1};
 
 // A control of either window; the back window's place and extra style are given where they differ.
 struct FacedControl {
     unsigned faces;
     ControlSpec front;
-    Place back = kSame;
+    Place back = kSameAsFront;
     unsigned backStyle = kPlain;  // added in the back window
 };
 
@@ -161,15 +161,19 @@ struct FaceSettings {
 };
 
 const FaceSettings& settingsOf(Face face) {
-    static const FaceSettings front{"formFrontal",
-                                    "Parede Frontal - Fator de Forma",
-                                    twipsRect(480, 1965, 7095, 7095),
-                                    "lb_frontal",
-                                    "Frontal: ",
-                                    {"d1", "d2", "d3", "d4", "d5", "Command1", "Command2", "Command3"}};
-    static const FaceSettings back{
-        "formPosterior", "Parede Posterior - Fator de Forma",       twipsRect(7755, 1980, 7125, 7095), "lb_pos",
-        "Posterior: ",   {"d5", "Command1", "Command2", "Command3"}};
+    static const FaceSettings front{.name = "formFrontal",
+                                    .caption = "Parede Frontal - Fator de Forma",
+                                    .client = twipsRect(480, 1965, 7095, 7095),
+                                    .wallLabel = "lb_frontal",
+                                    .wallPrefix = "Frontal: ",
+                                    .tabOrder = {"d1", "d2", "d3", "d4", "d5", "Command1", "Command2", "Command3"}};
+    // d1..d4 are the front window's, copied: only d5 takes the focus
+    static const FaceSettings back{.name = "formPosterior",
+                                   .caption = "Parede Posterior - Fator de Forma",
+                                   .client = twipsRect(7755, 1980, 7125, 7095),
+                                   .wallLabel = "lb_pos",
+                                   .wallPrefix = "Posterior: ",
+                                   .tabOrder = {"d5", "Command1", "Command2", "Command3"}};
     return face == Face::Front ? front : back;
 }
 
@@ -180,7 +184,7 @@ std::vector<ControlSpec> controlsOf(Face face) {
         if (!(control.faces & mask)) continue;
         ControlSpec row = control.front;
         if (face == Face::Back) {
-            if (control.back.left >= 0) row.place = control.back;
+            if (control.back != kSameAsFront) row.place = control.back;
             row.style |= control.backStyle;
         }
         rows.push_back(row);
