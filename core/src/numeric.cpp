@@ -152,6 +152,7 @@ void scanStrict(std::string_view body, const NumberLocale& locale, AsciiNumber& 
         if (body[pos] == '-') ascii.append('-');
         ++pos;
     }
+    const size_t firstStart = pos;
     const size_t firstGroup = run();
     size_t digits = firstGroup;
     bool grouped = false;
@@ -163,7 +164,8 @@ void scanStrict(std::string_view body, const NumberLocale& locale, AsciiNumber& 
         digits += 3;
         grouped = true;
     }
-    if (grouped && firstGroup > 3) throw CalcError(kTypeMismatch);
+    // grouping starts with a digit other than 0: "0.250" is 0,250 mistyped, not 250
+    if (grouped && (firstGroup > 3 || body[firstStart] == '0')) throw CalcError(kTypeMismatch);
     if (firstGroup == 0) ascii.append('0');  // from_chars wants a digit before the point
 
     if (startsWith(body, pos, decimal)) {

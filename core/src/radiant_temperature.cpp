@@ -8,7 +8,12 @@
 namespace core {
 namespace {
 
-float toKelvin(double celsius) { return toSingle(celsius + KELVIN_OFFSET); }
+// Below absolute zero T⁴ would count a very cold surface as a hot one: an invalid argument.
+float toKelvin(double celsius) {
+    const float kelvin = toSingle(celsius + KELVIN_OFFSET);
+    if (kelvin < 0) throw CalcError(kInvalidArgument);
+    return kelvin;
+}
 
 }  // namespace
 

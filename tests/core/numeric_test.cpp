@@ -69,6 +69,10 @@ TEST(ParseStrict, ReadsTheWholeTextInTheLocaleNotation) {
         {"2,5", &kPoint, 0, kTypeMismatch},
         {"1..234", &kComma, 0, kTypeMismatch},
         {"1.2345", &kComma, 0, kTypeMismatch},
+        {"0.250", &kComma, 0, kTypeMismatch},  // not 250: a fraction typed with the other separator
+        {"00.500", &kComma, 0, kTypeMismatch},
+        {"0,001", &kPoint, 0, kTypeMismatch},
+        {"-0.001,5", &kComma, 0, kTypeMismatch},
         {"1234.567", &kComma, 0, kTypeMismatch},
         {".123", &kComma, 0, kTypeMismatch},
         {"5,", &kComma, 0, kTypeMismatch},

@@ -73,8 +73,13 @@ INSTANTIATE_TEST_SUITE_P(
             "front_sum_overflows", &kCubeRoom, {"20", "1E+30", "20", "20", "20", "20"}, "-", "-", "-", kOverflow},
         TemperatureCase{
             "only_back_fails", &kCubeRoom, {"1E+30", "20", "20", "20", "20", "20"}, "20", "-", "-", kOverflow},
-        TemperatureCase{
-            "huge_negative_front", &kCubeRoom, {"20", "-1e20", "20", "20", "20", "20"}, "-", "-", "-", kOverflow}),
+        TemperatureCase{"huge_negative_front",
+                        &kCubeRoom,
+                        {"20", "-1e20", "20", "20", "20", "20"},
+                        "-",
+                        "-",
+                        "-",
+                        kInvalidArgument}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlaneRadiantTemperature, NegativeFactorsGiveAnInvalidArgument) {
@@ -83,6 +88,26 @@ TEST(PlaneRadiantTemperature, NegativeFactorsGiveAnInvalidArgument) {
     const auto result = computePlaneRadiantTemperatures({"20", "20", "20", "20", "20", "20"}, store, kComma);
     EXPECT_EQ(result.errorCode, kInvalidArgument);
     EXPECT_FALSE(result.front);
+}
+
+TEST(PlaneRadiantTemperature, NoSurfaceIsColderThanAbsoluteZero) {
+    for (int box = 0; box < 6; ++box) {
+        SCOPED_TRACE(box);
+        const auto withBox = [box](const char* strict, const char* lenient) {
+            SurfaceTemperatureTexts texts{"20", "20", "20", "20", "20", "20"};
+            std::string* const boxes[] = {&texts.back, &texts.front, &texts.right,
+                                          &texts.left, &texts.floor, &texts.ceiling};
+            *boxes[box] = box == 0 ? strict : lenient;
+            return texts;
+        };
+        FactorStore store = kCubeRoom;
+        const auto colder = computePlaneRadiantTemperatures(withBox("-273,16", "-273.16"), store, kComma);
+        EXPECT_EQ(colder.errorCode, kInvalidArgument);
+        EXPECT_FALSE(colder.front || colder.back);
+        const auto zero = computePlaneRadiantTemperatures(withBox("-273,15", "-273.15"), store, kComma);
+        EXPECT_FALSE(zero.errorCode);
+        EXPECT_TRUE(zero.front && zero.back);
+    }
 }
 
 TEST(PlaneRadiantTemperature, AsksForTheViewFactorsWhileAFacingWallFactorIsZero) {
