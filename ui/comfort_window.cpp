@@ -342,10 +342,12 @@ void ComfortWindow::showSituation(const core::StudyRoom& studyRoom) {
         const QString listed = missing.isEmpty() ? last : missing.join(", ") + QString::fromUtf8(" e ") + last;
         text = QString::fromUtf8("Para a análise, calcule antes %1.").arg(listed);
     } else if (studyRoom.mismatched()) {
+        const char* const again =
+            studyRoom.frontOutdated ? "a face frontal e, depois, a posterior" : "a face posterior";
         text = QString::fromUtf8(
-                   "A face posterior foi calculada com outras distâncias (%1) que a frontal: calcule de novo a face "
-                   "posterior, para não misturar duas salas.")
-                   .arg(distanceNames(studyRoom.backDiffers));
+                   "A face posterior foi calculada com outras distâncias (%1) que a frontal: calcule de novo %2, "
+                   "para não misturar duas salas.")
+                   .arg(distanceNames(studyRoom.backDiffers), QString::fromUtf8(again));
     } else {
         const core::NumberLocale locale = study_.context().locale();
         const core::Room& room = *studyRoom.room;

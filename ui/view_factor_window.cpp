@@ -233,18 +233,28 @@ void ViewFactorWindow::createConnections() {
     study_.onPressed(controls_.calcular, this, [this] { study_.calculateFactors(face_); });
     study_.onPressed(controls_.otherFace, this, [this] { study_.switchFace(face_); });
     study_.onPressed(controls_.fechar, this, [this] { study_.hide(windowNameOf(face_)); });
+    // An assistive technology can still set the text of a disabled box: the back window's copied
+    // d1..d4 keep what the study gave them.
+    for (size_t i = 0; i < controls_.distances.size(); ++i) {
+        QLineEdit* box = controls_.distances[i];
+        if (box->isEnabled()) continue;
+        connect(box, &QLineEdit::textChanged, this, [this, box, i](const QString& text) {
+            if (text != givenTexts_[i]) box->setText(givenTexts_[i]);
+        });
+    }
 }
 
 QString ViewFactorWindow::distanceText(core::Distance distance) const { return distanceBox(distance)->text(); }
 
 void ViewFactorWindow::setDistanceText(core::Distance distance, const QString& text) {
+    givenTexts_[static_cast<size_t>(distance)] = text;
     distanceBox(distance)->setText(text);
 }
 
-void ViewFactorWindow::clearDistance(core::Distance distance) { distanceBox(distance)->clear(); }
+void ViewFactorWindow::clearDistance(core::Distance distance) { setDistanceText(distance, QString()); }
 
 void ViewFactorWindow::clearDistances() {
-    for (QLineEdit* box : controls_.distances) box->clear();
+    for (core::Distance distance : core::kDistances) clearDistance(distance);
 }
 
 QLineEdit* ViewFactorWindow::distanceBox(core::Distance distance) const {

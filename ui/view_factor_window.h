@@ -51,7 +51,7 @@ private:
     Study& study_;
     core::Face face_;
     struct {
-        std::array<QLineEdit*, 5> distances;  // d1..d5
+        std::array<QLineEdit*, core::kDistanceCount> distances;  // d1..d5
         std::array<QLabel*, core::kPartialFactorCount> partials;
         QLabel* total;
         QLabel* teto;
@@ -63,6 +63,7 @@ private:
         QPushButton* otherFace;  // "Parede Posterior" or "Parede Frontal"
         QPushButton* fechar;
     } controls_{};
+    std::array<QString, core::kDistanceCount> givenTexts_;  // by core::Distance: what the study last put in each box
 };
 
 }  // namespace ui

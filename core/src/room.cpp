@@ -53,7 +53,11 @@ StudyRoom studyRoomOf(const FactorStore& store) {
         study.backDiffers[static_cast<size_t>(pair.back)] =
             distanceOf(back, pair.back) != distanceOf(front, pair.front);
     }
-    if (!study.mismatched()) study.room = roomOf(front, back.d5);
+    if (!study.mismatched()) {
+        study.room = roomOf(front, back.d5);
+    } else {
+        study.frontOutdated = store.backComputedLast;
+    }
     return study;
 }
 

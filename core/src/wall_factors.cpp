@@ -166,6 +166,7 @@ void evaluate(const DistanceSource& source, Face face, FactorStore& store, const
     result.total = total;
     factorsOf(store, face) = filed;
     (face == Face::Front ? store.geometryFront : store.geometryBack) = read;
+    store.backComputedLast = face == Face::Back;
 }
 
 }  // namespace

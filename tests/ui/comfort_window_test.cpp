@@ -97,6 +97,25 @@ private slots:
         QVERIFY(shown(study, "lb_situacao").startsWith(QString::fromUtf8("Sala de 3 × 2 × 2")));
     }
 
+    void sendsBackToTheFrontWhenTheBackTookUncomputedDistances() {
+        Study study;
+        studyTheCube(study, {"20", "20", "20", "20", "30", "20"});
+        // d1 typed in the front window but not computed there, then taken by the back window
+        study.type(WindowName::formFrontal, "d1", "3");
+        study.click(WindowName::formFrontal, "Command2");
+        study.computeFactors(WindowName::formPosterior, {QString(), QString(), QString(), QString(), "1"});
+        study.click(WindowName::Form1, "Command6");
+        QCOMPARE(shown(study, "lb_situacao"),
+                 QString::fromUtf8("A face posterior foi calculada com outras distâncias (d1) que a frontal: calcule "
+                                   "de novo a face frontal e, depois, a posterior, para não misturar duas salas."));
+
+        // as it says: the front, which hands its distances to the back, then the back
+        study.computeFactors(WindowName::formFrontal, {QString(), QString(), QString(), QString(), QString()});
+        study.computeFactors(WindowName::formPosterior, {QString(), QString(), QString(), QString(), QString()});
+        study.click(WindowName::Form1, "Command6");
+        QVERIFY(shown(study, "lb_situacao").startsWith(QString::fromUtf8("Sala de 2 × 2 × 4")));
+    }
+
     void mapsTheFloorOffTheGuiThread() {
         Study study;
         studyTheCube(study, {"20", "20", "20", "20", "30", "20"});

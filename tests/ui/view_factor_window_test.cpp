@@ -180,6 +180,10 @@ private slots:
         QCOMPARE(study.control<QLineEdit>(WindowName::formPosterior, "d1")->text(), QString("1"));
         study.click(WindowName::formFrontal, "Command1");  // the front "Calcular" copies first
         QCOMPARE(study.control<QLineEdit>(WindowName::formPosterior, "d1")->text(), QString("2"));
+
+        // an assistive technology sets text as setText does, disabled or not: the copy stays
+        study.control<QLineEdit>(WindowName::formPosterior, "d2")->setText("7");
+        QCOMPARE(study.control<QLineEdit>(WindowName::formPosterior, "d2")->text(), QString("1"));
     }
 
     void hiddenWindowsKeepTheirContent() {

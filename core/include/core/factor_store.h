@@ -43,7 +43,8 @@ struct FactorStore {
     std::optional<WallGeometry> geometryFront;
     std::optional<WallGeometry> geometryBack;
     std::optional<SurfaceKelvins> temperatures;
-    bool closingApp = false;  // set once the user has confirmed closing the program
+    bool backComputedLast = false;  // of the two faces, the back was the last computed
+    bool closingApp = false;        // set once the user has confirmed closing the program
 };
 
 }  // namespace core

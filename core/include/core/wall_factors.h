@@ -17,6 +17,9 @@ enum class Face { Front, Back };
 
 // Distances from the element, as seen from the face that looks at the facing wall.
 enum class Distance { Up = 0, ViewerLeft = 1, ViewerRight = 2, Down = 3, FacingWall = 4 };  // d1..d5
+inline constexpr int kDistanceCount = 5;
+inline constexpr std::array<Distance, kDistanceCount> kDistances{
+    Distance::Up, Distance::ViewerLeft, Distance::ViewerRight, Distance::Down, Distance::FacingWall};
 
 float distanceOf(const WallGeometry& geometry, Distance d);
 float& distanceOf(WallGeometry& geometry, Distance d);
