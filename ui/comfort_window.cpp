@@ -351,7 +351,10 @@ void ComfortWindow::showSituation(const core::StudyRoom& studyRoom) {
     } else {
         const core::NumberLocale locale = study_.context().locale();
         const core::Room& room = *studyRoom.room;
-        const auto number = [&locale](double value) { return shownNumber(value, kDistanceDecimals, locale); };
+        // as typed, not rounded: a room may be measured in any unit, 0,001 as well as 1000
+        const auto number = [&locale](double value) {
+            return QString::fromStdString(core::formatNumber(value, locale));
+        };
         text = QString::fromUtf8(
                    "Sala de %1 × %2 × %3 (largura × comprimento × pé-direito); elemento a %4 da parede "
                    "esquerda, %5 da frontal e %6 do piso.")

@@ -15,7 +15,7 @@ using LocaleProvider = std::function<core::NumberLocale()>;
 // QLocale::system() follows LC_ALL, then LC_NUMERIC, then LANG.
 core::NumberLocale systemNumberLocale();
 
-// Distances in the room's unit, as the comfort window and its map show them.
+// A point of the floor plan, in the room's unit, as the map names it under the pointer.
 inline constexpr int kDistanceDecimals = 2;
 
 // formatNumber(roundHalfEven(value, places)) as a QString.
