@@ -130,9 +130,7 @@ void MainWindow::createWidgets() {
 
 void MainWindow::createConnections() {
     study_.onPressed(controls_.fatorDeForma, this, [this] { study_.openFrontFactors(); });
-    study_.onPressed(controls_.calcular, this, [this] {
-        if (computePlaneRadiantTemperatures()) study_.afterPlaneRadiantTemperatures();
-    });
+    study_.onPressed(controls_.calcular, this, [this] { study_.calculatePlaneRadiantTemperatures(); });
     study_.onPressed(controls_.relatorio, this, [this] { study_.showReport(); });
     study_.onPressed(controls_.sair, this, [this] { study_.quit(); });
     study_.onPressed(controls_.conforto, this, [this] { study_.showComfort(); });
@@ -153,7 +151,7 @@ core::ResultCaptions MainWindow::resultCaptions() const {
     return {caption(controls_.trpFrontal), caption(controls_.trpPosterior), caption(controls_.trpDiferenca)};
 }
 
-bool MainWindow::computePlaneRadiantTemperatures() {
+bool MainWindow::calculate() {
     AppContext& context = study_.context();
     const core::NumberLocale locale = context.locale();
     const core::PlaneRadiantTemperatures result =
@@ -170,6 +168,7 @@ bool MainWindow::computePlaneRadiantTemperatures() {
     } shown[] = {{result.front, controls_.trpFrontal},
                  {result.back, controls_.trpPosterior},
                  {result.asymmetry, controls_.trpDiferenca}};
+    // what a failure did not reach keeps its previous text
     for (const auto& [value, label] : shown) {
         if (value) label->setText(shownNumber(*value, core::kTemperatureDecimals, locale));
     }
@@ -184,6 +183,7 @@ bool MainWindow::computePlaneRadiantTemperatures() {
 // A mark that keeps the layout: the box's text in a warning colour, and a note for the mouse and
 // for screen readers.
 void MainWindow::markLenientReadings(const core::NumberLocale& locale) {
+    // every box but t_pos, the one read strictly
     for (QLineEdit* box : {controls_.tFront, controls_.tDir, controls_.tEsq, controls_.tPiso, controls_.tTeto}) {
         const std::optional<QString> note = lenientNote(box->text(), locale);
         QPalette palette = box->palette();

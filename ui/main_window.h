@@ -28,14 +28,16 @@ public:
     core::SurfaceTemperatureTexts temperatureTexts() const;
     core::ResultCaptions resultCaptions() const;
 
+    // "Calcular": reads the six boxes, shows what it computed; true when both temperatures and
+    // the asymmetry were computed.
+    bool calculate();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void createWidgets();
     void createConnections();
-    // "Calcular": true when both temperatures and the asymmetry were computed.
-    bool computePlaneRadiantTemperatures();
     void markLenientReadings(const core::NumberLocale& locale);
     void showComfortVerdict(float asymmetry, const core::NumberLocale& locale);
 

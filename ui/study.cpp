@@ -116,7 +116,7 @@ void Study::openFrontFactors() { registry_.show(WindowName::formFrontal); }
 
 void Study::calculateFactors(Face face) {
     if (face == Face::Front) copyGeometryToBack();
-    if (viewFactorWindow(face).computeWallFactors()) refreshComfort();
+    if (viewFactorWindow(face).calculate()) refreshComfort();
 }
 
 void Study::switchFace(Face from) {
@@ -128,7 +128,9 @@ void Study::switchFace(Face from) {
     }
 }
 
-void Study::afterPlaneRadiantTemperatures() { refreshComfort(); }
+void Study::calculatePlaneRadiantTemperatures() {
+    if (mainWindow().calculate()) refreshComfort();
+}
 
 // An open comfort window follows each successful computation.
 void Study::refreshComfort() {

@@ -54,8 +54,8 @@ public:
 
     // The main window's buttons.
     void openFrontFactors();
-    void afterPlaneRadiantTemperatures();  // a successful "Calcular"
-    void quit();                           // "Sair": asks, and on "Sim" closes every window
+    void calculatePlaneRadiantTemperatures();  // "Calcular"
+    void quit();                               // "Sair": asks, and on "Sim" closes every window
     void showReport();
     void showComfort();
     // The closing rules: whether a window asked to close (by its button, its frame or the

@@ -261,7 +261,7 @@ QLineEdit* ViewFactorWindow::distanceBox(core::Distance distance) const {
     return controls_.distances[static_cast<size_t>(distance)];
 }
 
-bool ViewFactorWindow::computeWallFactors() {
+bool ViewFactorWindow::calculate() {
     AppContext& context = study_.context();
     const core::NumberLocale locale = context.locale();
     const auto textOf = [this, buffer = std::string()](core::Distance d) mutable -> std::string_view {

@@ -37,7 +37,7 @@ public:
 
     // "Calcular": converts the boxes, shows each partial factor as it is known, then the sums;
     // false when it failed (and said so).
-    bool computeWallFactors();
+    bool calculate();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

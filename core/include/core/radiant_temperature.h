@@ -15,9 +15,11 @@ namespace core {
 inline constexpr double KELVIN_OFFSET = 273.15;
 
 // The six surface temperatures as typed, in degrees Celsius.
+// The six boxes' texts. The back wall's is read strictly, in the user's notation; the other five
+// leniently: the leading number, with "." as the point.
 struct SurfaceTemperatureTexts {
-    std::string back;   // read strictly, in the user's notation
-    std::string front;  // these five are read leniently: leading number, "." as the point
+    std::string back;
+    std::string front;
     std::string right;
     std::string left;
     std::string floor;
