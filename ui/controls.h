@@ -11,8 +11,6 @@
 #include <QString>
 #include <QWidget>
 
-class QWidget;
-
 namespace ui {
 
 enum class ControlKind {

@@ -54,7 +54,6 @@ void reportCalcError(Dialogs& dialogs, QWidget* parent, int code) {
     const QString text = QString::fromStdString(message.text);
     switch (message.icon) {
         case core::MessageIcon::Critical: dialogs.critical(parent, title, text); break;
-        case core::MessageIcon::Information: dialogs.information(parent, title, text); break;
         case core::MessageIcon::None: dialogs.plain(parent, title, text); break;
     }
 }

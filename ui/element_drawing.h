@@ -9,6 +9,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "core/six_directions.h"
+
 namespace ui {
 
 class ElementDrawing final : public QWidget {
@@ -16,7 +18,7 @@ class ElementDrawing final : public QWidget {
 
 public:
     // By direction: front, back, left, right, up, down (the order of core::Direction).
-    using Values = std::array<QString, 6>;
+    using Values = std::array<QString, core::kDirectionCount>;
 
     explicit ElementDrawing(QWidget* parent = nullptr);
     void setValues(const Values& values);

@@ -49,7 +49,7 @@ void ReportWindow::createConnections() {
 }
 
 void ReportWindow::showLines(const std::vector<std::string>& lines) {
-    while (controls_.list->count() > 0) delete controls_.list->takeItem(0);
+    controls_.list->clear();
     for (const std::string& line : lines) controls_.list->addItem(QString::fromStdString(line));
 }
 

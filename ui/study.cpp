@@ -14,6 +14,13 @@
 #include "ui/view_factor_window.h"
 
 namespace ui {
+namespace {
+
+// The windows besides the main one, in the order the program's end takes them down.
+constexpr WindowName kSecondaryWindows[] = {WindowName::formFrontal, WindowName::formPosterior, WindowName::formRelat,
+                                            WindowName::formConforto};
+
+}  // namespace
 
 using core::Distance;
 using core::Face;
@@ -152,8 +159,8 @@ void Study::showReport() {
     registry_.show(WindowName::formRelat);
 }
 
-bool Study::confirmClosing(QWidget* mainWindow) {
-    const bool confirmed = context_.dialogs.askYesNo(mainWindow, QString::fromUtf8("Encerrando o aplicativo..."),
+bool Study::confirmClosing(QWidget* boxParent) {
+    const bool confirmed = context_.dialogs.askYesNo(boxParent, QString::fromUtf8("Encerrando o aplicativo..."),
                                                      QString::fromUtf8("Tem certeza que deseja fechar o aplicativo?"));
     if (!confirmed) return false;
     context_.store.closingApp = true;

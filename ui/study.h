@@ -23,10 +23,6 @@ class MainWindow;
 class ViewFactorWindow;
 class ReportWindow;
 
-// The windows besides the main one.
-inline constexpr WindowName kSecondaryWindows[] = {WindowName::formFrontal, WindowName::formPosterior,
-                                                   WindowName::formRelat, WindowName::formConforto};
-
 enum class CloseAnswer { Accept, Ignore };
 
 // What the windows share: the store, the message boxes and the user's number notation.

@@ -17,7 +17,7 @@ float toKelvin(double celsius) {
 
 }  // namespace
 
-float planeRadiantTemperature(const std::array<RadiantTerm, 5>& terms) {
+float planeRadiantTemperature(const std::array<RadiantTerm, kFaceSurfaceCount>& terms) {
     // The square of a float is exact in double, so squaring it again rounds the fourth power once:
     // the correctly rounded T^4.
     const auto fourth = [](float kelvin) {

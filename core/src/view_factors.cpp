@@ -10,8 +10,9 @@ namespace core {
 namespace {
 
 // 1 / (2 pi), deliberately held as a float like the other stored quantities.
-double halfTurnConstant() { return toSingle(1.0 / (8.0 * std::atan(1.0))); }
+double inverseFullTurn() { return toSingle(1.0 / (8.0 * std::atan(1.0))); }
 
+// pow, as the formulas are written: pow(x, 0.5) may differ from sqrt in the last bit
 double squared(double x) { return std::pow(x, 2); }
 double squareRoot(double x) { return std::pow(x, 0.5); }
 
@@ -25,7 +26,7 @@ float ratio(float p, float q) {
 float parallelFactor(float a, float b, float c) {
     const double x = ratio(a, c);
     const double y = ratio(b, c);
-    const double k = halfTurnConstant();
+    const double k = inverseFullTurn();
     const double angleA = std::atan(x / squareRoot(1 + squared(y)));
     const double angleB = std::atan(y / squareRoot(1 + squared(x)));
     return toSingle((angleB * x / squareRoot(1 + squared(x)) + angleA * y / squareRoot(1 + squared(y))) * k);
@@ -34,7 +35,7 @@ float parallelFactor(float a, float b, float c) {
 float perpendicularFactor(float a, float b, float c) {
     const double x = ratio(a, b);
     const double y = ratio(c, b);
-    const double k = halfTurnConstant();
+    const double k = inverseFullTurn();
     if (y == 0.0) throw CalcError(kDivisionByZero);
     const double angleP = std::atan(1 / y);
     const double s = squareRoot(squared(x) + squared(y));

@@ -10,7 +10,7 @@ namespace core {
 // The program's own name, used as the title of the messages that have no title of their own.
 inline constexpr const char* kApplicationTitle = "Assimetria da Temperatura Radiante";
 
-enum class MessageIcon { None, Information, Critical };
+enum class MessageIcon { None, Critical };
 
 struct CalcErrorMessage {
     std::string title;

@@ -9,6 +9,7 @@
 
 #include "core/factor_store.h"
 #include "core/numeric.h"
+#include "core/wall_factors.h"
 
 namespace core {
 
@@ -43,7 +44,7 @@ struct RadiantTerm {
 };
 
 // t_pr from the five surfaces a face sees, their F_i T_i^4 added in the order given. Raises CalcError.
-float planeRadiantTemperature(const std::array<RadiantTerm, 5>& terms);
+float planeRadiantTemperature(const std::array<RadiantTerm, kFaceSurfaceCount>& terms);
 
 // t_pr of a face with factors `f`, looking at a wall at `facingWall` kelvin, the other four surfaces
 // as in `t`. Raises CalcError.
