@@ -19,6 +19,14 @@ struct ShapeSpec {
     const char* name;  // the design's name of the shape, which keeps the tables readable
     ShapeKind kind;
     int a, b, c, d;  // twips
+
+    // The same shape moved right: a line moves both its ends.
+    constexpr ShapeSpec shiftedRight(int twips) const {
+        ShapeSpec moved = *this;
+        moved.a += twips;
+        if (kind == ShapeKind::Line) moved.c += twips;
+        return moved;
+    }
 };
 
 // Paints `shapes` on `surface` before the surface paints itself; owned by the surface.

@@ -141,12 +141,7 @@ constexpr FacedShape kDrawing[] = {
 std::vector<ShapeSpec> drawingOf(Face face) {
     std::vector<ShapeSpec> shapes;
     for (const FacedShape& shape : kDrawing) {
-        ShapeSpec row = shape.front;
-        if (face == Face::Back) {
-            row.a += shape.backShift;
-            if (row.kind == ShapeKind::Line) row.c += shape.backShift;
-        }
-        shapes.push_back(row);
+        shapes.push_back(face == Face::Back ? shape.front.shiftedRight(shape.backShift) : shape.front);
     }
     return shapes;
 }
