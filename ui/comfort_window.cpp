@@ -13,6 +13,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
 
 #include "core/messages.h"
 #include "ui/comfort_map_view.h"
@@ -351,16 +353,21 @@ void ComfortWindow::showSituation(const core::StudyRoom& studyRoom) {
     } else {
         const core::NumberLocale locale = study_.context().locale();
         const core::Room& room = *studyRoom.room;
-        // as typed, not rounded: a room may be measured in any unit, 0,001 as well as 1000
+        // as typed, not rounded to a fixed place: a room may be measured in any unit
         const auto number = [&locale](double value) {
             return QString::fromStdString(core::formatNumber(value, locale));
+        };
+        // a sum to the decimals of its parts: 2,4 + 5,8 is 8,2, not the float sum's 8,200001
+        const auto sum = [&locale, &number](float first, float second) {
+            const std::optional<int> a = core::shownDecimals(first), b = core::shownDecimals(second);
+            const double total = static_cast<double>(first) + second;
+            return a && b ? shownNumber(total, std::max(*a, *b), locale) : number(total);
         };
         text = QString::fromUtf8(
                    "Sala de %1 × %2 × %3 (largura × comprimento × pé-direito); elemento a %4 da parede "
                    "esquerda, %5 da frontal e %6 do piso.")
-                   .arg(number(core::floorWidth(room)), number(core::floorLength(room)),
-                        number(static_cast<double>(room.up) + room.down), number(room.left), number(room.front),
-                        number(room.down));
+                   .arg(sum(room.left, room.right), sum(room.front, room.back), sum(room.up, room.down),
+                        number(room.left), number(room.front), number(room.down));
     }
     setSituation(text, studyRoom.ready() && !studyRoom.mismatched() ? Ink::Normal : Ink::Warning);
 }

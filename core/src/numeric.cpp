@@ -392,4 +392,11 @@ std::string formatNumber(double x, const NumberLocale& locale) {
     return text;
 }
 
+std::optional<int> shownDecimals(double x) {
+    const std::string text = formatNumber(x, NumberLocale{.decimalSeparator = ".", .groupSeparator = ""});
+    if (text.find('E') != std::string::npos) return std::nullopt;
+    const size_t point = text.find('.');
+    return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+}
+
 }  // namespace core

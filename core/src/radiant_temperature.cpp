@@ -10,9 +10,9 @@ namespace {
 
 // Below absolute zero T⁴ would count a very cold surface as a hot one: an invalid argument.
 float toKelvin(double celsius) {
-    const float kelvin = toSingle(celsius + KELVIN_OFFSET);
+    const double kelvin = celsius + KELVIN_OFFSET;
     if (kelvin < 0) throw CalcError(kInvalidArgument);
-    return kelvin;
+    return toSingle(kelvin);
 }
 
 }  // namespace

@@ -260,6 +260,14 @@ TEST(RoundHalfEven, SendsExactTiesToTheEvenNeighbour) {
     EXPECT_FALSE(std::signbit(roundHalfEven(-0.00004, 4)));
 }
 
+TEST(FormatNumber, CountsTheDecimalsItShows) {
+    const struct {
+        double x;
+        std::optional<int> decimals;
+    } cases[] = {{8, 0}, {8.25, 2}, {2.4f, 1}, {0.001f, 3}, {-1.5, 1}, {1.5e7, std::nullopt}, {1e-5, std::nullopt}};
+    for (const auto& c : cases) EXPECT_EQ(shownDecimals(c.x), c.decimals) << c.x;
+}
+
 TEST(FormatNumber, ShowsTheShortestTextInTheLocale) {
     const struct {
         double x;

@@ -171,7 +171,8 @@ class Program:
 
 
 def press(button):
-    """Presses the button as a screen reader does, and returns once the program has handled the click.
+    """Presses the button as a screen reader does, and returns once the program has taken the click
+    (for a click that opens a message box, while the box is open: wait for the box).
 
     Qt answers the press action with an animated click: the button goes down at once and the click
     comes later from the event loop, in the same pass that brings the button up again."""

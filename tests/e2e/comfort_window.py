@@ -97,6 +97,8 @@ def scenario(program):
         (c.name for c in e2e.descendants(main) if c.getRoleName() == "label"
          and c.description.startswith("Temperatura radiante plana da face frontal") and c.name != "N/D"), None))
     wait_for("the example room", lambda: directions(comfort)[0] == shown_front + " °C")
+    situation = label_containing(comfort, "Sala de", "the room the window analyses")
+    check(situation.startswith("Sala de 4 × 4,5 × 2,7 "), f"the example room is summed up as {situation!r}")
     share = map_share(comfort)
     check("%" in share, f"the map's share reads {share!r}")
 

@@ -14,7 +14,7 @@ doc=$prefix/share/doc/assimetria-radiante
 
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 # exactly the files the README's removal line names: none of the Debian files
-installed=$(cd "$prefix" && find . -type f | sort | tr '\n' ' ')
+installed=$(cd "$prefix" && find . -type f | LC_ALL=C sort | tr '\n' ' ')
 expected="./bin/assimetria-radiante ./share/applications/$id.desktop \
 ./share/icons/hicolor/scalable/apps/$id.svg ./share/man/man1/assimetria-radiante.1.gz \
 ./share/man/pt_BR/man1/assimetria-radiante.1.gz ./share/metainfo/$id.metainfo.xml "

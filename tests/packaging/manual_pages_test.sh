@@ -12,7 +12,7 @@ for page in "$@"; do
   warnings=$({
     groff -k -man -Tutf8 -ww -z "$page"
     groff -k -mtty-char -man -Tascii -ww -z "$page"
-  } 2>&1)
+  } 2>&1) || warnings="groff failed: $warnings"
   if [ -n "$warnings" ]; then
     failures=$((failures + 1))
     echo "FAIL: $page renders with warnings:"

@@ -81,6 +81,21 @@ private slots:
                  QString::fromUtf8("Temperatura radiante plana da face voltada para o teto, em °C"));
     }
 
+    void summarisesTheRoomAsItWasTyped() {
+        Study study;
+        study.click(WindowName::Form1, "Command1");
+        study.computeFactors(WindowName::formFrontal, {"1,5", "2,4", "5,8", "1,2", "0,02"});
+        study.click(WindowName::formFrontal, "Command2");
+        study.computeFactors(WindowName::formPosterior, {QString(), QString(), QString(), QString(), "0,08"});
+        study.typeTemperatures("20", "20", "20", "20", "30", "20");
+        study.click(WindowName::Form1, "Command3");
+        study.click(WindowName::Form1, "Command6");
+        // each sum to the decimals of its parts, not the float sums 8,200001 and 0,09999999
+        QCOMPARE(shown(study, "lb_situacao"),
+                 QString::fromUtf8("Sala de 8,2 × 0,1 × 2,7 (largura × comprimento × pé-direito); elemento a 2,4 da "
+                                   "parede esquerda, 0,02 da frontal e 1,2 do piso."));
+    }
+
     void refusesToMixTwoRooms() {
         Study study;
         studyTheCube(study, {"20", "20", "20", "20", "30", "20"});

@@ -83,4 +83,7 @@ inline constexpr int kPercentDecimals = 1;      // percentages of dissatisfied
 // Magnitudes from 1E+07 up (and below 1E-04) use exponent notation, e.g. "1,5E+07".
 std::string formatNumber(double x, const NumberLocale& locale);
 
+// How many decimals formatNumber shows of x ("8,25" two, "8" none); nullopt in exponent notation.
+std::optional<int> shownDecimals(double x);
+
 }  // namespace core

@@ -41,9 +41,10 @@ struct StudyRoom {
     // Which of the back face's d1..d4 (indexed by Distance, in its own frame) is not the front
     // face's mirrored: its d1 and d4 the front's, its d2 the front's d3 and its d3 the front's d2.
     std::array<bool, kBackFromFront.size()> backDiffers{};
-    // With distances that differ, the face to compute again. The back window takes the front
-    // window's d1..d4 when the front is computed: a back computed after the front then read d1..d4
-    // typed but never computed in the front, so the front goes first, and the back after it.
+    // With distances that differ, the face to compute again. The front's "Calcular" hands its
+    // d1..d4 to the back window, and so do the back window's opening and "Parede Posterior", with
+    // whatever the front boxes hold: a back computed after the front then read d1..d4 the front
+    // never computed, so the front goes first and the back after it; otherwise the back alone.
     bool frontOutdated = false;
     std::optional<Room> room;  // when both faces were computed for the same room
     std::optional<SurfaceKelvins> temperatures;
