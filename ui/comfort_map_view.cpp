@@ -171,16 +171,21 @@ QString ComfortMapView::describeAt(QPoint point) const {
     const int column = std::clamp((point.x() - plan.left()) * grid.columns / plan.width(), 0, grid.columns - 1);
     const int row = std::clamp((point.y() - plan.top()) * grid.rows / plan.height(), 0, grid.rows - 1);
     const core::FloorPoint centre = core::cellCentre(result_->request.room, grid, column, row);
-    const core::MapCell& cell = result_->cells[core::cellIndex(grid, column, row)];
-    const QString where =
-        QString::fromUtf8("A %1 da parede esquerda e %2 da parede frontal")
-            .arg(shownNumber(centre.x, kDistanceDecimals, locale_), shownNumber(centre.y, kDistanceDecimals, locale_));
-    if (!std::isfinite(cell.asymmetry)) return where + QString::fromUtf8(": não calculado");
-    const QString verdict = cell.meetsLimit ? QString::fromUtf8("atende ao limite de %1 K")
+    const core::MapCell& here = result_->cells[core::cellIndex(grid, column, row)];
+    // enough decimals to tell neighbouring cells apart, however small the room's unit makes them
+    const double cellSize = std::min(std::abs(core::floorWidth(result_->request.room)) / grid.columns,
+                                     std::abs(core::floorLength(result_->request.room)) / grid.rows);
+    const double wanted = std::ceil(-std::log10(cellSize));
+    const int decimals = std::isfinite(wanted) ? static_cast<int>(std::clamp(wanted, double{kDistanceDecimals}, 9.0))
+                                               : kDistanceDecimals;
+    const QString where = QString::fromUtf8("A %1 da parede esquerda e %2 da parede frontal")
+                              .arg(shownNumber(centre.x, decimals, locale_), shownNumber(centre.y, decimals, locale_));
+    if (!std::isfinite(here.asymmetry)) return where + QString::fromUtf8(": não calculado");
+    const QString verdict = here.meetsLimit ? QString::fromUtf8("atende ao limite de %1 K")
                                             : QString::fromUtf8("não atende ao limite de %1 K");
     return QString::fromUtf8("%1: assimetria de %2 K; %3")
-        .arg(where, shownNumber(cell.asymmetry, core::kTemperatureDecimals, locale_),
-             verdict.arg(shownNumber(cell.limit, core::kTemperatureDecimals, locale_)));
+        .arg(where, shownNumber(here.asymmetry, core::kTemperatureDecimals, locale_),
+             verdict.arg(shownNumber(here.limit, core::kTemperatureDecimals, locale_)));
 }
 
 void ComfortMapView::mouseMoveEvent(QMouseEvent* event) {

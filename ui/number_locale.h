@@ -15,7 +15,8 @@ using LocaleProvider = std::function<core::NumberLocale()>;
 // QLocale::system() follows LC_ALL, then LC_NUMERIC, then LANG.
 core::NumberLocale systemNumberLocale();
 
-// A point of the floor plan, in the room's unit, as the map names it under the pointer.
+// A point of the floor plan, in the room's unit, as the map names it under the pointer: at least
+// these decimals, more where the cells are smaller.
 inline constexpr int kDistanceDecimals = 2;
 
 // formatNumber(roundHalfEven(value, places)) as a QString.
