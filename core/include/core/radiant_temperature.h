@@ -15,8 +15,8 @@ namespace core {
 
 inline constexpr double KELVIN_OFFSET = 273.15;
 
-// The six surface temperatures as typed, in degrees Celsius. The back wall's is read strictly, in the user's notation; the other five
-// leniently: the leading number, with "." as the point.
+// The six surface temperatures as typed, in degrees Celsius. The back wall's is read strictly, in
+// the user's notation; the other five leniently: the leading number, with "." as the point.
 struct SurfaceTemperatureTexts {
     std::string back;
     std::string front;
