@@ -12,7 +12,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libxcb1-dev
   fonts-liberation2
   xvfb xauth dbus at-spi2-core python3-pyatspi openbox python3-xlib
-  desktop-file-utils appstream dpkg-dev file groff-base lintian
+  desktop-file-utils appstream dpkg-dev file groff-base lintian clang-format git
 )
 
 missing=()
