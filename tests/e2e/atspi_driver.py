@@ -20,6 +20,10 @@ TITLE_FRONT = "Parede Frontal - Fator de Forma"
 TITLE_BACK = "Parede Posterior - Fator de Forma"
 TITLE_REPORT = "Form2"
 TITLE_COMFORT = "Conforto Radiante"
+WINDOW_TITLES = (TITLE_MAIN, TITLE_FRONT, TITLE_BACK, TITLE_REPORT, TITLE_COMFORT)
+OPEN_FRONT = "Fator de Forma - Parede Frontal"  # the main window's button
+CLOSING_TITLE = "Encerrando o aplicativo..."
+CLOSING_TEXT = "Tem certeza que deseja fechar o aplicativo?"
 
 ACCESSIBILITY_BUS = "/usr/share/dbus-1/services/org.a11y.Bus.service"  # started on demand by D-Bus
 # what a test that also uses window_manager.py needs
@@ -148,6 +152,15 @@ class Program:
             if child is not None and child.getRoleName() == "frame" and child.name == title:
                 return showing(child)
         return None
+
+    def shown_titles(self):
+        """The titles of the program's windows shown now."""
+        return {title for title in WINDOW_TITLES if self.shown_window(title)}
+
+    def leave(self):
+        """Ends the program as a user does: the main window's "Sair", then "Sim"."""
+        press(find(self.window(TITLE_MAIN), "push button", "Sair"))
+        self.answer(CLOSING_TITLE, CLOSING_TEXT, "Sim")
 
     def boxes(self):
         return [c for c in self.app if c is not None and c.getRoleName() in ("alert", "dialog")]

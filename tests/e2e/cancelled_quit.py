@@ -16,19 +16,13 @@ import os
 import sys
 
 import atspi_driver as e2e
-from atspi_driver import TITLE_BACK, TITLE_FRONT, TITLE_MAIN, TITLE_REPORT, check, find, press, wait_for
+from atspi_driver import CLOSING_TEXT, CLOSING_TITLE, OPEN_FRONT, TITLE_FRONT, TITLE_MAIN, check, find, press, wait_for
 
 PROGRAM = sys.argv[1]
-CLOSING_TITLE = "Encerrando o aplicativo..."
-CLOSING_TEXT = "Tem certeza que deseja fechar o aplicativo?"
-OPEN_FRONT = "Fator de Forma - Parede Frontal"
 DISTANCES = {"d1:": "1,6", "d2:": "1", "d3:": "3", "d4:": "1,1", "d5:": "2"}
 FACTORS = {"Total = ": "1", "Frontal: ": "0,3965", "Teto: ": "0,138", "Piso: ": "0,2092",
            "Lat. Esq.: ": "0,2169", "Lat. Dir.: ": "0,0394"}
 
-
-def shown_windows(program):
-    return {title for title in (TITLE_MAIN, TITLE_FRONT, TITLE_BACK, TITLE_REPORT) if program.shown_window(title)}
 
 
 def front_state(front):
@@ -65,7 +59,7 @@ def answered_no(desktop, program):
     press(find(main, "push button", "Sair"))
     program.answer(CLOSING_TITLE, CLOSING_TEXT, "Não")
     check(program.process.poll() is None, "the program ended on 'Não'")
-    shown = shown_windows(program)
+    shown = program.shown_titles()
     check(shown == {TITLE_MAIN, TITLE_FRONT}, f"after 'Não' the windows shown are {sorted(shown)}")
     check_front_kept(front, "after 'Não'")
 
@@ -92,7 +86,7 @@ def frames_closed_under_the_question(desktop, program):
         titles = [box.name for box in program.boxes()]
         check(titles == [CLOSING_TITLE], f"after the close of {title!r} under the question the boxes are {titles!r}")
     program.answer(CLOSING_TITLE, CLOSING_TEXT, "Não")
-    shown = shown_windows(program)
+    shown = program.shown_titles()
     check(shown == {TITLE_MAIN, TITLE_FRONT}, f"after 'Não' the windows shown are {sorted(shown)}")
     check_front_kept(front, "after 'Não'")
     press(find(main, "push button", "Sair"))

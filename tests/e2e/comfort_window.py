@@ -54,7 +54,7 @@ def type_temperatures(main, texts):
 
 
 def compute_room(program, main, front_distances, back_d5):
-    press(find(main, "push button", "Fator de Forma - Parede Frontal"))
+    press(find(main, "push button", e2e.OPEN_FRONT))
     front = program.window(TITLE_FRONT)
     for box, text in zip(["d1:", "d2:", "d3:", "d4:", "d5:"], front_distances):
         e2e.type_into(front, find(front, "text", prefix=box).name, text)
@@ -102,8 +102,7 @@ def scenario(program):
     share = map_share(comfort)
     check("%" in share, f"the map's share reads {share!r}")
 
-    press(find(main, "push button", "Sair"))
-    program.answer("Encerrando o aplicativo...", "Tem certeza que deseja fechar o aplicativo?", "Sim")
+    program.leave()
 
 
 def body():

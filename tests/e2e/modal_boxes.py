@@ -13,7 +13,8 @@ Usage: modal_boxes.py PROGRAM
 import sys
 
 import atspi_driver as e2e
-from atspi_driver import TITLE_BACK, TITLE_COMFORT, TITLE_FRONT, TITLE_MAIN, TITLE_REPORT, check, find, press
+from atspi_driver import (CLOSING_TEXT, CLOSING_TITLE, OPEN_FRONT, TITLE_COMFORT, TITLE_FRONT, TITLE_MAIN, TITLE_REPORT,
+                          check, find, press)
 
 PROGRAM = sys.argv[1]
 ERROR_TITLE = "Erro!"
@@ -21,20 +22,13 @@ ERROR_TEXT = "Verifique se os valores digitados são números válidos. Código 
 GUARD_TITLE = "Calcule os fatores de forma!"
 GUARD_TEXT = ("Você deve calcular os fatores de forma antes de solicitar o cálculo das temperaturas radiantes "
               "planas.")
-CLOSING_TITLE = "Encerrando o aplicativo..."
-CLOSING_TEXT = "Tem certeza que deseja fechar o aplicativo?"
-OPEN_FRONT = "Fator de Forma - Parede Frontal"
 DISTANCES = {"d1": "1,6", "d2": "1", "d3": "3", "d4": "1,1", "d5": "2"}
 
-
-def shown_windows(program):
-    titles = (TITLE_MAIN, TITLE_FRONT, TITLE_BACK, TITLE_REPORT, TITLE_COMFORT)
-    return {title for title in titles if program.shown_window(title)}
 
 
 def press_blocked(program, box_title, window_title, button):
     """Presses a button behind the open box and checks that it did nothing."""
-    before = shown_windows(program)
+    before = program.shown_titles()
     press(find(program.window(window_title), "push button", button))
     what = f"{window_title!r} {button!r} pressed under {box_title!r}"
     check(program.process.poll() is None, f"the program ended (status {program.process.returncode}) on {what}")
@@ -49,7 +43,7 @@ def press_blocked(program, box_title, window_title, button):
         raise e2e.StudyFailed(f"{what} asked {CLOSING_TITLE!r}; after 'Sim' the program "
                               + ("is still running" if status is None else f"ended with status {status}"))
     check(titles == [box_title], f"boxes open after {what}: {titles!r}")
-    after = shown_windows(program)
+    after = program.shown_titles()
     check(after == before, f"{what} changed the windows shown from {sorted(before)} to {sorted(after)}")
 
 
@@ -61,11 +55,6 @@ def type_distances(front, distances):
 def open_front(program, main):
     press(find(main, "push button", OPEN_FRONT))
     return program.window(TITLE_FRONT)
-
-
-def leave(program, main):
-    press(find(main, "push button", "Sair"))
-    program.answer(CLOSING_TITLE, CLOSING_TEXT, "Sim")
 
 
 def under_the_error_box(program):
@@ -85,7 +74,7 @@ def under_the_error_box(program):
     press(find(front, "push button", "Calcular"))
     total = e2e.wait_caption(front, "Total = ")
     check(total == "Total = 1", f"after the error box the front total reads {total!r}")
-    leave(program, main)
+    program.leave()
 
 
 def under_the_guard_box(program):
@@ -97,7 +86,7 @@ def under_the_guard_box(program):
     program.answer(GUARD_TITLE, GUARD_TEXT, "OK")
     front = open_front(program, main)
     check(e2e.text_of(front, "d1:") == "", "a front window opened after the guard box is not new")
-    leave(program, main)
+    program.leave()
 
 
 def under_the_closing_question(program):
@@ -112,12 +101,12 @@ def under_the_closing_question(program):
                            (TITLE_FRONT, "Parede Posterior"), (TITLE_MAIN, OPEN_FRONT), (TITLE_COMFORT, "Fechar")):
         press_blocked(program, CLOSING_TITLE, window, button)
     program.answer(CLOSING_TITLE, CLOSING_TEXT, "Não")
-    check(shown_windows(program) == {TITLE_MAIN, TITLE_FRONT, TITLE_COMFORT}, "the windows changed on the answer 'Não'")
+    check(program.shown_titles() == {TITLE_MAIN, TITLE_FRONT, TITLE_COMFORT}, "the windows changed on the answer 'Não'")
     press(find(main, "push button", "Relatório"))
     program.window(TITLE_REPORT)
     press(find(front, "push button", "Fechar"))
     e2e.wait_for("the front window to hide", lambda: not program.shown_window(TITLE_FRONT))
-    leave(program, main)
+    program.leave()
 
 
 def body():

@@ -142,8 +142,7 @@ def run_study(program):
         check(lines[index] == line, f"report line {index + 1} is {lines[index]!r}, expected {line!r}")
     screenshot("report", "Form2")
 
-    press(find(main, "push button", "Sair"))
-    program.answer("Encerrando o aplicativo...", "Tem certeza que deseja fechar o aplicativo?", "Sim")
+    program.leave()
 
 
 def main():

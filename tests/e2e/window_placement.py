@@ -19,10 +19,10 @@ import os
 import sys
 
 import atspi_driver as e2e
-from atspi_driver import TITLE_BACK, TITLE_COMFORT, TITLE_FRONT, TITLE_MAIN, TITLE_REPORT, check, find, press, wait_for
+from atspi_driver import (OPEN_FRONT, TITLE_BACK, TITLE_COMFORT, TITLE_FRONT, TITLE_MAIN, TITLE_REPORT, check, find,
+                          press, wait_for)
 
 PROGRAM = sys.argv[1]
-OPEN_FRONT = "Fator de Forma - Parede Frontal"
 KEEP_CLEAR_TOP = 294  # pixels at scale 1: where the results and buttons start in the main window
 # of that region: the program keeps clear a region a few pixels off the one measured here
 COVER_TOLERANCE = 0.01
@@ -130,8 +130,7 @@ def on_screen(size, scale, folder):
         def study(program):
             place = Placement(program, desktop, label, scale, folder)
             moved_and_reopened(place, open_all(place))
-            place.press(TITLE_MAIN, "Sair")
-            program.answer("Encerrando o aplicativo...", "Tem certeza que deseja fechar o aplicativo?", "Sim")
+            program.leave()
         e2e.run_to_exit(PROGRAM, study, env)
     finally:
         if desktop is not None:
