@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QToolTip>
 
+#include "ui/comfort_verdict.h"
 #include "ui/number_locale.h"
 
 namespace ui {
@@ -155,7 +156,7 @@ void ComfortMapView::paintLegend(QPainter& painter) const {
     const auto tick = [&](float value) {
         const int y = bar.bottom() - static_cast<int>(std::lround(value / scaleMax_ * (bar.height() - 1)));
         painter.drawLine(bar.right() + 1, y, bar.right() + 3, y);
-        const QString text = shownNumber(value, core::kTemperatureDecimals, locale_) + " K";
+        const QString text = kelvins(value, locale_);
         const int baseline = std::clamp(y + metrics.ascent() / 2, bar.top() + metrics.ascent(), bar.bottom());
         painter.drawText(bar.right() + 5, baseline, text);
     };

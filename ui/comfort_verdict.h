@@ -4,8 +4,6 @@
 // dissatisfied for each kind of asymmetry that may cause it, and whether it meets that kind's
 // acceptance limit, judged on the value as shown.
 
-#include <span>
-
 #include <QString>
 #include <QStringList>
 
@@ -25,14 +23,13 @@ struct ComfortVerdictText {
 // The walls' verdict: a warm wall and a cool wall, numbers in the user's notation.
 ComfortVerdictText comfortVerdict(double asymmetry, const core::NumberLocale& locale);
 
-// The verdict for the given kinds, named as the caller calls them.
-struct NamedKind {
-    core::AsymmetryKind kind;
-    const char* name;
-};
-ComfortVerdictText comfortVerdict(double asymmetry, std::span<const NamedKind> kinds, const core::NumberLocale& locale);
-
 // One kind's line, e.g. "parede fria: 0,9 %; atende ao limite de 10 K".
-QString verdictLine(const core::AsymmetryVerdict& verdict, const char* name, const core::NumberLocale& locale);
+QString verdictLine(const core::AsymmetryVerdict& verdict, const core::NumberLocale& locale);
+
+// How the program names a kind: "parede quente", "teto frio"…
+const char* kindName(core::AsymmetryKind kind);
+
+// A temperature difference as shown, e.g. "5,66 K".
+QString kelvins(double value, const core::NumberLocale& locale);
 
 }  // namespace ui

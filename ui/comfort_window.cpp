@@ -62,22 +62,7 @@ constexpr AxisRow kAxisRows[] = {
     {AsymmetryAxis::LeftRight, "lb_assimetria_esquerda_direita",  "lb_veredito_esquerda_direita",  "Esquerda – direita:",  "esquerda – direita"},
     {AsymmetryAxis::Vertical,  "lb_assimetria_vertical",          "lb_veredito_vertical",          "Vertical (teto – piso):", "vertical (teto – piso)"},
 };
-
-// How each kind is named in a verdict line.
-constexpr NamedKind kKindNames[] = {
-    {core::AsymmetryKind::WarmWall, "parede quente"},
-    {core::AsymmetryKind::CoolWall, "parede fria"},
-    {core::AsymmetryKind::WarmCeiling, "teto quente"},
-    {core::AsymmetryKind::CoolCeiling, "teto frio"},
-};
 // clang-format on
-
-const char* nameOf(core::AsymmetryKind kind) {
-    for (const NamedKind& named : kKindNames) {
-        if (named.kind == kind) return named.name;
-    }
-    return "";
-}
 
 constexpr int kProgressDelayMs = 100;
 constexpr int kProgressTickMs = 50;
@@ -114,10 +99,6 @@ QString distanceNames(const decltype(core::StudyRoom::backDiffers)& differs) {
         if (differs[i]) listed << names[i];
     }
     return listed.join(", ");
-}
-
-QString kelvins(double value, const core::NumberLocale& locale) {
-    return shownNumber(value, core::kTemperatureDecimals, locale) + " K";
 }
 
 QString limitOf(AsymmetryAxis axis, core::WarmerSide warmer, const core::NumberLocale& locale) {
@@ -423,7 +404,7 @@ void ComfortWindow::showAnalysis(const core::ComfortAnalysis& analysis) {
         controls_.asymmetry[i]->setText(kelvins(axis->asymmetry.value, locale));
         QStringList lines;
         for (const core::AsymmetryVerdict& verdict : axis->verdicts) {
-            lines << verdictLine(verdict, nameOf(verdict.kind), locale);
+            lines << verdictLine(verdict, locale);
         }
         controls_.verdict[i]->setText(lines.join('\n'));
     }
