@@ -44,6 +44,12 @@ QRect availableFor(const QWidget* window, QPoint near) {
     return screen ? screen->availableGeometry() : QRect();
 }
 
+void fitToScreen(QWidget* window, const QMargins& margins, const QRect& available) {
+    if (!window->property(kMayShrinkProperty).toBool()) return;
+    const QSize room = available.size().shrunkBy(margins);
+    window->resize(window->size().boundedTo(room).expandedTo(window->minimumSize()));
+}
+
 // Once the frame is known, brings a frame the first guess left partly off screen back inside.
 class FrameCheck final : public QObject {
 public:
@@ -108,16 +114,6 @@ QPoint secondaryFramePosition(const QRect& mainFrame, const QRect& keepClear, QS
     }
     return bestPlace;
 }
-
-namespace {
-
-void fitToScreen(QWidget* window, const QMargins& margins, const QRect& available) {
-    if (!window->property(kMayShrinkProperty).toBool()) return;
-    const QSize room = available.size().shrunkBy(margins);
-    window->resize(window->size().boundedTo(room).expandedTo(window->minimumSize()));
-}
-
-}  // namespace
 
 void placeMainWindow(QWidget* window) {
     const QPoint wanted = window->pos();

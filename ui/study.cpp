@@ -62,8 +62,7 @@ void Study::place(WindowName name, QWidget* window) {
     }
     std::vector<QRect> others;
     for (WindowName other : kSecondaryWindows) {
-        const QWidget* shown = registry_.find(other);
-        if (other != name && shown && shown->isVisible()) others.push_back(shown->frameGeometry());
+        if (other != name && registry_.isShown(other)) others.push_back(registry_.find(other)->frameGeometry());
     }
     placeBesideMainWindow(window, registry_.find(WindowName::Form1), others);
 }
