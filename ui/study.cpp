@@ -6,12 +6,12 @@
 #include <QPushButton>
 
 #include "core/report.h"
-#include "ui/comfort_window.h"
-#include "ui/dialogs.h"
-#include "ui/main_window.h"
-#include "ui/placement.h"
-#include "ui/report_window.h"
-#include "ui/view_factor_window.h"
+#include "ui/platform/dialogs.h"
+#include "ui/platform/placement.h"
+#include "ui/windows/comfort_window.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/report_window.h"
+#include "ui/windows/view_factor_window.h"
 
 namespace ui {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "core/factor_store.h"
 #include "core/wall_factors.h"
-#include "ui/number_locale.h"
+#include "ui/text/number_locale.h"
 #include "ui/window_registry.h"
 
 class QCloseEvent;

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "study_fixture.h"
-#include "ui/comfort_map_view.h"
+#include "ui/widgets/comfort_map_view.h"
 #include "ui_test_main.h"
 
 using namespace ui_testing;

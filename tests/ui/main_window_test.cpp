@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "study_fixture.h"
-#include "ui/dialogs.h"
+#include "ui/platform/dialogs.h"
 #include "ui_test_main.h"
 
 using namespace ui_testing;

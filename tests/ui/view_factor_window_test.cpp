@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "study_fixture.h"
-#include "ui/view_factor_window.h"
+#include "ui/windows/view_factor_window.h"
 #include "ui_test_main.h"
 
 using namespace ui_testing;

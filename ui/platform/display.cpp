@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/display.h"
+#include "ui/platform/display.h"
 
 #include <QString>
 #include <QStringList>

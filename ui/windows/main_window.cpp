@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/main_window.h"
+#include "ui/windows/main_window.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -7,14 +7,14 @@
 #include <QPushButton>
 
 #include "core/messages.h"
-#include "ui/comfort_verdict.h"
-#include "ui/controls.h"
-#include "ui/dialogs.h"
-#include "ui/lenient_note.h"
-#include "ui/placement.h"
-#include "ui/sketch.h"
+#include "ui/platform/dialogs.h"
+#include "ui/platform/placement.h"
 #include "ui/study.h"
-#include "ui/twips.h"
+#include "ui/text/comfort_verdict.h"
+#include "ui/text/lenient_note.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/sketch.h"
+#include "ui/widgets/twips.h"
 
 namespace ui {
 namespace {

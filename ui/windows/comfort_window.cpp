@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/comfort_window.h"
+#include "ui/windows/comfort_window.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -17,14 +17,14 @@
 #include <optional>
 
 #include "core/messages.h"
-#include "ui/comfort_map_view.h"
-#include "ui/comfort_verdict.h"
-#include "ui/controls.h"
-#include "ui/element_drawing.h"
-#include "ui/map_job.h"
-#include "ui/number_locale.h"
-#include "ui/placement.h"
+#include "ui/jobs/map_job.h"
+#include "ui/platform/placement.h"
 #include "ui/study.h"
+#include "ui/text/comfort_verdict.h"
+#include "ui/text/number_locale.h"
+#include "ui/widgets/comfort_map_view.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/element_drawing.h"
 
 namespace ui {
 namespace {

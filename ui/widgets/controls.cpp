@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/controls.h"
+#include "ui/widgets/controls.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -9,7 +9,7 @@
 
 #include <limits>
 
-#include "ui/twips.h"
+#include "ui/widgets/twips.h"
 
 namespace ui {
 namespace {

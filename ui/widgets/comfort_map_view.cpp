@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/comfort_map_view.h"
+#include "ui/widgets/comfort_map_view.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,8 +9,8 @@
 #include <QPainterPath>
 #include <QToolTip>
 
-#include "ui/comfort_verdict.h"
-#include "ui/number_locale.h"
+#include "ui/text/comfort_verdict.h"
+#include "ui/text/number_locale.h"
 
 namespace ui {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/view_factor_window.h"
+#include "ui/windows/view_factor_window.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <vector>
 
-#include "ui/controls.h"
-#include "ui/dialogs.h"
-#include "ui/sketch.h"
+#include "ui/platform/dialogs.h"
 #include "ui/study.h"
-#include "ui/twips.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/sketch.h"
+#include "ui/widgets/twips.h"
 
 namespace ui {
 namespace {

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/report_window.h"
+#include "ui/windows/report_window.h"
 
 #include <QCloseEvent>
 #include <QListWidget>
 #include <QPushButton>
 
-#include "ui/controls.h"
 #include "ui/study.h"
-#include "ui/twips.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/twips.h"
 
 namespace ui {
 namespace {

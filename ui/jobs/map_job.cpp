@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/map_job.h"
+#include "ui/jobs/map_job.h"
 
 #include <algorithm>
 #include <atomic>
