@@ -42,7 +42,7 @@ private slots:
             QVERIFY(study.control<QLineEdit>(WindowName::Form1, box)->text().isEmpty());
         }
         QCOMPARE(resultCaptions(study), QStringList({"N/D", "N/D", "N/D"}));
-        QVERIFY(!study.registry().isPresent(WindowName::formFrontal));
+        QVERIFY(!study.isPresent(WindowName::formFrontal));
 
         // a box takes any text, however long; only "Calcular" judges it
         const QString longText(40000, '9');

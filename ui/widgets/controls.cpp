@@ -17,38 +17,6 @@ namespace {
 const QColor kRedInk(255, 0, 0);
 const QColor kDesktop(0x3A, 0x6E, 0xA5);
 
-QWidget* createWidget(const ControlSpec& row, QWidget* parent) {
-    const QString text = QString::fromUtf8(row.text);
-    switch (row.kind) {
-        case ControlKind::Label:
-        case ControlKind::AutoLabel:
-        case ControlKind::WrapLabel: {
-            auto* label = new QLabel(parent);
-            label->setTextFormat(Qt::PlainText);
-            label->setText(text);
-            label->setWordWrap(row.kind == ControlKind::WrapLabel);
-            label->setAlignment((row.style & kCentred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-            label->setProperty("autoSize", row.kind != ControlKind::Label);
-            return label;
-        }
-        case ControlKind::TextBox: {
-            auto* box = new QLineEdit(parent);
-            box->setMaxLength(std::numeric_limits<int>::max());  // any text: it is judged only when converted
-            box->setText(text);
-            return box;
-        }
-        case ControlKind::Button: {
-            auto* button = new QPushButton(text, parent);
-            button->setAutoDefault(false);
-            button->setDefault(false);
-            return button;
-        }
-        case ControlKind::Frame: return new QGroupBox(text, parent);
-        case ControlKind::List: return new QListWidget(parent);
-    }
-    return nullptr;
-}
-
 void applyStyle(QWidget* widget, unsigned style) {
     if (style & kBold) {
         QFont font = widget->font();
@@ -67,7 +35,50 @@ void applyStyle(QWidget* widget, unsigned style) {
     if (style & kDisabled) widget->setEnabled(false);
 }
 
+// What every control takes from its row once it exists.
+template <class T>
+T* finish(T* widget, const ControlSpec& row) {
+    widget->setObjectName(QString::fromUtf8(row.name));
+    widget->setGeometry(twipsRect(row.place.left, row.place.top, row.place.width, row.place.height));
+    applyStyle(widget, row.style);
+    if (row.toolTip) widget->setToolTip(QString::fromUtf8(row.toolTip));
+    if (row.accessibleName) widget->setAccessibleName(QString::fromUtf8(row.accessibleName));
+    if (row.accessibleDescription) widget->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
+    fitLabel(widget);
+    return widget;
+}
+
 }  // namespace
+
+QLabel* createLabel(QWidget* parent, const ControlSpec& row) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(QString::fromUtf8(row.text));
+    label->setWordWrap((row.style & kWrap) == kWrap);
+    label->setAlignment((row.style & kCentred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    label->setProperty("autoSize", (row.style & kAutoSize) != 0);
+    return finish(label, row);
+}
+
+QLineEdit* createTextBox(QWidget* parent, const ControlSpec& row) {
+    auto* box = new QLineEdit(parent);
+    box->setMaxLength(std::numeric_limits<int>::max());  // any text: it is judged only when converted
+    box->setText(QString::fromUtf8(row.text));
+    return finish(box, row);
+}
+
+QPushButton* createButton(QWidget* parent, const ControlSpec& row) {
+    auto* button = new QPushButton(QString::fromUtf8(row.text), parent);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return finish(button, row);
+}
+
+QGroupBox* createFrame(QWidget* parent, const ControlSpec& row) {
+    return finish(new QGroupBox(QString::fromUtf8(row.text), parent), row);
+}
+
+QListWidget* createList(QWidget* parent, const ControlSpec& row) { return finish(new QListWidget(parent), row); }
 
 void fitLabel(QWidget* widget) {
     auto* label = qobject_cast<QLabel*>(widget);
@@ -79,29 +90,8 @@ void fitLabel(QWidget* widget) {
     }
 }
 
-void BuiltControls::missing(const char* name) { qFatal("no control %s of the expected kind", name); }
-
-void chainTabOrder(const BuiltControls& controls, std::span<const char* const> names) {
-    for (size_t i = 0; i + 1 < names.size(); ++i)
-        QWidget::setTabOrder(controls.get(names[i]), controls.get(names[i + 1]));
-}
-
-BuiltControls buildControls(QWidget* window, std::span<const ControlSpec> rows) {
-    QHash<QString, QWidget*> controls;
-    for (const ControlSpec& row : rows) {
-        QWidget* parent = row.parent ? controls.value(QString::fromUtf8(row.parent), window) : window;
-        QWidget* widget = createWidget(row, parent);
-        const QString name = QString::fromUtf8(row.name);
-        widget->setObjectName(name);
-        widget->setGeometry(twipsRect(row.place.left, row.place.top, row.place.width, row.place.height));
-        applyStyle(widget, row.style);
-        if (row.toolTip) widget->setToolTip(QString::fromUtf8(row.toolTip));
-        if (row.accessibleName) widget->setAccessibleName(QString::fromUtf8(row.accessibleName));
-        if (row.accessibleDescription) widget->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
-        fitLabel(widget);
-        controls.insert(name, widget);
-    }
-    return BuiltControls(std::move(controls));
+void chainTabOrder(std::span<QWidget* const> controls) {
+    for (size_t i = 0; i + 1 < controls.size(); ++i) QWidget::setTabOrder(controls[i], controls[i + 1]);
 }
 
 }  // namespace ui

@@ -1,27 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The windows' layouts as tables: each control with its kind, text, place (in twips) and look.
-// `buildControls` creates them in table order, named after the table, so tests and assistive
-// technologies find them by name; each window then binds them once into typed handles.
+// The windows' controls, each created from its row: its text, place (in twips) and look. Each
+// creation returns the typed control, which the window keeps; its name is the object name tests
+// and assistive technologies find it by.
 
+#include <initializer_list>
 #include <span>
 
 #include <QColor>
-#include <QHash>
-#include <QString>
 #include <QWidget>
 
-namespace ui {
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
 
-enum class ControlKind {
-    Label,      // fixed size
-    AutoLabel,  // sizes itself to its caption
-    WrapLabel,  // keeps its width, grows in height to wrap its caption
-    TextBox,
-    Button,
-    Frame,  // a captioned group; later rows name it as their parent
-    List,
-};
+namespace ui {
 
 enum ControlStyle : unsigned {
     kPlain = 0,
@@ -31,6 +26,8 @@ enum ControlStyle : unsigned {
     kHighlightText = 1u << 3,  // the system highlight colour
     kDesktopText = 1u << 4,    // a colour standing for the system desktop colour
     kDisabled = 1u << 5,
+    kAutoSize = 1u << 6,          // a label that sizes itself to its caption
+    kWrap = 1u << 7 | kAutoSize,  // a label that keeps its width and grows in height to wrap
 };
 
 struct Place {
@@ -41,40 +38,25 @@ struct Place {
 
 struct ControlSpec {
     const char* name;
-    ControlKind kind;
     const char* text = "";
     Place place;
     unsigned style = kPlain;
-    const char* parent = nullptr;  // a Frame row's name, or the client area
     const char* toolTip = nullptr;
     const char* accessibleName = nullptr;         // what a screen reader calls it
     const char* accessibleDescription = nullptr;  // for labels whose name is their value
 };
 
-// What a table built, by name. Read once, while a window binds its handles.
-class BuiltControls {
-public:
-    explicit BuiltControls(QHash<QString, QWidget*> byName) : byName_(std::move(byName)) {}
+QLabel* createLabel(QWidget* parent, const ControlSpec& row);
+QLineEdit* createTextBox(QWidget* parent, const ControlSpec& row);   // takes any text
+QPushButton* createButton(QWidget* parent, const ControlSpec& row);  // neither default nor auto-default
+QGroupBox* createFrame(QWidget* parent, const ControlSpec& row);     // a captioned group
+QListWidget* createList(QWidget* parent, const ControlSpec& row);
 
-    // The control of that name and type; a table that lacks it is a programming error.
-    template <class T = QWidget>
-    T* get(const char* name) const {
-        T* control = qobject_cast<T*>(byName_.value(QString::fromUtf8(name)));
-        if (!control) missing(name);
-        return control;
-    }
-
-private:
-    [[noreturn]] static void missing(const char* name);
-
-    QHash<QString, QWidget*> byName_;
-};
-
-// Creates the controls of `rows` in `window`.
-BuiltControls buildControls(QWidget* window, std::span<const ControlSpec> rows);
-
-// Sets the Tab order of the named controls, in that order.
-void chainTabOrder(const BuiltControls& controls, std::span<const char* const> names);
+// Sets the Tab order of `controls`, in that order.
+void chainTabOrder(std::span<QWidget* const> controls);
+inline void chainTabOrder(std::initializer_list<QWidget*> controls) {
+    chainTabOrder({controls.begin(), controls.size()});
+}
 
 // The ink of a text the user should look at again: a box not read whole, a missing computation.
 // Dark enough to read on the window, and not the red of the partial factors.

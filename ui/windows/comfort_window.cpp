@@ -19,7 +19,6 @@
 #include "core/messages.h"
 #include "ui/jobs/map_job.h"
 #include "ui/platform/placement.h"
-#include "ui/study.h"
 #include "ui/text/comfort_verdict.h"
 #include "ui/text/number_locale.h"
 #include "ui/widgets/comfort_map_view.h"
@@ -114,8 +113,11 @@ const AxisRow& rowOf(AsymmetryAxis axis) {
 
 }  // namespace
 
-ComfortWindow::ComfortWindow(Study& study)
-    : study_(study), mapJob_(new MapJob(this)), progressDelay_(new QTimer(this)), progressTick_(new QTimer(this)) {
+ComfortWindow::ComfortWindow(AppContext context)
+    : context_(std::move(context)),
+      mapJob_(new MapJob(this)),
+      progressDelay_(new QTimer(this)),
+      progressTick_(new QTimer(this)) {
     setObjectName("formConforto");
     setWindowTitle(QString::fromUtf8("Conforto Radiante"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -272,17 +274,8 @@ void ComfortWindow::layOutScrolling(QWidget* top, QLayout* columns) {
 }
 
 void ComfortWindow::createConnections() {
-    study_.onPressed(controls_.fechar, this, [this] { study_.hide(WindowName::formConforto); });
-    connect(controls_.mapAxis, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!study_.mayAct()) {
-            // chosen behind an open box: put the choice back
-            const QSignalBlocker blocker(controls_.mapAxis);
-            controls_.mapAxis->setCurrentIndex(mapAxisIndex_);
-            return;
-        }
-        mapAxisIndex_ = index;
-        startMap();
-    });
+    connect(controls_.fechar, &QPushButton::clicked, this, &ComfortWindow::closeRequested);
+    connect(controls_.mapAxis, &QComboBox::currentIndexChanged, this, &ComfortWindow::mapAxisChosen);
     connect(mapJob_, &MapJob::finished, this, &ComfortWindow::showMap);
     progressDelay_->setSingleShot(true);
     progressDelay_->setInterval(kProgressDelayMs);
@@ -291,8 +284,18 @@ void ComfortWindow::createConnections() {
     connect(progressTick_, &QTimer::timeout, this, [this] { controls_.mapProgress->setValue(mapJob_->rowsDone()); });
 }
 
+void ComfortWindow::drawChosenMap() {
+    mapAxisIndex_ = controls_.mapAxis->currentIndex();
+    startMap();
+}
+
+void ComfortWindow::keepMapAxis() {
+    const QSignalBlocker blocker(controls_.mapAxis);
+    controls_.mapAxis->setCurrentIndex(mapAxisIndex_);
+}
+
 void ComfortWindow::refresh() {
-    const core::StudyRoom studyRoom = core::studyRoomOf(study_.context().store);
+    const core::StudyRoom studyRoom = core::studyRoomOf(context_.store);
     showSituation(studyRoom);
     shownStudy_.reset();
     mapJob_->cancel();
@@ -332,7 +335,7 @@ void ComfortWindow::showSituation(const core::StudyRoom& studyRoom) {
                    "para não misturar duas salas.")
                    .arg(distanceNames(studyRoom.backDiffers), QString::fromUtf8(again));
     } else {
-        const core::NumberLocale locale = study_.context().locale();
+        const core::NumberLocale locale = context_.locale();
         const core::Room& room = *studyRoom.room;
         // as typed, not rounded to a fixed place: a room may be measured in any unit
         const auto number = [&locale](double value) {
@@ -377,7 +380,7 @@ void ComfortWindow::clearValues() {
 
 // Over cleared values: what the analysis reached before a failure stays shown.
 void ComfortWindow::showAnalysis(const core::ComfortAnalysis& analysis) {
-    const core::NumberLocale locale = study_.context().locale();
+    const core::NumberLocale locale = context_.locale();
     const auto celsius = [&locale](float value) {
         return shownNumber(value, core::kTemperatureDecimals, locale) + QString::fromUtf8(" °C");
     };
@@ -443,7 +446,7 @@ void ComfortWindow::showProgress() {
 
 void ComfortWindow::showMap(std::shared_ptr<const MapResult> result) {
     stopMapProgress();
-    const core::NumberLocale locale = study_.context().locale();
+    const core::NumberLocale locale = context_.locale();
     controls_.map->showResult(result, locale);
     const double share = core::shareMeetingLimit(result->cells);
     const AsymmetryAxis axis = result->request.axis;
@@ -464,7 +467,7 @@ void ComfortWindow::showMap(std::shared_ptr<const MapResult> result) {
 }
 
 void ComfortWindow::closeEvent(QCloseEvent* event) {
-    answerClose(study_, WindowName::formConforto, this, event);
+    emit closing(event);
     // a window that goes takes its map with it
     if (event->isAccepted()) {
         mapJob_->cancel();

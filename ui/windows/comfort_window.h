@@ -14,6 +14,7 @@
 
 #include "core/comfort_analysis.h"
 #include "core/room.h"
+#include "ui/windows/app_context.h"
 
 class QComboBox;
 class QGroupBox;
@@ -25,7 +26,6 @@ class QTimer;
 
 namespace ui {
 
-class Study;
 class ComfortMapView;
 class ElementDrawing;
 class MapJob;
@@ -35,11 +35,20 @@ class ComfortWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ComfortWindow(Study& study);
+    explicit ComfortWindow(AppContext context);
     ~ComfortWindow() override;
 
     // Reads the store again, shows the analysis and starts the map.
     void refresh();
+    // The map of the axis now chosen, or the choice put back to the map shown.
+    void drawChosenMap();
+    void keepMapAxis();
+
+signals:
+    void mapAxisChosen();
+    void closeRequested();  // "Fechar"
+    // Asked to close (by its frame or the program's end): a receiver may ignore the event.
+    void closing(QCloseEvent* event);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -66,7 +75,7 @@ private:
     void showProgress();
     void stopMapProgress();
 
-    Study& study_;
+    AppContext context_;
     struct {
         QLabel* situacao;
         std::array<QLabel*, core::kDirectionCount> planeRadiant;  // by core::Direction

@@ -2,6 +2,7 @@
 #include "ui/windows/main_window.h"
 
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,7 +10,6 @@
 #include "core/messages.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/placement.h"
-#include "ui/study.h"
 #include "ui/text/comfort_verdict.h"
 #include "ui/text/lenient_note.h"
 #include "ui/widgets/controls.h"
@@ -18,60 +18,6 @@
 
 namespace ui {
 namespace {
-
-constexpr const char* kFrame = "Frame2";
-
-// clang-format off
-constexpr ControlSpec kControls[] = {
-    {.name = "Frame2", .kind = ControlKind::Frame, .text = "Temperaturas superficiais", .place = {105, 105, 7365, 4215}},
-    {.name = "Label22", .kind = ControlKind::WrapLabel, .text = "Entre com as temperaturas, em °C.",
-     .place = {210, 525, 2640, 195}, .style = kHighlightText, .parent = kFrame},
-    {.name = "Label13", .kind = ControlKind::Label, .text = "Posterior:", .place = {3360, 525, 750, 225}, .parent = kFrame},
-    {.name = "t_pos", .kind = ControlKind::TextBox, .place = {4200, 525, 750, 285}, .parent = kFrame,
-     .accessibleName = "Temperatura da parede posterior, em °C"},
-    {.name = "Label14", .kind = ControlKind::Label, .text = "Teto:", .place = {1470, 1155, 435, 225}, .parent = kFrame},
-    {.name = "t_teto", .kind = ControlKind::TextBox, .place = {1995, 1155, 750, 285}, .parent = kFrame,
-     .accessibleName = "Temperatura do teto, em °C"},
-    {.name = "Label18", .kind = ControlKind::Label, .text = "Direita:", .place = {5565, 1155, 645, 225}, .parent = kFrame},
-    {.name = "t_dir", .kind = ControlKind::TextBox, .place = {5565, 1470, 645, 285}, .parent = kFrame,
-     .accessibleName = "Temperatura da parede direita, em °C"},
-    {.name = "Label15", .kind = ControlKind::Label, .text = "Esquerda:", .place = {840, 2520, 855, 330}, .parent = kFrame},
-    {.name = "t_esq", .kind = ControlKind::TextBox, .place = {840, 2835, 645, 285}, .parent = kFrame,
-     .accessibleName = "Temperatura da parede esquerda, em °C"},
-    {.name = "Label17", .kind = ControlKind::Label, .text = "Frontal:", .place = {2310, 2625, 750, 225}, .parent = kFrame},
-    {.name = "t_front", .kind = ControlKind::TextBox, .place = {2310, 2940, 645, 285}, .parent = kFrame,
-     .accessibleName = "Temperatura da parede frontal, em °C"},
-    {.name = "Label16", .kind = ControlKind::Label, .text = "Piso:", .place = {4515, 3045, 645, 225}, .parent = kFrame},
-    {.name = "t_piso", .kind = ControlKind::TextBox, .place = {4515, 3360, 645, 285}, .parent = kFrame,
-     .accessibleName = "Temperatura do piso, em °C"},
-    {.name = "Command1", .kind = ControlKind::Button, .text = "Fator de Forma - Parede Frontal",
-     .place = {210, 4515, 2640, 540}, .accessibleDescription = "Abre o cálculo dos fatores de forma da face frontal"},
-    {.name = "Command3", .kind = ControlKind::Button, .text = "Calcular", .place = {210, 5250, 2640, 540},
-     .style = kBold, .accessibleDescription = "Calcula as temperaturas radiantes planas e a sua diferença"},
-    {.name = "Command5", .kind = ControlKind::Button, .text = "Relatório", .place = {210, 5985, 2640, 540},
-     .accessibleDescription = "Mostra o relatório do estudo"},
-    {.name = "Command4", .kind = ControlKind::Button, .text = "Sair", .place = {6405, 5985, 960, 540},
-     .accessibleDescription = "Fecha o aplicativo"},
-    {.name = "Command6", .kind = ControlKind::Button, .text = "Conforto Radiante", .place = {3255, 5985, 2955, 540},
-     .accessibleDescription = "Mostra as seis direções, a temperatura radiante média e o mapa do piso"},
-    {.name = "Label19", .kind = ControlKind::Label, .text = "Temperatura Radiante Plana - Frontal:",
-     .place = {3255, 4620, 2955, 225}},
-    {.name = "lb_Trp_frontal", .kind = ControlKind::Label, .text = "N/D", .place = {6405, 4620, 855, 225},
-     .accessibleDescription = "Temperatura radiante plana da face frontal, em °C"},
-    {.name = "Label20", .kind = ControlKind::Label, .text = "Temperatura Radiante Plana - Posterior:",
-     .place = {3255, 5040, 2955, 225}},
-    {.name = "lb_Trp_posterior", .kind = ControlKind::Label, .text = "N/D", .place = {6405, 5040, 855, 225},
-     .accessibleDescription = "Temperatura radiante plana da face posterior, em °C"},
-    {.name = "Label21", .kind = ControlKind::Label, .text = "Diferença entre as Temperaturas:",
-     .place = {3255, 5460, 2955, 225}, .style = kBold},
-    {.name = "lb_Trp_diferenca", .kind = ControlKind::Label, .text = "N/D", .place = {6405, 5460, 855, 225},
-     .style = kBold,
-     .accessibleDescription = "Assimetria da temperatura radiante: diferença entre as temperaturas radiantes planas, em °C"},
-    {.name = "Label23", .kind = ControlKind::Label,
-     .text = "Laboratório de Conforto Ambiental - Equipe de desenvolvimento - Versão 1.0 - 07/04/2004",
-     .place = {210, 6825, 7155, 225}, .style = kDesktopText},
-};
-// clang-format on
 
 constexpr ShapeSpec kRoomSketch[] = {
     {"Shape1", ShapeKind::Rectangle, 3780, 945, 1590, 1485}, {"Shape2", ShapeKind::Rectangle, 1785, 2310, 1590, 1485},
@@ -84,43 +30,71 @@ constexpr ShapeSpec kSeparators[] = {
     {"Line6", ShapeKind::Line, 210, 6720, 7350, 6720},
 };
 
-constexpr const char* kTabOrder[] = {"t_pos",    "t_teto",   "t_esq",    "t_front",  "t_piso",  "t_dir",
-                                     "Command1", "Command3", "Command4", "Command5", "Command6"};
-
 constexpr const char* kGuardTitle = "Calcule os fatores de forma!";
 constexpr const char* kGuardText =
     "Você deve calcular os fatores de forma antes de solicitar o cálculo das temperaturas radiantes planas.";
 
 }  // namespace
 
-MainWindow::MainWindow(Study& study) : study_(study) {
+MainWindow::MainWindow(AppContext context) : context_(std::move(context)) {
     setObjectName("Form1");
     setWindowTitle(QString::fromUtf8(core::kApplicationTitle));
     createWidgets();
     createConnections();
 }
 
+// In the order a screen reader meets them: the temperatures on the room's sketch, the buttons,
+// the results.
 void MainWindow::createWidgets() {
-    const BuiltControls built = buildControls(this, kControls);
-    controls_ = {
-        .tPos = built.get<QLineEdit>("t_pos"),
-        .tTeto = built.get<QLineEdit>("t_teto"),
-        .tDir = built.get<QLineEdit>("t_dir"),
-        .tEsq = built.get<QLineEdit>("t_esq"),
-        .tFront = built.get<QLineEdit>("t_front"),
-        .tPiso = built.get<QLineEdit>("t_piso"),
-        .fatorDeForma = built.get<QPushButton>("Command1"),
-        .calcular = built.get<QPushButton>("Command3"),
-        .relatorio = built.get<QPushButton>("Command5"),
-        .sair = built.get<QPushButton>("Command4"),
-        .conforto = built.get<QPushButton>("Command6"),
-        .trpFrontal = built.get<QLabel>("lb_Trp_frontal"),
-        .trpPosterior = built.get<QLabel>("lb_Trp_posterior"),
-        .trpDiferenca = built.get<QLabel>("lb_Trp_diferenca"),
-    };
-    drawShapes(built.get(kFrame), kRoomSketch);
+    // clang-format off
+    QGroupBox* frame = createFrame(this, {.name = "Frame2", .text = "Temperaturas superficiais", .place = {105, 105, 7365, 4215}});
+    createLabel(frame, {.name = "Label22", .text = "Entre com as temperaturas, em °C.", .place = {210, 525, 2640, 195},
+                        .style = kWrap | kHighlightText});
+    createLabel(frame, {.name = "Label13", .text = "Posterior:", .place = {3360, 525, 750, 225}});
+    controls_.tPos = createTextBox(frame, {.name = "t_pos", .place = {4200, 525, 750, 285},
+                                           .accessibleName = "Temperatura da parede posterior, em °C"});
+    createLabel(frame, {.name = "Label14", .text = "Teto:", .place = {1470, 1155, 435, 225}});
+    controls_.tTeto = createTextBox(frame, {.name = "t_teto", .place = {1995, 1155, 750, 285},
+                                            .accessibleName = "Temperatura do teto, em °C"});
+    createLabel(frame, {.name = "Label18", .text = "Direita:", .place = {5565, 1155, 645, 225}});
+    controls_.tDir = createTextBox(frame, {.name = "t_dir", .place = {5565, 1470, 645, 285},
+                                           .accessibleName = "Temperatura da parede direita, em °C"});
+    createLabel(frame, {.name = "Label15", .text = "Esquerda:", .place = {840, 2520, 855, 330}});
+    controls_.tEsq = createTextBox(frame, {.name = "t_esq", .place = {840, 2835, 645, 285},
+                                           .accessibleName = "Temperatura da parede esquerda, em °C"});
+    createLabel(frame, {.name = "Label17", .text = "Frontal:", .place = {2310, 2625, 750, 225}});
+    controls_.tFront = createTextBox(frame, {.name = "t_front", .place = {2310, 2940, 645, 285},
+                                             .accessibleName = "Temperatura da parede frontal, em °C"});
+    createLabel(frame, {.name = "Label16", .text = "Piso:", .place = {4515, 3045, 645, 225}});
+    controls_.tPiso = createTextBox(frame, {.name = "t_piso", .place = {4515, 3360, 645, 285},
+                                            .accessibleName = "Temperatura do piso, em °C"});
+    controls_.fatorDeForma = createButton(this, {.name = "Command1", .text = "Fator de Forma - Parede Frontal", .place = {210, 4515, 2640, 540},
+                                                 .accessibleDescription = "Abre o cálculo dos fatores de forma da face frontal"});
+    controls_.calcular = createButton(this, {.name = "Command3", .text = "Calcular", .place = {210, 5250, 2640, 540}, .style = kBold,
+                                             .accessibleDescription = "Calcula as temperaturas radiantes planas e a sua diferença"});
+    controls_.relatorio = createButton(this, {.name = "Command5", .text = "Relatório", .place = {210, 5985, 2640, 540},
+                                              .accessibleDescription = "Mostra o relatório do estudo"});
+    controls_.sair = createButton(this, {.name = "Command4", .text = "Sair", .place = {6405, 5985, 960, 540},
+                                         .accessibleDescription = "Fecha o aplicativo"});
+    controls_.conforto = createButton(this, {.name = "Command6", .text = "Conforto Radiante", .place = {3255, 5985, 2955, 540},
+                                             .accessibleDescription = "Mostra as seis direções, a temperatura radiante média e o mapa do piso"});
+    createLabel(this, {.name = "Label19", .text = "Temperatura Radiante Plana - Frontal:", .place = {3255, 4620, 2955, 225}});
+    controls_.trpFrontal = createLabel(this, {.name = "lb_Trp_frontal", .text = "N/D", .place = {6405, 4620, 855, 225},
+                                              .accessibleDescription = "Temperatura radiante plana da face frontal, em °C"});
+    createLabel(this, {.name = "Label20", .text = "Temperatura Radiante Plana - Posterior:", .place = {3255, 5040, 2955, 225}});
+    controls_.trpPosterior = createLabel(this, {.name = "lb_Trp_posterior", .text = "N/D", .place = {6405, 5040, 855, 225},
+                                                .accessibleDescription = "Temperatura radiante plana da face posterior, em °C"});
+    createLabel(this, {.name = "Label21", .text = "Diferença entre as Temperaturas:", .place = {3255, 5460, 2955, 225}, .style = kBold});
+    controls_.trpDiferenca = createLabel(this, {.name = "lb_Trp_diferenca", .text = "N/D", .place = {6405, 5460, 855, 225}, .style = kBold,
+        .accessibleDescription = "Assimetria da temperatura radiante: diferença entre as temperaturas radiantes planas, em °C"});
+    createLabel(this, {.name = "Label23", .text = "Laboratório de Conforto Ambiental - Equipe de desenvolvimento - Versão 1.0 - 07/04/2004",
+                       .place = {210, 6825, 7155, 225}, .style = kDesktopText});
+    // clang-format on
+    drawShapes(frame, kRoomSketch);
     drawShapes(this, kSeparators);
-    chainTabOrder(built, kTabOrder);
+    chainTabOrder({controls_.tPos, controls_.tTeto, controls_.tEsq, controls_.tFront, controls_.tPiso, controls_.tDir,
+                   controls_.fatorDeForma, controls_.calcular, controls_.sair, controls_.relatorio,
+                   controls_.conforto});
     setGeometry(twipsRect(4200, 1575, 7650, 7155));
     // what a secondary window should not cover: everything below the temperatures
     setProperty(kKeepClearProperty, twipsRect(105, 4410, 7365, 2745));
@@ -129,11 +103,11 @@ void MainWindow::createWidgets() {
 }
 
 void MainWindow::createConnections() {
-    study_.onPressed(controls_.fatorDeForma, this, [this] { study_.openFrontFactors(); });
-    study_.onPressed(controls_.calcular, this, [this] { study_.calculatePlaneRadiantTemperatures(); });
-    study_.onPressed(controls_.relatorio, this, [this] { study_.showReport(); });
-    study_.onPressed(controls_.sair, this, [this] { study_.quit(); });
-    study_.onPressed(controls_.conforto, this, [this] { study_.showComfort(); });
+    connect(controls_.fatorDeForma, &QPushButton::clicked, this, &MainWindow::frontFactorsRequested);
+    connect(controls_.calcular, &QPushButton::clicked, this, &MainWindow::calculateRequested);
+    connect(controls_.relatorio, &QPushButton::clicked, this, &MainWindow::reportRequested);
+    connect(controls_.sair, &QPushButton::clicked, this, &MainWindow::quitRequested);
+    connect(controls_.conforto, &QPushButton::clicked, this, &MainWindow::comfortRequested);
 }
 
 core::SurfaceTemperatureTexts MainWindow::temperatureTexts() const {
@@ -152,12 +126,11 @@ core::ResultCaptions MainWindow::resultCaptions() const {
 }
 
 bool MainWindow::calculate() {
-    AppContext& context = study_.context();
-    const core::NumberLocale locale = context.locale();
+    const core::NumberLocale locale = context_.locale();
     const core::PlaneRadiantTemperatures result =
-        core::computePlaneRadiantTemperatures(temperatureTexts(), context.store, locale);
+        core::computePlaneRadiantTemperatures(temperatureTexts(), context_.store, locale);
     if (result.viewFactorsMissing) {
-        context.dialogs.information(this, QString::fromUtf8(kGuardTitle), QString::fromUtf8(kGuardText));
+        context_.dialogs.information(this, QString::fromUtf8(kGuardTitle), QString::fromUtf8(kGuardText));
         controls_.fatorDeForma->setFocus();
         return false;
     }
@@ -173,7 +146,7 @@ bool MainWindow::calculate() {
         if (value) label->setText(shownNumber(*value, core::kTemperatureDecimals, locale));
     }
     if (result.errorCode) {
-        reportCalcError(context.dialogs, this, *result.errorCode);
+        reportCalcError(context_.dialogs, this, *result.errorCode);
         return false;
     }
     showComfortVerdict(*result.asymmetry, locale);
@@ -200,6 +173,6 @@ void MainWindow::showComfortVerdict(float asymmetry, const core::NumberLocale& l
     controls_.trpDiferenca->setAccessibleDescription(differenceDescription_ + ". " + verdict.description());
 }
 
-void MainWindow::closeEvent(QCloseEvent* event) { answerClose(study_, WindowName::Form1, this, event); }
+void MainWindow::closeEvent(QCloseEvent* event) { emit closing(event); }
 
 }  // namespace ui

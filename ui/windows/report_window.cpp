@@ -5,27 +5,11 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "ui/study.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/twips.h"
 
 namespace ui {
-namespace {
-
-// clang-format off
-constexpr ControlSpec kControls[] = {
-    {.name = "List1", .kind = ControlKind::List, .place = {210, 105, 6210, 6105},
-     .accessibleName = "Relatório do estudo"},
-    {.name = "Command4", .kind = ControlKind::Button, .text = "Fechar", .place = {5460, 6510, 960, 540},
-     .accessibleDescription = "Fecha o relatório"},
-};
-// clang-format on
-
-constexpr const char* kTabOrder[] = {"List1", "Command4"};
-
-}  // namespace
-
-ReportWindow::ReportWindow(Study& study) : study_(study) {
+ReportWindow::ReportWindow() {
     setObjectName("formRelat");
     setWindowTitle("Form2");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -35,9 +19,13 @@ ReportWindow::ReportWindow(Study& study) : study_(study) {
 }
 
 void ReportWindow::createWidgets() {
-    const BuiltControls built = buildControls(this, kControls);
-    controls_ = {.list = built.get<QListWidget>("List1"), .fechar = built.get<QPushButton>("Command4")};
-    chainTabOrder(built, kTabOrder);
+    controls_.list =
+        createList(this, {.name = "List1", .place = {210, 105, 6210, 6105}, .accessibleName = "Relatório do estudo"});
+    controls_.fechar = createButton(this, {.name = "Command4",
+                                           .text = "Fechar",
+                                           .place = {5460, 6510, 960, 540},
+                                           .accessibleDescription = "Fecha o relatório"});
+    chainTabOrder({controls_.list, controls_.fechar});
     const QRect client = twipsRect(4785, 2025, 6615, 7110);
     setGeometry(client);
     setFixedSize(client.size());
@@ -45,7 +33,7 @@ void ReportWindow::createWidgets() {
 }
 
 void ReportWindow::createConnections() {
-    study_.onPressed(controls_.fechar, this, [this] { study_.hide(WindowName::formRelat); });
+    connect(controls_.fechar, &QPushButton::clicked, this, &ReportWindow::closeRequested);
 }
 
 void ReportWindow::showLines(const std::vector<std::string>& lines) {
@@ -53,6 +41,6 @@ void ReportWindow::showLines(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) controls_.list->addItem(QString::fromStdString(line));
 }
 
-void ReportWindow::closeEvent(QCloseEvent* event) { answerClose(study_, WindowName::formRelat, this, event); }
+void ReportWindow::closeEvent(QCloseEvent* event) { emit closing(event); }
 
 }  // namespace ui

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "ui/platform/dialogs.h"
-#include "ui/study.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/sketch.h"
 #include "ui/widgets/twips.h"
@@ -18,14 +17,11 @@ namespace {
 
 using core::Face;
 
-enum FaceMask : unsigned { kFront = 1, kBack = 2, kBoth = 3 };
-
 // A row with no back place of its own: the back window has it where the front window does.
 constexpr Place kSameAsFront{-1, -1, -1, -1};
 
-// A control of either window; the back window's place and extra style are given where they differ.
+// A control of both windows; the back window's place and extra style are given where they differ.
 struct FacedControl {
-    unsigned faces;
     ControlSpec front;
     Place back = kSameAsFront;
     unsigned backStyle = kPlain;  // added in the back window
@@ -34,84 +30,32 @@ struct FacedControl {
 // The back window's height and width come from the front one: only its d5 is typed.
 constexpr unsigned kFromTheFront = kDisabled;
 
-constexpr const char* kDistanceBoxes[] = {"d1", "d2", "d3", "d4", "d5"};
-
 constexpr unsigned kPartial = kRed | kCentred;
 
-// In the back window the room's right wall is drawn on the left: its caption lb_dir sits on the
-// left beside lb_esq_I/II (which belong to the viewer's left), and lb_esq on the right.
 // clang-format off
-constexpr FacedControl kControls[] = {
-    {.faces = kBoth, .front = {.name = "lb_teto", .kind = ControlKind::AutoLabel, .text = "Teto", .place = {1890, 105, 330, 195}}},
-    {.faces = kBoth, .front = {.name = "lb_esq", .kind = ControlKind::AutoLabel, .text = "Lateral Esquerda", .place = {105, 2100, 1200, 195}},
-     .back = {5145, 2100, 1200, 195}},
-    {.faces = kFront, .front = {.name = "lb_frontal", .kind = ControlKind::AutoLabel, .text = "Frontal", .place = {1890, 2100, 480, 195}}},
-    {.faces = kBack, .front = {.name = "lb_pos", .kind = ControlKind::AutoLabel, .text = "Posterior", .place = {1890, 2100, 615, 195}}},
-    {.faces = kBoth, .front = {.name = "lb_dir", .kind = ControlKind::AutoLabel, .text = "Lateral Direita", .place = {5145, 2100, 975, 195}},
-     .back = {105, 2100, 975, 195}},
-    {.faces = kBoth, .front = {.name = "lb_piso", .kind = ControlKind::AutoLabel, .text = "Piso", .place = {1890, 5250, 300, 195}}},
-    {.faces = kBoth, .front = {.name = "d1", .kind = ControlKind::TextBox, .text = "d1", .place = {2625, 2520, 645, 285},
-             .accessibleName = "d1: distância até o teto"},
-     .back = {3255, 2520, 645, 285}, .backStyle = kFromTheFront},
-    {.faces = kBoth, .front = {.name = "d2", .kind = ControlKind::TextBox, .text = "d2", .place = {2100, 3570, 645, 285},
-             .accessibleName = "d2: distância até a parede lateral à esquerda"},
-     .back = {2205, 3570, 645, 285}, .backStyle = kFromTheFront},
-    {.faces = kBoth, .front = {.name = "d3", .kind = ControlKind::TextBox, .text = "d3", .place = {3780, 3570, 750, 285},
-             .accessibleName = "d3: distância até a parede lateral à direita"},
-     .back = {3885, 3570, 750, 285}, .backStyle = kFromTheFront},
-    {.faces = kBoth, .front = {.name = "d4", .kind = ControlKind::TextBox, .text = "d4", .place = {2625, 4515, 645, 285},
-             .accessibleName = "d4: distância até o piso"},
-     .back = {3255, 4515, 645, 285}, .backStyle = kFromTheFront},
-    {.faces = kBoth, .front = {.name = "d5", .kind = ControlKind::TextBox, .text = "d5", .place = {630, 5040, 540, 285},
-             .accessibleName = "d5: distância até a parede à frente"}},
-    {.faces = kBoth, .front = {.name = "lb_frontal_I", .kind = ControlKind::Label, .text = "I", .place = {2100, 2940, 645, 225}, .style = kPartial,
-             .accessibleDescription = "Fator de forma parcial da parede à frente, quadrante superior esquerdo"},
-     .back = {2415, 2940, 645, 225}},
-    {.faces = kBoth, .front = {.name = "lb_frontal_II", .kind = ControlKind::Label, .text = "II", .place = {3570, 2940, 645, 225}, .style = kPartial,
-             .accessibleDescription = "Fator de forma parcial da parede à frente, quadrante superior direito"},
-     .back = {3990, 2940, 645, 225}},
-    {.faces = kBoth, .front = {.name = "lb_frontal_III", .kind = ControlKind::Label, .text = "III", .place = {2100, 4200, 540, 225}, .style = kPartial,
-             .accessibleDescription = "Fator de forma parcial da parede à frente, quadrante inferior esquerdo"},
-     .back = {2415, 4200, 540, 225}},
-    {.faces = kBoth, .front = {.name = "lb_frontal_IV", .kind = ControlKind::Label, .text = "IV", .place = {3570, 4200, 645, 225}, .style = kPartial,
-             .accessibleDescription = "Fator de forma parcial da parede à frente, quadrante inferior direito"},
-     .back = {3990, 4200, 645, 225}},
-    {.faces = kBoth, .front = {.name = "lb_teto_I", .kind = ControlKind::Label, .text = "I", .place = {2100, 945, 645, 225}, .style = kPartial,
-             .accessibleDescription = "Fator de forma parcial do teto, parte esquerda"},
-     .back = {2415, 945, 645, 225}},
-    {.faces = kBoth, .front = {.name = "lb_teto_II", .kind = ControlKind::Label, .text = "II", .place = {3570, 945, 645, 225}, .style = kPartial,
-             .accessibleDescription = "Fator de forma parcial do teto, parte direita"},
-     .back = {3990, 945, 645, 225}},
-    {.faces = kBoth, .front = {.name = "lb_piso_I", .kind = ControlKind::Label, .text = "I", .place = {2100, 6090, 540, 225}, .style = kPartial,
-             .accessibleDescription = "Fator de forma parcial do piso, parte esquerda"},
-     .back = {2415, 6090, 540, 225}},
-    {.faces = kBoth, .front = {.name = "lb_piso_II", .kind = ControlKind::Label, .text = "II", .place = {3570, 6090, 645, 225}, .style = kPartial,
-             .accessibleDescription = "Fator de forma parcial do piso, parte direita"},
-     .back = {3990, 6090, 645, 225}},
-    {.faces = kBoth, .front = {.name = "lb_esq_I", .kind = ControlKind::Label, .text = "I", .place = {525, 2940, 645, 225}, .style = kPartial,
-             .accessibleDescription = "Fator de forma parcial da parede lateral à esquerda, parte superior"}},
-    {.faces = kBoth, .front = {.name = "lb_esq_II", .kind = ControlKind::Label, .text = "II", .place = {525, 4200, 645, 225}, .style = kPartial,
-             .accessibleDescription = "Fator de forma parcial da parede lateral à esquerda, parte inferior"}},
-    {.faces = kBoth, .front = {.name = "lb_dir_I", .kind = ControlKind::Label, .text = "I", .place = {5565, 2940, 645, 225}, .style = kPartial,
-             .accessibleDescription = "Fator de forma parcial da parede lateral à direita, parte superior"}},
-    {.faces = kBoth, .front = {.name = "lb_dir_II", .kind = ControlKind::Label, .text = "II", .place = {5565, 4200, 645, 225}, .style = kPartial,
-             .accessibleDescription = "Fator de forma parcial da parede lateral à direita, parte inferior"}},
-    {.faces = kBoth, .front = {.name = "lb_total", .kind = ControlKind::Label, .place = {315, 6090, 1065, 225}, .style = kRed | kBold,
-             .accessibleDescription = "Soma dos fatores de forma"}},
-    {.faces = kBoth, .front = {.name = "Label6", .kind = ControlKind::Label, .text = "PD", .place = {6720, 3255, 330, 225},
-             .toolTip = "Pé-direito do ambiente"},
-     .back = {6720, 3570, 330, 225}},
-    {.faces = kBoth, .front = {.name = "Command1", .kind = ControlKind::Button, .text = "Calcular", .place = {5250, 5250, 1485, 435},
-             .toolTip = "Clique aqui para calcular os fatores de forma",
-             .accessibleDescription = "Calcula os fatores de forma desta face"},
-     .back = {5250, 5250, 1380, 435}},
-    {.faces = kFront, .front = {.name = "Command2", .kind = ControlKind::Button, .text = "Parede Posterior", .place = {5250, 5880, 1485, 435},
-             .accessibleDescription = "Abre os fatores de forma da face posterior"}},
-    {.faces = kBack, .front = {.name = "Command2", .kind = ControlKind::Button, .text = "Parede Frontal", .place = {5250, 5880, 1380, 435},
-             .accessibleDescription = "Volta aos fatores de forma da face frontal"}},
-    {.faces = kBoth, .front = {.name = "Command3", .kind = ControlKind::Button, .text = "Fechar", .place = {5250, 6510, 1485, 435},
-             .accessibleDescription = "Fecha esta janela"},
-     .back = {5250, 6510, 1380, 435}},
+// d1..d5, by core::Distance
+constexpr FacedControl kDistanceRows[core::kDistanceCount] = {
+    {{.name = "d1", .place = {2625, 2520, 645, 285}, .accessibleName = "d1: distância até o teto"}, {3255, 2520, 645, 285}, kFromTheFront},
+    {{.name = "d2", .place = {2100, 3570, 645, 285}, .accessibleName = "d2: distância até a parede lateral à esquerda"}, {2205, 3570, 645, 285}, kFromTheFront},
+    {{.name = "d3", .place = {3780, 3570, 750, 285}, .accessibleName = "d3: distância até a parede lateral à direita"}, {3885, 3570, 750, 285}, kFromTheFront},
+    {{.name = "d4", .place = {2625, 4515, 645, 285}, .accessibleName = "d4: distância até o piso"}, {3255, 4515, 645, 285}, kFromTheFront},
+    {{.name = "d5", .place = {630, 5040, 540, 285}, .accessibleName = "d5: distância até a parede à frente"}},
+};
+
+// In the order of the core's table of partial factors.
+constexpr FacedControl kPartialRows[core::kPartialFactorCount] = {
+    {{.name = "lb_frontal_I", .text = "I", .place = {2100, 2940, 645, 225}, .style = kPartial, .accessibleDescription = "Fator de forma parcial da parede à frente, quadrante superior esquerdo"}, {2415, 2940, 645, 225}},
+    {{.name = "lb_frontal_II", .text = "II", .place = {3570, 2940, 645, 225}, .style = kPartial, .accessibleDescription = "Fator de forma parcial da parede à frente, quadrante superior direito"}, {3990, 2940, 645, 225}},
+    {{.name = "lb_frontal_III", .text = "III", .place = {2100, 4200, 540, 225}, .style = kPartial, .accessibleDescription = "Fator de forma parcial da parede à frente, quadrante inferior esquerdo"}, {2415, 4200, 540, 225}},
+    {{.name = "lb_frontal_IV", .text = "IV", .place = {3570, 4200, 645, 225}, .style = kPartial, .accessibleDescription = "Fator de forma parcial da parede à frente, quadrante inferior direito"}, {3990, 4200, 645, 225}},
+    {{.name = "lb_teto_I", .text = "I", .place = {2100, 945, 645, 225}, .style = kPartial, .accessibleDescription = "Fator de forma parcial do teto, parte esquerda"}, {2415, 945, 645, 225}},
+    {{.name = "lb_teto_II", .text = "II", .place = {3570, 945, 645, 225}, .style = kPartial, .accessibleDescription = "Fator de forma parcial do teto, parte direita"}, {3990, 945, 645, 225}},
+    {{.name = "lb_piso_I", .text = "I", .place = {2100, 6090, 540, 225}, .style = kPartial, .accessibleDescription = "Fator de forma parcial do piso, parte esquerda"}, {2415, 6090, 540, 225}},
+    {{.name = "lb_piso_II", .text = "II", .place = {3570, 6090, 645, 225}, .style = kPartial, .accessibleDescription = "Fator de forma parcial do piso, parte direita"}, {3990, 6090, 645, 225}},
+    {{.name = "lb_esq_I", .text = "I", .place = {525, 2940, 645, 225}, .style = kPartial, .accessibleDescription = "Fator de forma parcial da parede lateral à esquerda, parte superior"}},
+    {{.name = "lb_esq_II", .text = "II", .place = {525, 4200, 645, 225}, .style = kPartial, .accessibleDescription = "Fator de forma parcial da parede lateral à esquerda, parte inferior"}},
+    {{.name = "lb_dir_I", .text = "I", .place = {5565, 2940, 645, 225}, .style = kPartial, .accessibleDescription = "Fator de forma parcial da parede lateral à direita, parte superior"}},
+    {{.name = "lb_dir_II", .text = "II", .place = {5565, 4200, 645, 225}, .style = kPartial, .accessibleDescription = "Fator de forma parcial da parede lateral à direita, parte inferior"}},
 };
 // clang-format on
 
@@ -150,46 +94,36 @@ struct FaceSettings {
     const char* name;
     const char* caption;
     QRect client;  // pixels
-    const char* wallLabel;
     const char* wallPrefix;
-    std::vector<const char*> tabOrder;
+    ControlSpec wallCaption;
+    ControlSpec otherFaceButton;
+    core::Distance firstTyped;  // the first box Tab reaches
 };
 
 const FaceSettings& settingsOf(Face face) {
-    static const FaceSettings front{.name = "formFrontal",
-                                    .caption = "Parede Frontal - Fator de Forma",
-                                    .client = twipsRect(480, 1965, 7095, 7095),
-                                    .wallLabel = "lb_frontal",
-                                    .wallPrefix = "Frontal: ",
-                                    .tabOrder = {"d1", "d2", "d3", "d4", "d5", "Command1", "Command2", "Command3"}};
+    // clang-format off
+    static const FaceSettings front{
+        .name = "formFrontal", .caption = "Parede Frontal - Fator de Forma", .client = twipsRect(480, 1965, 7095, 7095),
+        .wallPrefix = "Frontal: ",
+        .wallCaption = {.name = "lb_frontal", .text = "Frontal", .place = {1890, 2100, 480, 195}, .style = kAutoSize},
+        .otherFaceButton = {.name = "Command2", .text = "Parede Posterior", .place = {5250, 5880, 1485, 435},
+                            .accessibleDescription = "Abre os fatores de forma da face posterior"},
+        .firstTyped = core::Distance::Up};
     // d1..d4 are the front window's, copied: only d5 takes the focus
-    static const FaceSettings back{.name = "formPosterior",
-                                   .caption = "Parede Posterior - Fator de Forma",
-                                   .client = twipsRect(7755, 1980, 7125, 7095),
-                                   .wallLabel = "lb_pos",
-                                   .wallPrefix = "Posterior: ",
-                                   .tabOrder = {"d5", "Command1", "Command2", "Command3"}};
+    static const FaceSettings back{
+        .name = "formPosterior", .caption = "Parede Posterior - Fator de Forma", .client = twipsRect(7755, 1980, 7125, 7095),
+        .wallPrefix = "Posterior: ",
+        .wallCaption = {.name = "lb_pos", .text = "Posterior", .place = {1890, 2100, 615, 195}, .style = kAutoSize},
+        .otherFaceButton = {.name = "Command2", .text = "Parede Frontal", .place = {5250, 5880, 1380, 435},
+                            .accessibleDescription = "Volta aos fatores de forma da face frontal"},
+        .firstTyped = core::Distance::FacingWall};
+    // clang-format on
     return face == Face::Front ? front : back;
-}
-
-std::vector<ControlSpec> controlsOf(Face face) {
-    const unsigned mask = face == Face::Front ? kFront : kBack;
-    std::vector<ControlSpec> rows;
-    for (const FacedControl& control : kControls) {
-        if (!(control.faces & mask)) continue;
-        ControlSpec row = control.front;
-        if (face == Face::Back) {
-            if (control.back != kSameAsFront) row.place = control.back;
-            row.style |= control.backStyle;
-        }
-        rows.push_back(row);
-    }
-    return rows;
 }
 
 }  // namespace
 
-ViewFactorWindow::ViewFactorWindow(Study& study, Face face) : study_(study), face_(face) {
+ViewFactorWindow::ViewFactorWindow(AppContext context, Face face) : context_(std::move(context)), face_(face) {
     const FaceSettings& settings = settingsOf(face);
     setObjectName(settings.name);
     setWindowTitle(QString::fromUtf8(settings.caption));
@@ -199,35 +133,56 @@ ViewFactorWindow::ViewFactorWindow(Study& study, Face face) : study_(study), fac
     createConnections();
 }
 
+// In the back window the room's right wall is drawn on the left: its caption lb_dir sits on the
+// left beside lb_esq_I/II (which belong to the viewer's left), and lb_esq on the right.
 void ViewFactorWindow::createWidgets() {
     const FaceSettings& settings = settingsOf(face_);
-    const std::vector<ControlSpec> rows = controlsOf(face_);
-    const BuiltControls built = buildControls(this, rows);
-    for (size_t i = 0; i < controls_.distances.size(); ++i)
-        controls_.distances[i] = built.get<QLineEdit>(kDistanceBoxes[i]);
-    for (size_t i = 0; i < controls_.partials.size(); ++i)
-        controls_.partials[i] = built.get<QLabel>(kPartialFactorLabels[i]);
-    controls_.total = built.get<QLabel>("lb_total");
-    controls_.teto = built.get<QLabel>("lb_teto");
-    controls_.piso = built.get<QLabel>("lb_piso");
-    controls_.esq = built.get<QLabel>("lb_esq");
-    controls_.dir = built.get<QLabel>("lb_dir");
-    controls_.facingWall = built.get<QLabel>(settings.wallLabel);
-    controls_.calcular = built.get<QPushButton>("Command1");
-    controls_.otherFace = built.get<QPushButton>("Command2");
-    controls_.fechar = built.get<QPushButton>("Command3");
+    const auto faced = [this](const FacedControl& control) {
+        ControlSpec row = control.front;
+        if (face_ == Face::Back) {
+            if (control.back != kSameAsFront) row.place = control.back;
+            row.style |= control.backStyle;
+        }
+        return row;
+    };
+    // clang-format off
+    controls_.teto = createLabel(this, {.name = "lb_teto", .text = "Teto", .place = {1890, 105, 330, 195}, .style = kAutoSize});
+    controls_.esq = createLabel(this, faced({{.name = "lb_esq", .text = "Lateral Esquerda", .place = {105, 2100, 1200, 195}, .style = kAutoSize},
+                                             {5145, 2100, 1200, 195}}));
+    controls_.facingWall = createLabel(this, settings.wallCaption);
+    controls_.dir = createLabel(this, faced({{.name = "lb_dir", .text = "Lateral Direita", .place = {5145, 2100, 975, 195}, .style = kAutoSize},
+                                             {105, 2100, 975, 195}}));
+    controls_.piso = createLabel(this, {.name = "lb_piso", .text = "Piso", .place = {1890, 5250, 300, 195}, .style = kAutoSize});
+    for (size_t i = 0; i < controls_.distances.size(); ++i) controls_.distances[i] = createTextBox(this, faced(kDistanceRows[i]));
+    for (size_t i = 0; i < controls_.partials.size(); ++i) controls_.partials[i] = createLabel(this, faced(kPartialRows[i]));
+    controls_.total = createLabel(this, {.name = "lb_total", .place = {315, 6090, 1065, 225}, .style = kRed | kBold,
+                                         .accessibleDescription = "Soma dos fatores de forma"});
+    createLabel(this, faced({{.name = "Label6", .text = "PD", .place = {6720, 3255, 330, 225}, .toolTip = "Pé-direito do ambiente"},
+                             {6720, 3570, 330, 225}}));
+    controls_.calcular = createButton(this, faced({{.name = "Command1", .text = "Calcular", .place = {5250, 5250, 1485, 435},
+                                                    .toolTip = "Clique aqui para calcular os fatores de forma",
+                                                    .accessibleDescription = "Calcula os fatores de forma desta face"},
+                                                   {5250, 5250, 1380, 435}}));
+    controls_.otherFace = createButton(this, settings.otherFaceButton);
+    controls_.fechar = createButton(this, faced({{.name = "Command3", .text = "Fechar", .place = {5250, 6510, 1485, 435},
+                                                  .accessibleDescription = "Fecha esta janela"},
+                                                 {5250, 6510, 1380, 435}}));
+    // clang-format on
 
     drawShapes(this, drawingOf(face_));
-    chainTabOrder(built, settings.tabOrder);
+    std::vector<QWidget*> tabOrder(controls_.distances.begin() + static_cast<int>(settings.firstTyped),
+                                   controls_.distances.end());
+    tabOrder.insert(tabOrder.end(), {controls_.calcular, controls_.otherFace, controls_.fechar});
+    chainTabOrder(tabOrder);
     setGeometry(settings.client);
     setFixedSize(settings.client.size());
-    built.get(settings.tabOrder.front())->setFocus();
+    tabOrder.front()->setFocus();
 }
 
 void ViewFactorWindow::createConnections() {
-    study_.onPressed(controls_.calcular, this, [this] { study_.calculateFactors(face_); });
-    study_.onPressed(controls_.otherFace, this, [this] { study_.switchFace(face_); });
-    study_.onPressed(controls_.fechar, this, [this] { study_.hide(windowNameOf(face_)); });
+    connect(controls_.calcular, &QPushButton::clicked, this, &ViewFactorWindow::calculateRequested);
+    connect(controls_.otherFace, &QPushButton::clicked, this, &ViewFactorWindow::otherFaceRequested);
+    connect(controls_.fechar, &QPushButton::clicked, this, &ViewFactorWindow::closeRequested);
     // An assistive technology can still set the text of a disabled box: the back window's copied
     // d1..d4 keep what the study gave them.
     for (size_t i = 0; i < controls_.distances.size(); ++i) {
@@ -257,8 +212,7 @@ QLineEdit* ViewFactorWindow::distanceBox(core::Distance distance) const {
 }
 
 bool ViewFactorWindow::calculate() {
-    AppContext& context = study_.context();
-    const core::NumberLocale locale = context.locale();
+    const core::NumberLocale locale = context_.locale();
     const auto textOf = [this, buffer = std::string()](core::Distance d) mutable -> std::string_view {
         buffer = distanceText(d).toStdString();
         return buffer;
@@ -267,9 +221,9 @@ bool ViewFactorWindow::calculate() {
         controls_.partials[static_cast<size_t>(index)]->setText(shownNumber(value, core::kFactorDecimals, locale));
     };
     const core::WallFactors result =
-        core::computeWallFactors(core::textSource(textOf, locale), face_, context.store, showPartial);
+        core::computeWallFactors(core::textSource(textOf, locale), face_, context_.store, showPartial);
     if (result.errorCode) {
-        reportCalcError(context.dialogs, this, *result.errorCode);
+        reportCalcError(context_.dialogs, this, *result.errorCode);
         return false;
     }
     showSurfaceFactors(result, locale);
@@ -294,6 +248,6 @@ void ViewFactorWindow::showSurfaceFactors(const core::WallFactors& result, const
     }
 }
 
-void ViewFactorWindow::closeEvent(QCloseEvent* event) { answerClose(study_, windowNameOf(face_), this, event); }
+void ViewFactorWindow::closeEvent(QCloseEvent* event) { emit closing(event); }
 
 }  // namespace ui
