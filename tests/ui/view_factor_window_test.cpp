@@ -6,9 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "study_fixture.h"
+#include "ui/windows/view_factor_window.h"
 #include "ui_test_main.h"
 
 using namespace ui_testing;
@@ -188,6 +190,22 @@ private slots:
         // an assistive technology sets text as setText does, disabled or not: the copy stays
         study.control<QLineEdit>(WindowName::formPosterior, "d2")->setText("7");
         QCOMPARE(study.control<QLineEdit>(WindowName::formPosterior, "d2")->text(), QString("1"));
+    }
+
+    void aWindowAloneOnlySaysWhatWasAsked() {
+        core::FactorStore store;
+        ScriptedDialogs dialogs;
+        ui::ViewFactorWindow front({store, dialogs, [] { return kCommaLocale; }}, core::Face::Front);
+        QSignalSpy calculateRequests(&front, &ui::ViewFactorWindow::calculateRequested);
+        for (const char* box : {"d1", "d2", "d3", "d4", "d5"}) {
+            QTest::keyClicks(front.findChild<QLineEdit*>(box), "1");
+        }
+        QTest::mouseClick(front.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QCOMPARE(calculateRequests.size(), 1);
+        QCOMPARE(front.findChild<QLabel*>("lb_total")->text(), QString());  // asking computes nothing
+        QVERIFY(front.calculate());
+        QCOMPARE(front.findChild<QLabel*>("lb_total")->text(), QString("Total = 1"));
+        QVERIFY(dialogs.take().empty());
     }
 
     void hiddenWindowsKeepTheirContent() {
