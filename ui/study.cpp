@@ -167,15 +167,11 @@ void Study::hide(WindowName name) {
 
 // The main window opens where it leaves room beside it; the others beside it, clear of each other.
 void Study::place(WindowName name, QWidget* window) {
-    if (name == WindowName::Form1) {
-        placeMainWindow(window);
-        return;
-    }
     std::vector<QRect> others;
     for (WindowName other : kSecondaryWindows) {
         if (other != name && isShown(other)) others.push_back(find(other)->frameGeometry());
     }
-    placeBesideMainWindow(window, main_, others);
+    placeWindow(window, main_, others);
 }
 
 Study::CloseAnswer Study::closeRequested(WindowName name, QWidget* window) {
