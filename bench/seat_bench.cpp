@@ -15,11 +15,12 @@
 #include <thread>
 #include <vector>
 
+#include "core/internal/comfort_map.h"
 #include "core/seat_map.h"
 
 namespace {
 
-const core::Room kRoom{.up = 1.6f, .left = 1, .right = 3, .down = 1.1f, .front = 2, .back = 2.5f};
+const core::Room kRoom{.ceiling = 1.6f, .left = 1, .right = 3, .floor = 1.1f, .front = 2, .back = 2.5f};
 const core::SurfaceKelvins kKelvins{
     .back = 293.15f, .front = 303.15f, .right = 294.15f, .left = 292.15f, .floor = 291.15f, .ceiling = 297.15f};
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/local_discomfort.h"
 
+#include "core/internal/comfort_analysis.h"
+#include "core/internal/local_discomfort.h"
+
 #include <algorithm>
 #include <cmath>
 

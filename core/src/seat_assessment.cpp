@@ -3,7 +3,10 @@
 
 #include <cmath>
 
-#include "core/comfort_analysis.h"
+#include "core/internal/calc_error.h"
+#include "core/internal/comfort_analysis.h"
+#include "core/internal/local_discomfort.h"
+#include "core/internal/six_directions.h"
 #include "core/radiant_temperature.h"
 
 namespace core {
@@ -38,17 +41,17 @@ void decide(SeatAssessment& seat) {
 SeatAssessmentResult assessSeat(const Occupant& occupant, const std::array<float, kDirectionCount>& planeRadiant,
                                 double floorTemperature) {
     SeatAssessmentResult result;
-    if ((result.error = checkOccupant(occupant))) return result;
+    if ((result.errorCode = checkOccupant(occupant))) return result;
     SeatAssessment seat;
     seat.planeRadiant = planeRadiant;
-    const std::optional<int> failed = trapCalcError([&] {
+    const std::optional<ErrorCode> failed = trapCalcError([&] {
         seat.meanRadiant = meanRadiantTemperature(planeRadiant, occupant.posture);
         for (AsymmetryAxis axis : {AsymmetryAxis::FrontBack, AsymmetryAxis::LeftRight, AsymmetryAxis::Vertical}) {
             seat.local[static_cast<std::size_t>(axis)] = radiantAsymmetry(axis, planeRadiant, seat.meanRadiant);
         }
     });
     if (failed) {
-        result.error = static_cast<ErrorCode>(*failed);
+        result.errorCode = failed;
         return result;
     }
     seat.local[static_cast<std::size_t>(LocalItem::Floor)] =
@@ -67,8 +70,8 @@ SeatAssessmentResult assessSeat(const Occupant& occupant, const std::array<float
         seat.local[static_cast<std::size_t>(LocalItem::Draught)] = percentItem(LocalItem::Draught, dr, dr, outside);
     }
     const WholeBodyResult body = assessWholeBody(occupant, seat.meanRadiant);
-    if (body.error) {
-        result.error = body.error;
+    if (body.errorCode) {
+        result.errorCode = body.errorCode;
         return result;
     }
     seat.wholeBody = body.value;
@@ -79,8 +82,9 @@ SeatAssessmentResult assessSeat(const Occupant& occupant, const std::array<float
 
 SeatAssessmentResult assessSeat(const Occupant& occupant, const Room& room, const SurfaceKelvins& kelvins) {
     std::array<float, kDirectionCount> planeRadiant{};
-    const std::optional<int> failed = trapCalcError([&] { planeRadiant = planeRadiantTemperatures(room, kelvins); });
-    if (failed) return {.value = std::nullopt, .error = static_cast<ErrorCode>(*failed)};
+    const std::optional<ErrorCode> failed =
+        trapCalcError([&] { planeRadiant = planeRadiantTemperatures(room, kelvins); });
+    if (failed) return {.value = std::nullopt, .errorCode = failed};
     return assessSeat(occupant, planeRadiant, static_cast<double>(kelvins.floor) - KELVIN_OFFSET);
 }
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/internal/calc_error.h"
+#include "core/internal/comfort_map.h"
 #include "core/numeric.h"
 
 namespace core {
@@ -20,7 +22,7 @@ SeatMapCell evaluateSeatCell(const SeatMapRequest& request, const Room& here) no
     SeatMapCell cell;
     const SeatAssessmentResult assessed = assessSeat(request.occupant, here, request.kelvins);
     if (!assessed.value) {
-        cell.error = assessed.error;
+        cell.errorCode = assessed.errorCode;
         return cell;
     }
     const SeatAssessment& seat = *assessed.value;
@@ -58,11 +60,11 @@ void fillSeatMapRows(const SeatMapRequest& request, int firstRow, int endRow, st
                 cell = evaluateSeatCell(request, request.room);
                 continue;
             }
-            const std::optional<int> failed =
+            const std::optional<ErrorCode> failed =
                 trapCalcError([&] { cell = evaluateSeatCell(request, cellRoom(request.room, grid, column, row)); });
             if (failed) {
                 cell = SeatMapCell{};
-                cell.error = static_cast<ErrorCode>(*failed);
+                cell.errorCode = failed;
             }
         }
     }

@@ -290,9 +290,10 @@ std::optional<ErrorCode> checkOccupant(const Occupant& o) {
 
 WholeBodyResult assessWholeBody(const Occupant& occupant, double meanRadiant) {
     WholeBodyResult result;
-    result.error = checkOccupant(occupant);
-    if (!result.error && !(std::isfinite(meanRadiant) && meanRadiant > -273.15)) result.error = kInvalidArgument;
-    if (result.error || !occupant.airTemperature) return result;
+    result.errorCode = checkOccupant(occupant);
+    if (!result.errorCode && !(std::isfinite(meanRadiant) && meanRadiant > -273.15))
+        result.errorCode = kInvalidArgument;
+    if (result.errorCode || !occupant.airTemperature) return result;
     const double ta = *occupant.airTemperature;
     WholeBody body;
     body.meanRadiant = meanRadiant;
@@ -317,7 +318,7 @@ WholeBodyResult assessWholeBody(const Occupant& occupant, double meanRadiant) {
         }
     }
     if (!pmv) {
-        result.error = kInvalidArgument;
+        result.errorCode = kInvalidArgument;
         return result;
     }
     body.pmv = *pmv;

@@ -163,8 +163,8 @@ TEST(SeatAssessment, ItemsAreAssessedAsFarAsTheInputsGo) {
     EXPECT_TRUE(whole.value->local[static_cast<int>(LocalItem::VerticalAir)]);
 
     o.relativeHumidity = 120;
-    EXPECT_EQ(assessSeat(o, kCube, kelvinsOf(20, 30, 20, 20, 20, 20)).error, kInvalidArgument);
-    EXPECT_TRUE(assessSeat(occupantAt(22), Room{0, 1, 1, 1, 1, 1}, kelvinsOf(20, 20, 20, 20, 20, 20)).error);
+    EXPECT_EQ(assessSeat(o, kCube, kelvinsOf(20, 30, 20, 20, 20, 20)).errorCode, kInvalidArgument);
+    EXPECT_TRUE(assessSeat(occupantAt(22), Room{0, 1, 1, 1, 1, 1}, kelvinsOf(20, 20, 20, 20, 20, 20)).errorCode);
 }
 
 TEST(SeatAssessment, BeyondARadiantCurveThereIsNoPercentageAndNoCategory) {

@@ -6,13 +6,14 @@
 #include <thread>
 #include <vector>
 
+#include "core/internal/comfort_map.h"
 #include "core/seat_map.h"
 
 using namespace core;
 
 namespace {
 
-const Room kTypical{.up = 1.6f, .left = 1, .right = 3, .down = 1.1f, .front = 2, .back = 2.5f};
+const Room kTypical{.ceiling = 1.6f, .left = 1, .right = 3, .floor = 1.1f, .front = 2, .back = 2.5f};
 const SurfaceKelvins kUneven{.back = 291, .front = 305, .right = 296, .left = 289, .floor = 299, .ceiling = 309};
 const SurfaceKelvins kWarmFront{
     .back = 293.15f, .front = 308.15f, .right = 293.15f, .left = 293.15f, .floor = 293.15f, .ceiling = 293.15f};
@@ -45,7 +46,7 @@ void expectSameCell(const SeatMapCell& a, const SeatMapCell& b) {
         EXPECT_EQ(a.cause[static_cast<std::size_t>(axis)].kind, b.cause[static_cast<std::size_t>(axis)].kind);
         EXPECT_EQ(a.cause[static_cast<std::size_t>(axis)].causing, b.cause[static_cast<std::size_t>(axis)].causing);
     }
-    EXPECT_EQ(a.error, b.error);
+    EXPECT_EQ(a.errorCode, b.errorCode);
 }
 
 }  // namespace
@@ -109,7 +110,7 @@ TEST(SeatMap, EveryCellJudgesItsAsymmetryByItsCause) {
     const std::vector<SeatMapCell> cells = mapOf(request);
     double largest = 0;
     for (const SeatMapCell& cell : cells) {
-        ASSERT_FALSE(cell.error);
+        ASSERT_FALSE(cell.errorCode);
         EXPECT_EQ(cell.cause[0].kind, AsymmetryKind::WarmWall);
         EXPECT_EQ(cell.cause[0].causing, WarmerSide::First);
         largest = std::max(largest, cell.value[static_cast<int>(SeatQuantity::FrontBack)]);

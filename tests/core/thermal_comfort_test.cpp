@@ -151,7 +151,7 @@ TEST(ThermalComfort, InputsOutsideTheRangeStillGiveNumbersAndSaySo) {
         SCOPED_TRACE(c.name);
         const WholeBodyResult body = assessWholeBody(c.occupant, c.tr);
         ASSERT_TRUE(body.value);
-        EXPECT_FALSE(body.error);
+        EXPECT_FALSE(body.errorCode);
         EXPECT_TRUE(std::isfinite(body.value->pmv));
         EXPECT_EQ(body.value->outOfRange, c.outside);
     }
@@ -171,12 +171,12 @@ TEST(ThermalComfort, InputsNoBodyHasAreInvalidAndAnEmptyAirTemperatureAssessesNo
     };
     for (const Occupant& o : invalid) {
         const WholeBodyResult body = assessWholeBody(o, 22);
-        EXPECT_EQ(body.error, kInvalidArgument);
+        EXPECT_EQ(body.errorCode, kInvalidArgument);
         EXPECT_FALSE(body.value);
     }
     Occupant noAir = occupantAt(22, 50, 0.1, 1.2, 0.5, ComfortMethod::Iso7730);
     noAir.airTemperature.reset();
     const WholeBodyResult body = assessWholeBody(noAir, 22);
-    EXPECT_FALSE(body.error);
+    EXPECT_FALSE(body.errorCode);
     EXPECT_FALSE(body.value);
 }

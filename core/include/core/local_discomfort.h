@@ -55,11 +55,4 @@ struct LocalResult {
     AsymmetryCause cause;       // the radiant asymmetries only
     bool meetsLimit = false;    // the radiant asymmetries: below the kind's limit (ASHRAE 55)
 };
-
-// Radiant asymmetry of one axis from the six t_pr by Direction, judged on the value as shown
-// (two decimals) against the curve its cause picks; beyond that curve's range its PD is not
-// given and the category is None. Raises CalcError.
-LocalResult radiantAsymmetry(AsymmetryAxis axis, const std::array<float, kDirectionCount>& planeRadiant,
-                             double meanRadiant);
-
 }  // namespace core

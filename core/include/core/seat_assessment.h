@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-#include "core/calc_error.h"
+#include "core/error_code.h"
 #include "core/factor_store.h"
 #include "core/local_discomfort.h"
 #include "core/room.h"
@@ -34,7 +34,7 @@ struct SeatAssessment {
 
 struct SeatAssessmentResult {
     std::optional<SeatAssessment> value;
-    std::optional<ErrorCode> error;
+    std::optional<ErrorCode> errorCode;
 };
 
 // From the six plane radiant temperatures and the floor's surface temperature (°C).

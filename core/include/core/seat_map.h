@@ -9,8 +9,8 @@
 #include <optional>
 #include <span>
 
-#include "core/calc_error.h"
 #include "core/comfort_map.h"
+#include "core/error_code.h"
 #include "core/seat_assessment.h"
 
 namespace core {
@@ -34,7 +34,7 @@ struct SeatMapCell {
     std::array<AsymmetryCause, kAsymmetryAxisCount> cause{};
     // By SeatQuantity: the cell meets the quantity's limit (see meetsLimit).
     std::array<bool, kSeatQuantityCount> meets{};
-    std::optional<ErrorCode> error;
+    std::optional<ErrorCode> errorCode;
 };
 
 // The assessment of the occupant at `here`, a room of the same plan (as roomAt or cellRoom give):

@@ -7,8 +7,8 @@
 
 #include <optional>
 
-#include "core/calc_error.h"
 #include "core/comfort_analysis.h"
+#include "core/error_code.h"
 
 namespace core {
 
@@ -100,8 +100,8 @@ struct WholeBody {
 };
 
 struct WholeBodyResult {
-    std::optional<WholeBody> value;  // empty without an air temperature, or on an error
-    std::optional<ErrorCode> error;  // kInvalidArgument for inputs no body has, the PMV unsettled
+    std::optional<WholeBody> value;      // empty without an air temperature, or on an error
+    std::optional<ErrorCode> errorCode;  // kInvalidArgument for inputs no body has, the PMV unsettled
 };
 
 // The person at a seat of mean radiant temperature `meanRadiant` (°C, of the occupant's posture).
