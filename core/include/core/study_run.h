@@ -20,6 +20,14 @@
 
 namespace core {
 
+inline bool operator==(const NumberLocale& a, const NumberLocale& b) {
+    return a.decimalSeparator == b.decimalSeparator && a.groupSeparator == b.groupSeparator;
+}
+inline bool operator==(const SurfaceTemperatureTexts& a, const SurfaceTemperatureTexts& b) {
+    return a.back == b.back && a.front == b.front && a.right == b.right && a.left == b.left && a.floor == b.floor &&
+           a.ceiling == b.ceiling;
+}
+
 // Every box of a study as typed.
 struct StudyTexts {
     std::array<std::string, kDistanceCount> front;  // the front window's d1..d5
