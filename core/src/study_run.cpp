@@ -2,6 +2,7 @@
 #include "core/study_run.h"
 
 #include "core/calc_error.h"
+#include "core/messages.h"
 #include "core/room.h"
 
 namespace core {
@@ -82,11 +83,17 @@ std::optional<ComfortAnalysis> comfortAnalysisOf(const StudyRun& run) {
 
 const char* stepName(StudyStep step) {
     switch (step) {
-        case StudyStep::FrontFactors: return "o “Calcular” da parede frontal";
-        case StudyStep::BackFactors: return "o “Calcular” da parede posterior";
-        case StudyStep::PlaneRadiantTemperatures: return "o “Calcular” da janela principal";
+        case StudyStep::FrontFactors: return "“Calcular” da parede frontal";
+        case StudyStep::BackFactors: return "“Calcular” da parede posterior";
+        case StudyStep::PlaneRadiantTemperatures: return "“Calcular” da janela principal";
     }
     return "";
+}
+
+std::string failureMessage(const StudyRun& run) {
+    if (!run.failedStep) return {};
+    const std::string why = run.errorCode ? calcErrorMessage(*run.errorCode).text : kViewFactorsMissingText;
+    return std::string("O estudo parou no ") + stepName(*run.failedStep) + ": " + why;
 }
 
 std::optional<std::string> convertNotation(std::string_view text, const NumberLocale& from, const NumberLocale& to) {

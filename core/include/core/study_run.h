@@ -72,8 +72,16 @@ std::vector<std::string> reportLines(const StudyRun& run, const StudyTexts& text
 // and the two faces describe the same room.
 std::optional<ComfortAnalysis> comfortAnalysisOf(const StudyRun& run);
 
-// How the program names a step in a message, e.g. "Calcular da parede frontal".
+// What the main "Calcular" says when a facing-wall factor is 0.
+inline constexpr const char* kViewFactorsMissingTitle = "Calcule os fatores de forma!";
+inline constexpr const char* kViewFactorsMissingText =
+    "Você deve calcular os fatores de forma antes de solicitar o cálculo das temperaturas radiantes planas.";
+
+// How the program names a step in a message, e.g. "“Calcular” da parede frontal".
 const char* stepName(StudyStep step);
+
+// One sentence naming the step that failed and its message with the code; empty after a success.
+std::string failureMessage(const StudyRun& run);
 
 // A number typed in one notation, spelt in another: when the whole text reads in `from` (a
 // number beyond the single range counts), each decimal separator and each group separator (as
