@@ -202,12 +202,21 @@ std::optional<Occupant> readOccupant(FieldReader& reader, const QJsonObject& roo
     return occupant;
 }
 
+// One character that cannot be part of a number itself; a group separator may also be none.
+bool isSeparator(const std::string& text, bool group) {
+    if (text.empty()) return group;
+    if (QString::fromStdString(text).toUcs4().size() != 1) return false;
+    return text.find_first_of("0123456789+-eE\t") == std::string::npos && (group || text != " ");
+}
+
 core::NumberLocale readNotation(FieldReader& reader, const QJsonObject& root) {
     const QJsonObject object = reader.object(root, {}, "notation");
     core::NumberLocale notation{.decimalSeparator = reader.text(object, u("notation"), "decimal").value_or("."),
                                 .groupSeparator = reader.text(object, u("notation"), "group").value_or("")};
-    if (notation.decimalSeparator.empty()) {
-        reader.fail(Refusal::BadValue, u("notation.decimal"), u("vazio"));
+    if (!isSeparator(notation.decimalSeparator, false)) {
+        reader.fail(Refusal::BadValue, u("notation.decimal"), u("não é um caractere separador"));
+    } else if (!isSeparator(notation.groupSeparator, true)) {
+        reader.fail(Refusal::BadValue, u("notation.group"), u("não é um caractere separador"));
     } else if (notation.decimalSeparator == notation.groupSeparator) {
         reader.fail(Refusal::BadValue, u("notation.group"), u("igual ao separador decimal"));
     }
