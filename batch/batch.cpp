@@ -98,7 +98,7 @@ Cell temperature(std::string core::SurfaceTemperatureTexts::*text) {
     return [text](const OpenedStudy& s) {
         if (!s.run.temperatures || !s.run.temperatures->kelvins) return std::string();
         const std::string& typed = s.texts.temperatures.*text;
-        const double value = text == &core::SurfaceTemperatureTexts::back ? core::parseStrict(typed, s.locale)
+        const double value = text == &core::SurfaceTemperatureTexts::back ? core::parseStrict(typed, s.locale).value
                                                                           : core::parseLenient(typed);
         return core::formatNumber(value, kPoint);
     };

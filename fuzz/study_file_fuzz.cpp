@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/calc_error.h"
 #include "studyfile/study_file.h"
 
 namespace {
@@ -16,10 +15,9 @@ void checkConversion(const std::string& text, const core::NumberLocale& from) {
     for (const core::NumberLocale& to : kTargets) {
         const auto converted = core::convertNotation(text, from, to);
         if (!converted) continue;
-        float before = 0, after = 0;
-        const auto beforeError = core::trapCalcError([&] { before = core::parseStrict(text, from); });
-        const auto afterError = core::trapCalcError([&] { after = core::parseStrict(*converted, to); });
-        if (beforeError != afterError || (!beforeError && before != after && !(before != before))) std::abort();
+        const core::Result<float> before = core::parseStrict(text, from);
+        const core::Result<float> after = core::parseStrict(*converted, to);
+        if (before.errorCode != after.errorCode || (!before.errorCode && before.value != after.value)) std::abort();
     }
 }
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/study_run.h"
 
-#include "core/calc_error.h"
 #include "core/messages.h"
 #include "core/room.h"
 
@@ -11,7 +10,7 @@ namespace {
 constexpr const char* kNotComputed = "N/D";
 
 FaceRun runFace(const std::array<std::string, kDistanceCount>& distances, Face face, FactorStore& store,
-                const NumberLocale& locale, std::optional<int>& errorCode) {
+                const NumberLocale& locale, std::optional<ErrorCode>& errorCode) {
     FaceRun run;
     const auto textOf = [&distances](Distance d) -> std::string_view { return distances[static_cast<size_t>(d)]; };
     const auto handOver = [&run](int index, float value) { run.partials[static_cast<size_t>(index)] = value; };
@@ -97,7 +96,7 @@ std::string failureMessage(const StudyRun& run) {
 }
 
 std::optional<std::string> convertNotation(std::string_view text, const NumberLocale& from, const NumberLocale& to) {
-    if (trapCalcError([&] { parseStrict(text, from); }) == kTypeMismatch) return std::nullopt;
+    if (parseStrict(text, from).errorCode == kTypeMismatch) return std::nullopt;
     std::string converted;
     size_t i = 0;
     // the blanks at the ends stay as typed; a blank inside can only be a group separator

@@ -56,19 +56,21 @@ TEST(StudyRun, StopsAtTheFirstStepThatFails) {
         const char* what;
         void (*spoil)(StudyTexts&);
         StudyStep step;
-        int code;
+        ErrorCode code;
         int frontPartials, backPartials;
         bool frontFiled, backFiled;
     };
     const Case cases[] = {
-        {"empty front d4", [](StudyTexts& t) { t.front[3] = ""; }, StudyStep::FrontFactors, 13, 2, 0, false, false},
-        {"front d5 of 0", [](StudyTexts& t) { t.front[4] = "0"; }, StudyStep::FrontFactors, 11, 0, 0, false, false},
-        {"back d5 not a number", [](StudyTexts& t) { t.backFacing = "2.5"; }, StudyStep::BackFactors, 13, 12, 0, true,
+        {"empty front d4", [](StudyTexts& t) { t.front[3] = ""; }, StudyStep::FrontFactors, kTypeMismatch, 2, 0, false,
          false},
-        {"empty t_pos", [](StudyTexts& t) { t.temperatures.back = ""; }, StudyStep::PlaneRadiantTemperatures, 13, 12,
-         12, true, true},
+        {"front d5 of 0", [](StudyTexts& t) { t.front[4] = "0"; }, StudyStep::FrontFactors, kDivisionByZero, 0, 0,
+         false, false},
+        {"back d5 not a number", [](StudyTexts& t) { t.backFacing = "2.5"; }, StudyStep::BackFactors, kTypeMismatch, 12,
+         0, true, false},
+        {"empty t_pos", [](StudyTexts& t) { t.temperatures.back = ""; }, StudyStep::PlaneRadiantTemperatures,
+         kTypeMismatch, 12, 12, true, true},
         {"front wall overflows", [](StudyTexts& t) { t.temperatures.front = "1E+30"; },
-         StudyStep::PlaneRadiantTemperatures, 6, 12, 12, true, true},
+         StudyStep::PlaneRadiantTemperatures, kOverflow, 12, 12, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -113,7 +115,7 @@ TEST(StudyRun, ConvertsATextThatReadsWholeSeparatorBySeparator) {
         SCOPED_TRACE(c.text);
         const auto converted = convertNotation(c.text, c.from, c.to);
         EXPECT_EQ(converted, c.expected);
-        if (converted && *converted != "1E+39") {
+        if (converted) {
             EXPECT_EQ(parseStrict(*converted, c.to), parseStrict(c.text, c.from));
         }
     }

@@ -55,7 +55,7 @@ struct StudyRun {
     std::optional<PlaneRadiantTemperatures> temperatures;  // once the main "Calcular" was reached
     std::optional<StudyStep> failedStep;
     // The failed step's code; nothing for the main step's guard (a facing-wall factor of 0).
-    std::optional<int> errorCode;
+    std::optional<ErrorCode> errorCode;
 
     bool succeeded() const { return !failedStep; }
 };
