@@ -28,7 +28,8 @@ QStringList clippedIn(QWidget* window) {
         const QFontMetrics metrics(label->font());
         const bool autoSized = label->property("autoSize").toBool();
         const QRect needed = metrics.boundingRect(
-            label->rect(), label->alignment() | (label->wordWrap() ? Qt::TextWordWrap : 0), label->text());
+            label->rect(), static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
+            label->text());
         if (!autoSized &&
             (metrics.horizontalAdvance(label->text()) > label->width() || metrics.height() > label->height())) {
             clipped << label->objectName() + ": " + label->text();

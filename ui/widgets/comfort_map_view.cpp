@@ -154,7 +154,8 @@ void ComfortMapView::paintLegend(QPainter& painter) const {
     painter.drawRect(bar.adjusted(0, 0, -1, -1));
     const QFontMetrics metrics(font());
     const auto tick = [&](float value) {
-        const int y = bar.bottom() - static_cast<int>(std::lround(value / scaleMax_ * (bar.height() - 1)));
+        const int y =
+            bar.bottom() - static_cast<int>(std::lround(value / scaleMax_ * static_cast<float>(bar.height() - 1)));
         painter.drawLine(bar.right() + 1, y, bar.right() + 3, y);
         const QString text = kelvins(value, locale_);
         const int baseline = std::clamp(y + metrics.ascent() / 2, bar.top() + metrics.ascent(), bar.bottom());
