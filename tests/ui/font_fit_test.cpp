@@ -79,9 +79,9 @@ private slots:
     void designCaptionsFit() {
         Study study;
         study.computeCubeRoom();
-        study.click(WindowName::Form1, "Command5");
+        study.click(WindowName::Main, "Command5");
         for (WindowName name :
-             {WindowName::Form1, WindowName::formFrontal, WindowName::formPosterior, WindowName::formRelat}) {
+             {WindowName::Main, WindowName::FrontFactors, WindowName::BackFactors, WindowName::Report}) {
             QWidget* window = study.window(name);
             QVERIFY2(clippedIn(window).isEmpty(), qPrintable(clippedIn(window).join("; ")));
         }
@@ -90,10 +90,10 @@ private slots:
     void longestShownValuesFit() {
         Study study;
         study.computeCubeRoom();
-        setCaptions(study, WindowName::Form1, {"lb_Trp_frontal", "lb_Trp_posterior", "lb_Trp_diferenca"}, "-273,15");
-        QVERIFY2(clippedIn(study.window(WindowName::Form1)).isEmpty(),
-                 qPrintable(clippedIn(study.window(WindowName::Form1)).join("; ")));
-        for (WindowName name : {WindowName::formFrontal, WindowName::formPosterior}) {
+        setCaptions(study, WindowName::Main, {"lb_Trp_frontal", "lb_Trp_posterior", "lb_Trp_diferenca"}, "-273,15");
+        QVERIFY2(clippedIn(study.window(WindowName::Main)).isEmpty(),
+                 qPrintable(clippedIn(study.window(WindowName::Main)).join("; ")));
+        for (WindowName name : {WindowName::FrontFactors, WindowName::BackFactors}) {
             setCaptions(study, name,
                         {"lb_frontal_I", "lb_frontal_II", "lb_frontal_III", "lb_frontal_IV", "lb_teto_I", "lb_teto_II",
                          "lb_piso_I", "lb_piso_II", "lb_esq_I", "lb_esq_II", "lb_dir_I", "lb_dir_II"},

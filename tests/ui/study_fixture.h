@@ -65,7 +65,7 @@ public:
         const std::pair<const char*, const QString&> boxes[] = {{"t_pos", back},    {"t_teto", ceiling},
                                                                 {"t_dir", right},   {"t_esq", left},
                                                                 {"t_front", front}, {"t_piso", floor}};
-        for (const auto& [box, text] : boxes) type(ui::WindowName::Form1, box, text);
+        for (const auto& [box, text] : boxes) type(ui::WindowName::Main, box, text);
     }
 
     // Types d1..d5 (empty entries are left alone) and presses "Calcular" in that window.
@@ -79,10 +79,10 @@ public:
 
     // The all-ones room in both windows, as the user would enter it.
     void computeCubeRoom() {
-        click(ui::WindowName::Form1, "Command1");
-        computeFactors(ui::WindowName::formFrontal, {"1", "1", "1", "1", "1"});
-        click(ui::WindowName::formFrontal, "Command2");
-        computeFactors(ui::WindowName::formPosterior, {QString(), QString(), QString(), QString(), "1"});
+        click(ui::WindowName::Main, "Command1");
+        computeFactors(ui::WindowName::FrontFactors, {"1", "1", "1", "1", "1"});
+        click(ui::WindowName::FrontFactors, "Command2");
+        computeFactors(ui::WindowName::BackFactors, {QString(), QString(), QString(), QString(), "1"});
     }
 
 private:
