@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "expected_boxes.h"
 #include "study_fixture.h"
 #include "ui/windows/view_factor_window.h"
 #include "ui_test_main.h"
@@ -139,8 +140,7 @@ private slots:
         const QStringList shown = partials(study, WindowName::FrontFactors);
         QCOMPARE(shown.mid(0, 2), QStringList({"0,1385", "0,1385"}));
         QCOMPARE(shown.mid(2), firstCaptions().mid(2));
-        QCOMPARE(study.dialogs().take().at(0).text,
-                 QString("Verifique se os valores digitados são números válidos. Código do Erro: 13"));
+        QCOMPARE(study.dialogs().take().at(0).text, kTypeMismatchBox.text);
         QCOMPARE(study.caption(WindowName::FrontFactors, factors_window::kTotal), QString());
         QCOMPARE(study.store().factorsFront.wall, 0.0f);
     }
@@ -149,10 +149,7 @@ private slots:
         Study study;
         study.click(WindowName::Main, main_window::kViewFactors);
         study.computeFactors(WindowName::FrontFactors, {"1", "1", "1", "1", "0"});
-        const std::vector<ShownBox> expected{
-            {"plain", "Assimetria da Temperatura Radiante",
-             "Ocorreu divisão por zero. Verifique os dados inseridos e tente novamente. Erro n°: 11"}};
-        QCOMPARE(study.dialogs().take(), expected);
+        QCOMPARE(study.dialogs().take(), std::vector<ShownBox>{kDivisionByZeroBox});
         QCOMPARE(partials(study, WindowName::FrontFactors), firstCaptions());
 
         study.computeFactors(WindowName::FrontFactors, {"1", "0", "1", "1", "0"});
