@@ -176,21 +176,23 @@ private slots:
                  qPrintable(difference->toolTip()));
     }
 
+    // both asymmetries show as 10 in the worked room: both fail the cool wall's 10 K
+    void theVerdictJudgesTheAsymmetryAsShown_data() {
+        QTest::addColumn<QString>("front");
+        QTest::newRow("43.54") << QString("43.54");
+        QTest::newRow("43.551") << QString("43.551");
+    }
+
     void theVerdictJudgesTheAsymmetryAsShown() {
-        // both asymmetries show as 10 in the example room: both fail the cool wall's 10 K
-        for (const QString& front : {QString("43.54"), QString("43.551")}) {
-            Study study;
-            study.click(WindowName::Main, main_window::kViewFactors);
-            study.computeFactors(WindowName::FrontFactors, {"1,6", "1", "3", "1,1", "2"});
-            study.click(WindowName::FrontFactors, factors_window::kOtherFace);
-            study.computeFactors(WindowName::BackFactors, {QString(), QString(), QString(), QString(), "2,5"});
-            study.typeTemperatures("20", "20", "20", "20", front, "20");
-            study.click(WindowName::Main, main_window::kCalculate);
-            QLabel* difference = study.control<QLabel>(WindowName::Main, main_window::kAsymmetry);
-            QCOMPARE(difference->text(), QString("10"));
-            QVERIFY2(difference->toolTip().contains(QStringLiteral("parede fria: 4,1 %; não atende ao limite de 10 K")),
-                     qPrintable(difference->toolTip()));
-        }
+        QFETCH(QString, front);
+        Study study;
+        study.computeWorkedRoom();
+        study.typeTemperatures("20", "20", "20", "20", front, "20");
+        study.click(WindowName::Main, main_window::kCalculate);
+        QLabel* difference = study.control<QLabel>(WindowName::Main, main_window::kAsymmetry);
+        QCOMPARE(difference->text(), QString("10"));
+        QVERIFY2(difference->toolTip().contains(QStringLiteral("parede fria: 4,1 %; não atende ao limite de 10 K")),
+                 qPrintable(difference->toolTip()));
     }
 
     void aLenientBoxNotReadWholeSaysWhatWasRead() {
