@@ -11,7 +11,8 @@ namespace ui {
 struct MapJob::Run {
     std::shared_ptr<MapResult> result;
     std::atomic<bool> cancelled{false};
-    std::atomic<int> nextRow{0};
+    std::unique_ptr<const core::MapFill> map;
+    std::atomic<int> nextPiece{0};
     std::atomic<int> rowsDone{0};
     std::atomic<int> workersLeft{0};
 };
@@ -31,16 +32,17 @@ void MapJob::start(const core::MapRequest& request) {
     run->result = std::make_shared<MapResult>();
     run->result->request = request;
     run->result->cells.resize(static_cast<size_t>(request.grid.cellCount()));
+    run->map = std::make_unique<const core::MapFill>(request);
     current_ = run;
 
-    const int workers = std::max(1, std::min(pool_.maxThreadCount(), request.grid.rows));
+    const int workers = std::max(1, std::min(pool_.maxThreadCount(), run->map->pieceCount()));
     run->workersLeft = workers;
     for (int i = 0; i < workers; ++i) {
         pool_.start([run, this] {
-            const core::MapRequest& req = run->result->request;
-            for (int row = run->nextRow++; row < req.grid.rows && !run->cancelled; row = run->nextRow++) {
-                core::fillMapRows(req, row, row + 1, run->result->cells);
-                ++run->rowsDone;
+            const core::MapFill& map = *run->map;
+            for (int piece = run->nextPiece++; piece < map.pieceCount() && !run->cancelled; piece = run->nextPiece++) {
+                map.fill(piece, run->result->cells);
+                run->rowsDone += map.rowsIn(piece);
             }
             if (--run->workersLeft == 0 && !run->cancelled) {
                 QMetaObject::invokeMethod(

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The comfort map computed off the GUI thread: the grid's rows shared out over a pool of its own,
-// one row at a time, so all cores take part and a new request cancels the running one between
-// rows. The finished cells come back on the GUI thread. The pool is not Qt's global one, which
+// The comfort map computed off the GUI thread: the grid's pieces (a row and its mirror) shared out
+// over a pool of its own, one at a time, so all cores take part and a new request cancels the
+// running one between pieces. The finished cells come back on the GUI thread. The pool is not Qt's global one, which
 // Qt's own painting uses and waits on: a map running there would freeze the window.
 
 #include <memory>
