@@ -18,22 +18,33 @@
 namespace core {
 namespace {
 
-// The cell of the axis's two faces, from their partials. Raises CalcError.
-MapCell cellOf(const MapRequest& request, const PartialFactors& first, const PartialFactors& second) {
-    const auto [firstDirection, secondDirection] = directionsOf(request.axis);
-    const float tFirst =
-        planeRadiantTemperature(request.kelvins, firstDirection, fileFactors(firstDirection, faceSums(first)));
-    const float tSecond =
-        planeRadiantTemperature(request.kelvins, secondDirection, fileFactors(secondDirection, faceSums(second)));
-    const Asymmetry asymmetry = asymmetryOf(tFirst, tSecond);
-    const AsymmetryVerdict verdict = judgeAsymmetry(limitingKind(request.axis, asymmetry.warmer), asymmetry.value);
-    MapCell cell;
-    cell.asymmetry = asymmetry.value;
-    cell.warmer = asymmetry.warmer;
-    cell.limit = static_cast<float>(verdict.limit);
-    cell.meetsLimit = verdict.meetsLimit;
-    return cell;
-}
+// What turns the axis's two faces' partials into a cell, fixed for a map: the numbers the comfort
+// analysis gives, judged as judgeAsymmetry judges.
+class CellJudge {
+public:
+    explicit CellJudge(const MapRequest& request) : axis_(request.axis) {
+        const auto [first, second] = directionsOf(axis_);
+        faces_ = {radiantWeighing(request.kelvins, first), radiantWeighing(request.kelvins, second)};
+    }
+
+    // Raises CalcError.
+    MapCell cellOf(const PartialFactors& first, const PartialFactors& second) const {
+        const float tFirst = planeRadiantTemperature(faces_[0], faceSums(first));
+        const float tSecond = planeRadiantTemperature(faces_[1], faceSums(second));
+        const Asymmetry asymmetry = asymmetryOf(tFirst, tSecond);
+        const AsymmetryKind kind = limitingKind(axis_, asymmetry.warmer);
+        MapCell cell;
+        cell.asymmetry = asymmetry.value;
+        cell.warmer = asymmetry.warmer;
+        cell.limit = static_cast<float>(asymmetryLimit(kind));
+        cell.meetsLimit = meetsLimitAsShown(kind, asymmetry.value);
+        return cell;
+    }
+
+private:
+    AsymmetryAxis axis_;
+    std::array<RadiantWeighing, 2> faces_;
+};
 
 MapCell failedCell(const CalcError& error) {
     MapCell cell;
@@ -101,8 +112,8 @@ GridPosition gridPositionOf(const Room& room, MapGrid grid, FloorPoint point) {
 MapCell evaluateMapCell(const MapRequest& request, const Room& here) noexcept {
     try {
         const auto [first, second] = directionsOf(request.axis);
-        return cellOf(request, partialFactorsByRow(localGeometry(here, first)),
-                      partialFactorsByRow(localGeometry(here, second)));
+        return CellJudge(request).cellOf(partialFactorsByRow(localGeometry(here, first)),
+                                         partialFactorsByRow(localGeometry(here, second)));
     } catch (const CalcError& error) {
         return failedCell(error);
     }
@@ -210,7 +221,10 @@ struct Lines {
 }  // namespace
 
 struct MapFill::Plan {
+    explicit Plan(const MapRequest& r) : request(r), judge(r) {}
+
     MapRequest request;
+    CellJudge judge;
     BlockLayout layout{};
     Lines lines;
     std::array<FacePlan, 2> faces;
@@ -273,8 +287,8 @@ struct MapFill::Plan {
         std::array<MapCell, 4> cells;
         for (size_t i = 0; i < cells.size(); ++i) {
             const auto& [first, second] = layout.cells[i];
-            cells[i] = cellOf(request, turned(sets[static_cast<size_t>(first.set)], first.turn),
-                              turned(sets[static_cast<size_t>(second.set)], second.turn));
+            cells[i] = judge.cellOf(turned(sets[static_cast<size_t>(first.set)], first.turn),
+                                    turned(sets[static_cast<size_t>(second.set)], second.turn));
         }
         for (size_t i = 0; i < cells.size(); ++i) *at[i] = cells[i];
     }
@@ -318,8 +332,7 @@ Lines linesOf(const MapRequest& request) {
 }  // namespace
 
 MapFill::MapFill(const MapRequest& request) {
-    auto plan = std::make_unique<Plan>();
-    plan->request = request;
+    auto plan = std::make_unique<Plan>(request);
     plan->layout = layoutOf(request.axis);
     plan->lines = linesOf(request);
     const MapGrid grid = request.grid;
