@@ -58,11 +58,28 @@ constexpr Layout layoutOf(const std::array<PartialFactorRow, kPartialFactorCount
 }
 
 inline constexpr Layout kLayout = layoutOf(kPartialFactorTable);
+
+// The distances in the order the rows first need them, reading a, b, c row after row.
+constexpr std::array<Distance, kDistanceCount> firstNeeded(
+    const std::array<PartialFactorRow, kPartialFactorCount>& table) {
+    std::array<Distance, kDistanceCount> order{};
+    size_t count = 0;
+    for (const PartialFactorRow& row : table) {
+        for (Distance d : {row.a, row.b, row.c}) {
+            bool seen = false;
+            for (size_t i = 0; i < count; ++i) seen = seen || order[i] == d;
+            if (!seen && count < order.size()) order[count++] = d;
+        }
+    }
+    return order;
+}
+
+inline constexpr std::array<Distance, kDistanceCount> kFirstNeeded = firstNeeded(kPartialFactorTable);
 inline constexpr int kTermCount = kLayout.count;
 
 struct Term {
-    double ratio = 0;    // the float ratio, widened
-    double derived = 0;  // the root or the angle that follows from it
+    double ratio;    // the float ratio, widened
+    double derived;  // the root or the angle that follows from it
 };
 
 using Terms = std::array<Term, kTermCount>;

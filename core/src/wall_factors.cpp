@@ -165,9 +165,7 @@ void evaluateByRow(Readings& readings, const PartialCallback& onPartial, WallFac
 void evaluatePartials(Readings& readings, const PartialCallback& onPartial, WallFactors& result) {
     std::array<float, kDistanceCount> d{};
     try {
-        for (const PartialFactorRow& row : kPartialFactorTable) {
-            for (Distance distance : {row.a, row.b, row.c}) d[static_cast<size_t>(distance)] = readings.at(distance);
-        }
+        for (Distance distance : face_terms::kFirstNeeded) d[static_cast<size_t>(distance)] = readings.at(distance);
         result.partials = face_terms::partialsOf(d);
     } catch (const CalcError&) {
         evaluateByRow(readings, onPartial, result);
