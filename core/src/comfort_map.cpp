@@ -208,7 +208,11 @@ struct FacePlan {
     std::array<Varies, kTermCount> varies{};
     Terms constant{};
     bool constantFails = false;
-    std::vector<Terms> byRow, byColumn;
+    // The terms that vary by row or by column, each line's held together: a term's slot is its
+    // place among its line's.
+    std::array<unsigned char, kTermCount> slot{};
+    size_t rowTerms = 0, columnTerms = 0;
+    std::vector<face_terms::Term> byRow, byColumn;
     std::vector<char> rowFails, columnFails;
 };
 
@@ -267,8 +271,8 @@ struct MapFill::Plan {
         for (size_t i = 0; i < kTermCount; ++i) {
             switch (face.varies[i]) {
                 case Varies::Never: terms[i] = face.constant[i]; break;
-                case Varies::ByRow: terms[i] = face.byRow[r][i]; break;
-                case Varies::ByColumn: terms[i] = face.byColumn[c][i]; break;
+                case Varies::ByRow: terms[i] = face.byRow[r * face.rowTerms + face.slot[i]]; break;
+                case Varies::ByColumn: terms[i] = face.byColumn[c * face.columnTerms + face.slot[i]]; break;
                 case Varies::ByCell: terms[i] = face_terms::termOf(static_cast<int>(i), d); break;
             }
         }
@@ -347,31 +351,52 @@ MapFill::MapFill(const MapRequest& request) {
             face.varies[static_cast<size_t>(i)] = join(variesOf(face.surfaces[static_cast<size_t>(spec.p)]),
                                                        variesOf(face.surfaces[static_cast<size_t>(spec.q)]));
         }
+        for (size_t i = 0; i < kTermCount; ++i) {
+            if (face.varies[i] == Varies::ByRow) face.slot[i] = static_cast<unsigned char>(face.rowTerms++);
+            if (face.varies[i] == Varies::ByColumn) face.slot[i] = static_cast<unsigned char>(face.columnTerms++);
+        }
         // A line whose distances fail has no terms; its cells fall back to their own evaluation.
-        const auto lineTerms = [&](Varies varying, int column, int row, Terms& terms, char& fails) {
+        const auto lineTerms = [&](Varies varying, int column, int row, face_terms::Term* line, char& fails) {
+            Terms terms;
             try {
                 plan->termsAt(face, varying, column, row, terms);
             } catch (const CalcError&) {
                 fails = 1;
+                return;
+            }
+            for (size_t i = 0; i < kTermCount; ++i) {
+                if (face.varies[i] == varying) line[face.slot[i]] = terms[i];
             }
         };
+        // Only the rows and columns some set of a block reads: for the front and the left face, a
+        // block's sets are at mirrored rows or columns.
+        const auto reads = [&plan, f](bool rows) {
+            for (const SetAt& set : plan->layout.sets) {
+                if (set.face == f && (rows ? set.mirroredRow : set.mirroredColumn)) return true;
+            }
+            return false;
+        };
+        const int rows = reads(true) ? grid.rows : (grid.rows + 1) / 2;
+        const int columns = reads(false) ? grid.columns : (grid.columns + 1) / 2;
+        // Terms of a line read only that line's distances; a line whose distances fail fails its cells.
         char constantFails = 0;
-        if (!plan->lines.columnFails[0] && !plan->lines.rowFails[0])
-            lineTerms(Varies::Never, 0, 0, face.constant, constantFails);
-        face.constantFails = constantFails != 0;
-        face.byRow.resize(static_cast<size_t>(grid.rows));
-        face.rowFails.resize(static_cast<size_t>(grid.rows));
-        for (int row = 0; row < grid.rows; ++row) {
-            const auto r = static_cast<size_t>(row);
-            if (!plan->lines.rowFails[r] && !plan->lines.columnFails[0])
-                lineTerms(Varies::ByRow, 0, row, face.byRow[r], face.rowFails[r]);
+        try {
+            plan->termsAt(face, Varies::Never, 0, 0, face.constant);
+        } catch (const CalcError&) {
+            constantFails = 1;
         }
-        face.byColumn.resize(static_cast<size_t>(grid.columns));
+        face.constantFails = constantFails != 0;
+        face.byRow.resize(static_cast<size_t>(grid.rows) * face.rowTerms);
+        face.rowFails.resize(static_cast<size_t>(grid.rows));
+        for (int row = 0; row < rows; ++row) {
+            const auto r = static_cast<size_t>(row);
+            lineTerms(Varies::ByRow, 0, row, face.byRow.data() + r * face.rowTerms, face.rowFails[r]);
+        }
+        face.byColumn.resize(static_cast<size_t>(grid.columns) * face.columnTerms);
         face.columnFails.resize(static_cast<size_t>(grid.columns));
-        for (int column = 0; column < grid.columns; ++column) {
+        for (int column = 0; column < columns; ++column) {
             const auto c = static_cast<size_t>(column);
-            if (!plan->lines.columnFails[c] && !plan->lines.rowFails[0])
-                lineTerms(Varies::ByColumn, column, 0, face.byColumn[c], face.columnFails[c]);
+            lineTerms(Varies::ByColumn, column, 0, face.byColumn.data() + c * face.columnTerms, face.columnFails[c]);
         }
     }
     plan_ = std::move(plan);

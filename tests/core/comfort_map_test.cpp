@@ -264,6 +264,13 @@ TEST(ComfortMap, IsEachCellsOwnEvaluationBitForBit) {
         {"near_the_floor", {.ceiling = 2.9f, .left = 2, .right = 2, .floor = 1e-3f, .front = 3, .back = 3}, {25, 24}},
         {"no_height", {.ceiling = 0, .left = 1, .right = 1, .floor = 1, .front = 1, .back = 1}, {6, 7}},
         {"beyond_single", {.ceiling = 1, .left = 3e38f, .right = 3e38f, .floor = 1, .front = 1, .back = 1}, {6, 5}},
+        // the cells along the side walls fail, the others do not
+        {"wide_beyond_single",
+         {.ceiling = 1, .left = 1.9e38f, .right = 1.9e38f, .floor = 1, .front = 1, .back = 1},
+         {6, 5}},
+        {"long_beyond_single",
+         {.ceiling = 1, .left = 1, .right = 1, .floor = 1, .front = 1.9e38f, .back = 1.9e38f},
+         {5, 6}},
         {"one_cell", kTypical, {1, 1}},
     };
     for (const auto& room : rooms) {
