@@ -26,7 +26,7 @@ expected="./bin/assimetria-radiante ./share/applications/$id.desktop \
 test -x "$prefix/bin/assimetria-radiante"
 test -s "$prefix/share/icons/hicolor/scalable/apps/$id.svg"
 desktop-file-validate "$prefix/share/applications/$id.desktop"
-appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.xml"
 for page in man/man1 man/pt_BR/man1; do
   gzip -t "$prefix/share/$page/assimetria-radiante.1.gz" || fail "no $page page"
 done
