@@ -16,6 +16,10 @@ def body():
     env = e2e.program_environment()
     for name in ("QT_QPA_PLATFORM", "DISPLAY"):  # it finds the Wayland platform itself
         env.pop(name, None)
+    # Under LeakSanitizer: Wayland's client library and the graphics driver it loads keep a few
+    # allocations to the end, one in a module already unloaded that no suppression can name; the
+    # X11 tests check the program's own leaks.
+    env["ASAN_OPTIONS"] = ":".join(filter(None, (env.get("ASAN_OPTIONS"), "detect_leaks=0")))
 
     def scenario(program):
         program.window(e2e.TITLE_MAIN)
