@@ -21,8 +21,9 @@
 
 #include "core/comfort_analysis.h"
 #include "core/comfort_map.h"
+#include "core/internal/comfort_map.h"
+#include "core/internal/view_factors.h"
 #include "core/radiant_temperature.h"
-#include "core/view_factors.h"
 #include "core/wall_factors.h"
 
 namespace {
@@ -72,7 +73,7 @@ void BM_Floor(benchmark::State& state) {
 }
 
 // The study's room and surfaces, as the study above leaves them in the store.
-const core::Room kRoom{.up = 1.6f, .left = 1, .right = 3, .down = 1.1f, .front = 2, .back = 2.5f};
+const core::Room kRoom{.ceiling = 1.6f, .left = 1, .right = 3, .floor = 1.1f, .front = 2, .back = 2.5f};
 const core::SurfaceKelvins kKelvins{
     .back = 293.15f, .front = 303.15f, .right = 294.15f, .left = 292.15f, .floor = 291.15f, .ceiling = 297.15f};
 const core::MapRequest kMap{.room = kRoom, .kelvins = kKelvins, .axis = core::AsymmetryAxis::FrontBack, .grid = {}};

@@ -43,6 +43,10 @@ configure_file(${data}/${APP_ID}.metainfo.xml.in ${generated}/${APP_ID}.metainfo
 install(FILES ${data}/${APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${generated}/${APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${data}/${APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# The study files' type, and the schema of their JSON.
+install(FILES ${data}/${PACKAGE_NAME}.mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME ${PACKAGE_NAME}.xml)
+install(FILES ${data}/${PACKAGE_NAME}-study.schema.json DESTINATION ${CMAKE_INSTALL_DATADIR}/${PACKAGE_NAME})
 
 # Manual pages, English and Brazilian Portuguese.
 foreach(language IN ITEMS en pt_BR)

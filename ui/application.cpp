@@ -16,11 +16,19 @@ namespace ui {
 namespace {
 
 // The program's windows are plain widgets; assistive technologies should see them as windows.
-QAccessibleInterface* accessibleWindow(const QString& className, QObject* object) {
-    if (!object->isWidgetType() || !className.startsWith("ui::")) return nullptr;
+// A scroll area gets the plain widget's interface too: Qt's own lists only the scroll bars that
+// are visible, so its children shrink as a window hides while a screen reader still asks for the
+// count it read before, and an index past the end reads outside the list. The plain interface
+// lists every child widget whether shown or not and checks each index it is given.
+QAccessibleInterface* accessibleWidget(const QString& className, QObject* object) {
+    if (!object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (!widget->isWindow()) return nullptr;
-    return new QAccessibleWidget(widget, QAccessible::Window);
+    if (className.startsWith("ui::") && widget->isWindow()) return new QAccessibleWidget(widget, QAccessible::Window);
+    // asked class by class up from the object's own, so a list or text view keeps its own interface
+    if (className == QLatin1String("QScrollArea") || className == QLatin1String("QAbstractScrollArea")) {
+        return new QAccessibleWidget(widget, QAccessible::Client);
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -36,7 +44,7 @@ void setUpApplication(QApplication& application) {
     font.setStyleHint(QFont::SansSerif);
     QApplication::setFont(font);
 
-    QAccessible::installFactory(accessibleWindow);
+    QAccessible::installFactory(accessibleWidget);
 
     auto* translator = new QTranslator(&application);
     if (translator->load("qtbase_pt_BR", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -101,10 +101,6 @@ QString distanceNames(const decltype(core::StudyRoom::backDiffers)& differs) {
     return listed.join(", ");
 }
 
-QString limitOf(AsymmetryAxis axis, core::WarmerSide warmer, const core::NumberLocale& locale) {
-    return kelvins(core::asymmetryLimit(core::limitingKind(axis, warmer)), locale);
-}
-
 const AxisRow& rowOf(AsymmetryAxis axis) {
     for (const AxisRow& row : kAxisRows) {
         if (row.axis == axis) return row;
@@ -347,8 +343,8 @@ void ComfortWindow::showSituation(const core::StudyRoom& studyRoom) {
         text = QString::fromUtf8(
                    "Sala de %1 × %2 × %3 (largura × comprimento × pé-direito); elemento a %4 da parede "
                    "esquerda, %5 da frontal e %6 do piso.")
-                   .arg(sum(room.left, room.right), sum(room.front, room.back), sum(room.up, room.down),
-                        number(room.left), number(room.front), number(room.down));
+                   .arg(sum(room.left, room.right), sum(room.front, room.back), sum(room.ceiling, room.floor),
+                        number(room.left), number(room.front), number(room.floor));
     }
     setSituation(text, studyRoom.ready() && !studyRoom.mismatched() ? Ink::Normal : Ink::Warning);
 }
@@ -445,20 +441,18 @@ void ComfortWindow::showMap(std::shared_ptr<const MapResult> result) {
     stopMapProgress();
     const core::NumberLocale locale = study_.context().locale();
     controls_.map->showResult(result, locale);
-    const double share = core::shareMeetingLimit(result->cells);
-    const AsymmetryAxis axis = result->request.axis;
-    const QString percent = QString::number(core::shownSharePercent(share)) + " %";
+    const core::MapSummary summary = core::summariseMap(result->request, result->cells);
+    const QString percent = QString::number(summary.sharePercent) + " %";
     const QString text =
-        axis == AsymmetryAxis::Vertical
+        summary.axis == AsymmetryAxis::Vertical
             ? QString::fromUtf8(
                   "%1 do piso atende ao limite da assimetria vertical (%2 com o teto mais quente, %3 "
                   "com o teto mais frio). A linha preta é o limite; o círculo, o elemento do estudo.")
-                  .arg(percent, limitOf(axis, core::WarmerSide::First, locale),
-                       limitOf(axis, core::WarmerSide::Second, locale))
+                  .arg(percent, kelvins(summary.limitFirstWarmer, locale), kelvins(summary.limitOtherwise, locale))
             : QString::fromUtf8(
                   "%1 do piso atende ao limite de %2 (parede fria) da assimetria %3. A linha preta é o "
                   "limite; o círculo, o elemento do estudo.")
-                  .arg(percent, limitOf(axis, core::WarmerSide::Neither, locale), QString::fromUtf8(rowOf(axis).words));
+                  .arg(percent, kelvins(summary.limitOtherwise, locale), QString::fromUtf8(rowOf(summary.axis).words));
     controls_.mapShare->setText(text);
     controls_.map->setAccessibleDescription(text);
 }

@@ -48,7 +48,7 @@ bool MessageBoxDialogs::askYesNo(QWidget* parent, const QString& title, const QS
 
 bool MessageBoxDialogs::boxOpen() const { return openBoxes_ > 0 || QApplication::activeModalWidget() != nullptr; }
 
-void reportCalcError(Dialogs& dialogs, QWidget* parent, int code) {
+void reportCalcError(Dialogs& dialogs, QWidget* parent, core::ErrorCode code) {
     const core::CalcErrorMessage message = core::calcErrorMessage(code);
     const QString title = QString::fromStdString(message.title);
     const QString text = QString::fromStdString(message.text);

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "core/error_code.h"
+
 class QWidget;
 
 namespace ui {
@@ -40,6 +42,6 @@ private:
 };
 
 // Shows the message of a failed computation (text followed by the code) with its title and icon.
-void reportCalcError(Dialogs& dialogs, QWidget* parent, int code);
+void reportCalcError(Dialogs& dialogs, QWidget* parent, core::ErrorCode code);
 
 }  // namespace ui

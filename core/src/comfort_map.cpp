@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/calc_error.h"
-#include "core/numeric.h"
-#include "core/six_directions.h"
-#include "core/wall_factors.h"
+#include "core/internal/calc_error.h"
+#include "core/internal/comfort_analysis.h"
+#include "core/internal/comfort_map.h"
+#include "core/internal/numeric.h"
+#include "core/internal/six_directions.h"
+#include "core/internal/wall_factors.h"
 
 namespace core {
 namespace {
@@ -68,10 +70,10 @@ FloorPoint studyPoint(const Room& room) { return {.x = room.left, .y = room.fron
 
 Room roomAt(const Room& room, FloorPoint point) {
     // At the study's own point these give back its distances exactly.
-    return {.up = room.up,
+    return {.ceiling = room.ceiling,
             .left = toSingle(point.x),
             .right = toSingle(floorWidth(room) - point.x),
-            .down = room.down,
+            .floor = room.floor,
             .front = toSingle(point.y),
             .back = toSingle(floorLength(room) - point.y)};
 }
@@ -82,10 +84,10 @@ FloorPoint cellCentre(const Room& room, MapGrid grid, int column, int row) {
 
 Room cellRoom(const Room& room, MapGrid grid, int column, int row) {
     const double width = floorWidth(room), length = floorLength(room);
-    return {.up = room.up,
+    return {.ceiling = room.ceiling,
             .left = toSingle((column + 0.5) * width / grid.columns),
             .right = toSingle((grid.columns - column - 0.5) * width / grid.columns),
-            .down = room.down,
+            .floor = room.floor,
             .front = toSingle((row + 0.5) * length / grid.rows),
             .back = toSingle((grid.rows - row - 0.5) * length / grid.rows)};
 }
@@ -142,6 +144,15 @@ int shownSharePercent(double share) {
     if (share <= 0) return 0;
     if (share >= 1) return 100;
     return std::clamp(static_cast<int>(std::lround(share * 100)), 1, 99);
+}
+
+MapSummary summariseMap(const MapRequest& request, std::span<const MapCell> cells) {
+    const double share = shareMeetingLimit(cells);
+    return {.axis = request.axis,
+            .share = share,
+            .sharePercent = shownSharePercent(share),
+            .limitFirstWarmer = asymmetryLimit(limitingKind(request.axis, WarmerSide::First)),
+            .limitOtherwise = asymmetryLimit(limitingKind(request.axis, WarmerSide::Second))};
 }
 
 }  // namespace core

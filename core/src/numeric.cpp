@@ -12,7 +12,8 @@
 #include <system_error>
 #include <utility>
 
-#include "core/calc_error.h"
+#include "core/internal/calc_error.h"
+#include "core/internal/numeric.h"
 
 namespace core {
 namespace {
@@ -227,7 +228,7 @@ std::optional<Real> readPlain(std::string_view text, char point, bool pointNeeds
 
 }  // namespace
 
-float parseStrict(std::string_view text, const NumberLocale& locale) {
+float strictNumber(std::string_view text, const NumberLocale& locale) {
     size_t begin = 0;
     size_t end = text.size();
     while (begin < end && isBlank(text[begin])) ++begin;
@@ -298,6 +299,12 @@ LenientReading readLenient(std::string_view text) {
     while (reading.unreadFrom < text.size() && isLenientBlank(text[reading.unreadFrom])) ++reading.unreadFrom;
     reading.whole = reading.unreadFrom == text.size();
     return reading;
+}
+
+Result<float> parseStrict(std::string_view text, const NumberLocale& locale) {
+    Result<float> result;
+    result.errorCode = trapCalcError([&] { result.value = strictNumber(text, locale); });
+    return result;
 }
 
 double parseLenient(std::string_view text) { return readLenient(text).value; }

@@ -3,7 +3,9 @@
 
 #include <cmath>
 
-#include "core/calc_error.h"
+#include "core/internal/calc_error.h"
+#include "core/internal/numeric.h"
+#include "core/internal/radiant_temperature.h"
 
 namespace core {
 namespace {
@@ -47,7 +49,7 @@ PlaneRadiantTemperatures computePlaneRadiantTemperatures(const SurfaceTemperatur
     }
     result.errorCode = trapCalcError([&] {
         SurfaceKelvins t{};
-        t.back = toKelvin(parseStrict(texts.back, locale));
+        t.back = toKelvin(strictNumber(texts.back, locale));
         t.front = toKelvin(parseLenient(texts.front));
         t.right = toKelvin(parseLenient(texts.right));
         t.left = toKelvin(parseLenient(texts.left));

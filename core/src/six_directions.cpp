@@ -3,7 +3,10 @@
 
 #include <algorithm>
 
-#include "core/radiant_temperature.h"
+#include "core/internal/calc_error.h"
+#include "core/internal/radiant_temperature.h"
+#include "core/internal/six_directions.h"
+#include "core/internal/wall_factors.h"
 
 namespace core {
 namespace {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/view_factors.h"
+#include "core/internal/view_factors.h"
 
 #include <cmath>
 
-#include "core/calc_error.h"
-#include "core/numeric.h"
+#include "core/internal/calc_error.h"
+#include "core/internal/numeric.h"
 
 namespace core {
 namespace {

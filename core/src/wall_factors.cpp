@@ -5,7 +5,10 @@
 #include <string>
 #include <utility>
 
-#include "core/view_factors.h"
+#include "core/internal/calc_error.h"
+#include "core/internal/numeric.h"
+#include "core/internal/view_factors.h"
+#include "core/internal/wall_factors.h"
 
 namespace core {
 
@@ -41,7 +44,7 @@ float distanceOf(const WallGeometry& geometry, Distance d) { return geometry.*kD
 float& distanceOf(WallGeometry& geometry, Distance d) { return geometry.*kDistanceFields[static_cast<size_t>(d)]; }
 
 DistanceSource geometrySource(const WallGeometry& geometry) {
-    return [geometry](Distance d) { return distanceOf(geometry, d); };
+    return [geometry](Distance d) { return Result<float>{.value = distanceOf(geometry, d), .errorCode = {}}; };
 }
 
 DistanceSource textSource(std::function<std::string_view(Distance)> textOf, NumberLocale locale) {
@@ -132,15 +135,20 @@ namespace {
 
 void evaluate(const DistanceSource& source, Face face, FactorStore& store, const PartialCallback& onPartial,
               WallFactors& result) {
-    WallGeometry read;
+    const auto read = [&source](Distance d) {
+        const Result<float> reading = source(d);
+        if (reading.errorCode) throw CalcError(*reading.errorCode);
+        return reading.value;
+    };
+    WallGeometry readings;
     for (int i = 0; i < kPartialFactorCount; ++i) {
         const PartialFactorRow& row = kPartialFactorTable[static_cast<size_t>(i)];
-        const float a = source(row.a);
-        const float b = source(row.b);
-        const float c = source(row.c);
-        distanceOf(read, row.a) = a;
-        distanceOf(read, row.b) = b;
-        distanceOf(read, row.c) = c;
+        const float a = read(row.a);
+        const float b = read(row.b);
+        const float c = read(row.c);
+        distanceOf(readings, row.a) = a;
+        distanceOf(readings, row.b) = b;
+        distanceOf(readings, row.c) = c;
         const float value = partialFactor(row, a, b, c);
         result.partials[static_cast<size_t>(i)] = value;
         if (onPartial) onPartial(i, value);
@@ -165,7 +173,7 @@ void evaluate(const DistanceSource& source, Face face, FactorStore& store, const
     result.filed = filed;
     result.total = total;
     factorsOf(store, face) = filed;
-    (face == Face::Front ? store.geometryFront : store.geometryBack) = read;
+    (face == Face::Front ? store.geometryFront : store.geometryBack) = readings;
     store.backComputedLast = face == Face::Back;
 }
 

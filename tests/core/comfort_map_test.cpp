@@ -7,9 +7,10 @@
 #include <thread>
 #include <vector>
 
-#include "core/calc_error.h"
 #include "core/comfort_analysis.h"
 #include "core/comfort_map.h"
+#include "core/internal/calc_error.h"
+#include "core/internal/comfort_map.h"
 
 using namespace core;
 
@@ -33,7 +34,7 @@ const SurfaceKelvins kWarmCeiling{
 const SurfaceKelvins kUneven{.back = 291, .front = 305, .right = 296, .left = 289, .floor = 299, .ceiling = 309};
 
 const Room kCube{1, 1, 1, 1, 1, 1};
-const Room kTypical{.up = 1.6f, .left = 1, .right = 3, .down = 1.1f, .front = 2, .back = 2.5f};
+const Room kTypical{.ceiling = 1.6f, .left = 1, .right = 3, .floor = 1.1f, .front = 2, .back = 2.5f};
 
 TEST(ComfortMap, ACubesMapIsAsSymmetricAsItsSurfaces) {
     const MapGrid grid{40, 40};
@@ -130,7 +131,7 @@ TEST(ComfortMap, TheStudysCellHoldsTheStudysValueWithinACellsStep) {
 TEST(ComfortMap, TheVerticalLimitFollowsTheWarmerSide) {
     // Low and near a hot front wall the upward face sees more of the wall; further off, the warm
     // floor wins.
-    const Room low{.up = 2.6f, .left = 2, .right = 2, .down = 0.3f, .front = 0.4f, .back = 5};
+    const Room low{.ceiling = 2.6f, .left = 2, .right = 2, .floor = 0.3f, .front = 0.4f, .back = 5};
     const SurfaceKelvins kelvins{.back = 293, .front = 330, .right = 293, .left = 293, .floor = 300, .ceiling = 293};
     const MapRequest request{.room = low, .kelvins = kelvins, .axis = AsymmetryAxis::Vertical, .grid = {50, 50}};
     const auto cells = mapOf(request);
@@ -155,10 +156,12 @@ TEST(ComfortMap, ShareOfTheFloorMeetingTheLimit) {
         SurfaceKelvins kelvins;
         AsymmetryAxis axis;
         double low, high;
+        double limitFirstWarmer, limitOtherwise;
     } cases[] = {
-        {"uniform", {300, 300, 300, 300, 300, 300}, AsymmetryAxis::FrontBack, 1, 1},
-        {"hot_ceiling", {293, 293, 293, 293, 293, 373}, AsymmetryAxis::Vertical, 0, 0},
-        {"warm_front_wall", {293, 320, 293, 293, 293, 293}, AsymmetryAxis::FrontBack, 0.05, 0.95},
+        {"uniform", {300, 300, 300, 300, 300, 300}, AsymmetryAxis::FrontBack, 1, 1, 10, 10},
+        {"hot_ceiling", {293, 293, 293, 293, 293, 373}, AsymmetryAxis::Vertical, 0, 0, 5, 14},
+        {"warm_front_wall", {293, 320, 293, 293, 293, 293}, AsymmetryAxis::FrontBack, 0.05, 0.95, 10, 10},
+        {"warm_left_wall", {293, 293, 293, 320, 293, 293}, AsymmetryAxis::LeftRight, 0.05, 0.95, 10, 10},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,6 +173,13 @@ TEST(ComfortMap, ShareOfTheFloorMeetingTheLimit) {
         const auto meeting =
             std::count_if(cells.begin(), cells.end(), [](const MapCell& cell) { return cell.meetsLimit; });
         EXPECT_DOUBLE_EQ(share, static_cast<double>(meeting) / static_cast<double>(cells.size()));
+
+        const MapSummary summary = summariseMap(request, cells);
+        EXPECT_EQ(summary.axis, c.axis);
+        EXPECT_EQ(summary.share, share);
+        EXPECT_EQ(summary.sharePercent, shownSharePercent(share));
+        EXPECT_EQ(summary.limitFirstWarmer, c.limitFirstWarmer);
+        EXPECT_EQ(summary.limitOtherwise, c.limitOtherwise);
     }
     EXPECT_EQ(shareMeetingLimit({}), 0);
 }
@@ -213,7 +223,7 @@ TEST(ComfortMap, FillsOnlyTheRowsAskedFor) {
 }
 
 TEST(ComfortMap, AFailingCellSaysWhy) {
-    const Room noHeight{.up = 0, .left = 1, .right = 1, .down = 1, .front = 1, .back = 1};
+    const Room noHeight{.ceiling = 0, .left = 1, .right = 1, .floor = 1, .front = 1, .back = 1};
     const auto cells = mapOf({.room = noHeight, .kelvins = kUneven, .axis = AsymmetryAxis::LeftRight, .grid = {5, 5}});
     for (const MapCell& cell : cells) {
         EXPECT_EQ(cell.errorCode, kDivisionByZero);

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "core/internal/wall_factors.h"
 #include "core/wall_factors.h"
 
 using namespace core;

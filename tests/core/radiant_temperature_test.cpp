@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/calc_error.h"
+#include "core/internal/calc_error.h"
 #include "core/numeric.h"
 #include "core/radiant_temperature.h"
 #include "core/wall_factors.h"

@@ -52,7 +52,7 @@ TEST_P(StudyRooms, SaysWhatIsMissingAndWhichBackDistanceDisagrees) {
 }
 
 constexpr WallGeometry kFront{1.6f, 1, 3, 1.1f, 2};
-constexpr Room kTypical{.up = 1.6f, .left = 1, .right = 3, .down = 1.1f, .front = 2, .back = 2.5f};
+constexpr Room kTypical{.ceiling = 1.6f, .left = 1, .right = 3, .floor = 1.1f, .front = 2, .back = 2.5f};
 
 INSTANTIATE_TEST_SUITE_P(
     Stores, StudyRooms,

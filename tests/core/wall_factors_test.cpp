@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/calc_error.h"
+#include "core/internal/calc_error.h"
 #include "core/wall_factors.h"
 #include "test_locales.h"
 

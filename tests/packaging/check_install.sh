@@ -20,8 +20,10 @@ cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 # exactly these files: the Debian ones come from debian/, in the package only
 installed=$(cd "$prefix" && find . -type f | LC_ALL=C sort | tr '\n' ' ')
 expected="./bin/assimetria-radiante ./share/applications/$id.desktop \
+./share/assimetria-radiante/assimetria-radiante-study.schema.json \
 ./share/icons/hicolor/scalable/apps/$id.svg ./share/man/man1/assimetria-radiante.1.gz \
-./share/man/pt_BR/man1/assimetria-radiante.1.gz ./share/metainfo/$id.metainfo.xml "
+./share/man/pt_BR/man1/assimetria-radiante.1.gz ./share/metainfo/$id.metainfo.xml \
+./share/mime/packages/assimetria-radiante.xml "
 [ "$installed" = "$expected" ] || fail "an install outside the package gives: $installed"
 test -x "$prefix/bin/assimetria-radiante"
 test -s "$prefix/share/icons/hicolor/scalable/apps/$id.svg"
@@ -30,6 +32,15 @@ appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.x
 for page in man/man1 man/pt_BR/man1; do
   gzip -t "$prefix/share/$page/assimetria-radiante.1.gz" || fail "no $page page"
 done
+# a file named *.assimetria is a study, and a kind of JSON
+if command -v update-mime-database >/dev/null; then
+  update-mime-database "$prefix/share/mime"
+  grep -q '^application/x-assimetria-radiante-study:\*\.assimetria$' "$prefix/share/mime/globs" ||
+    fail "no glob for the study files"
+  grep -q '^application/x-assimetria-radiante-study application/json$' "$prefix/share/mime/subclasses" ||
+    fail "the study type is no JSON"
+  rm -rf "${prefix:?}/share/mime"/[!p]*
+fi
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' "$source_dir/debian/copyright" ||
   fail "copyright is not in the machine-readable format"
 

@@ -225,17 +225,18 @@ private slots:
 
     void eachCodeHasItsMessage() {
         const struct {
-            int code;
+            core::ErrorCode code;
             ShownBox box;
         } cases[] = {
-            {13, {"critical", "Erro!", "Verifique se os valores digitados são números válidos. Código do Erro: 13"}},
-            {6,
+            {core::kTypeMismatch,
+             {"critical", "Erro!", "Verifique se os valores digitados são números válidos. Código do Erro: 13"}},
+            {core::kOverflow,
              {"critical", "Erro!",
               "Ocorreu 'overflow'. Verifique os dados inseridos e tente novamente. Código do Erro: 6"}},
-            {11,
+            {core::kDivisionByZero,
              {"plain", "Assimetria da Temperatura Radiante",
               "Ocorreu divisão por zero. Verifique os dados inseridos e tente novamente. Erro n°: 11"}},
-            {5,
+            {core::kInvalidArgument,
              {"plain", "Assimetria da Temperatura Radiante",
               "Verifique os dados inseridos e tente novamente. Erro n°: 5"}},
         };

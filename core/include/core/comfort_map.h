@@ -10,6 +10,7 @@
 #include <span>
 
 #include "core/comfort_analysis.h"
+#include "core/error_code.h"
 #include "core/factor_store.h"
 #include "core/room.h"
 
@@ -43,16 +44,8 @@ double floorLength(const Room& room);  // front + back
 // Where the study's element stands: (left, front).
 FloorPoint studyPoint(const Room& room);
 
-// The room as seen from an element at `point`, at the same height. Raises CalcError.
-Room roomAt(const Room& room, FloorPoint point);
-
 // The centre of a cell; row 0 runs along the front wall, column 0 along the left wall.
 FloorPoint cellCentre(const Room& room, MapGrid grid, int column, int row);
-
-// The room as seen from the element at a cell's centre. Each distance is worked out from the
-// cell's index counted from its own wall, so that cells mirrored across the plan see exactly
-// mirrored distances. Raises CalcError.
-Room cellRoom(const Room& room, MapGrid grid, int column, int row);
 
 // A point in grid units (the cell (c, r) spans [c, c + 1) x [r, r + 1)) and the cell holding it,
 // clamped to the grid.
@@ -70,7 +63,7 @@ struct MapCell {
     WarmerSide warmer = WarmerSide::Neither;
     float limit = std::numeric_limits<float>::quiet_NaN();  // of limitingKind here, K
     bool meetsLimit = false;                                // judged as judgeAsymmetry judges
-    std::optional<int> errorCode;                           // the CalcError of a failed cell
+    std::optional<ErrorCode> errorCode;                     // why a cell failed
 };
 
 // The asymmetry of the request's axis for the element at `here`, a room of the same plan (as
@@ -95,5 +88,18 @@ double shareMeetingLimit(std::span<const MapCell> cells);
 // The share as a whole percentage to show beside the map: rounded, but never 100 while some cell
 // fails nor 0 while some cell meets, so that the words agree with the limit's contour drawn.
 int shownSharePercent(double share);
+
+// What is said of a filled map beside it.
+struct MapSummary {
+    AsymmetryAxis axis = AsymmetryAxis::FrontBack;  // the asymmetry mapped
+    double share = 0;                               // shareMeetingLimit of the cells
+    int sharePercent = 0;                           // shownSharePercent of the share
+    // The limit that applies, K, where the axis's first side (front, left, up) is the warmer and
+    // where it is not: the same for the horizontal axes.
+    double limitFirstWarmer = 0;
+    double limitOtherwise = 0;
+};
+
+MapSummary summariseMap(const MapRequest& request, std::span<const MapCell> cells);
 
 }  // namespace core

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The raising steps of the plane radiant temperature, for the core's own computations.
+
+#include <array>
+
+#include "core/factor_store.h"
+#include "core/radiant_temperature.h"
+#include "core/wall_factors.h"
+
+namespace core {
+
+// One surface's part in a plane radiant temperature: its temperature and the face's factor to it.
+struct RadiantTerm {
+    float kelvin = 0;
+    float factor = 0;
+};
+
+// t_pr from the five surfaces a face sees, their F_i T_i^4 added in the order given. Raises CalcError.
+float planeRadiantTemperature(const std::array<RadiantTerm, kFaceSurfaceCount>& terms);
+
+// t_pr of a face with factors `f`, looking at a wall at `facingWall` kelvin, the other four surfaces
+// as in `t`. Raises CalcError.
+float planeRadiantTemperature(const SurfaceKelvins& t, float facingWall, const FactorSet& f);
+
+}  // namespace core

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The raising steps of a face's view factors, for the core's own computations.
+
+#include "core/factor_store.h"
+#include "core/wall_factors.h"
+
+namespace core {
+
+// One row's partial factor from its distances a, b, c. Raises CalcError.
+float partialFactor(const PartialFactorRow& row, float a, float b, float c);
+
+// Each surface's pieces added in table order in double, then rounded to single. Raises CalcError.
+FaceSums faceSums(const PartialFactors& partials);
+
+// A face's twelve partials from its five distances at once (d1..d5 in its own frame), in table
+// order: the numbers computeWallFactors gives for the same distances, with nothing allocated,
+// called back or filed. Safe on any thread. Raises CalcError.
+PartialFactors partialFactors(const WallGeometry& local);
+
+// faceSums(partialFactors(local)). Raises CalcError.
+FaceSums faceFactors(const WallGeometry& local);
+
+// The total of a face's factors as a face's computation reports it: ceiling, facing wall, floor,
+// then the two side walls in the given order. Raises CalcError.
+float totalOf(float ceiling, float wall, float floor, float firstSide, float secondSide);
+
+}  // namespace core
