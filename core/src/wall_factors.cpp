@@ -154,6 +154,7 @@ void evaluatePartials(Readings& readings, const PartialCallback& onPartial, Wall
         for (Distance distance : face_terms::kFirstNeeded) d[static_cast<size_t>(distance)] = readings.at(distance);
         result.partials = face_terms::partialsOf(d);
     } catch (const CalcError&) {
+        result.partials = {};  // the rows not reached stay 0
         evaluateByRow(readings, onPartial, result);
         return;
     }
