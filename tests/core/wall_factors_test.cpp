@@ -127,6 +127,9 @@ TEST_P(WallFactorsFailures, StopAtTheFailingFactorAndLeaveTheStore) {
         computeWallFactors(distances.source(), Face::Front, store, [&](int, float) { ++handedOver; });
     EXPECT_EQ(result.errorCode, c.code);
     EXPECT_EQ(handedOver, c.partialsHandedOver);
+    for (size_t i = static_cast<size_t>(c.partialsHandedOver); i < result.partials.size(); ++i) {
+        EXPECT_EQ(result.partials[i], 0.0f) << "partial " << i;
+    }
     EXPECT_EQ(store.factorsFront.wall, before.wall);
     EXPECT_EQ(store.factorsFront.right, before.right);
 }
