@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The comfort map computed off the GUI thread: the grid's rows mapped over a pool of its own, a
-// row at a time, so all cores take part and a new request cancels the running one between rows.
+// The comfort map computed off the GUI thread: the grid's pieces (a row and its mirror) mapped
+// over a pool of its own, so all cores take part and a new request cancels the running one
+// between pieces.
 // Progress and the finished cells come back on the GUI thread. The pool is not Qt's global one,
 // which Qt's own painting uses and waits on: a map running there would freeze the window.
 
