@@ -17,11 +17,7 @@ from atspi_driver import (CLOSING_TEXT, CLOSING_TITLE, OPEN_FRONT, TITLE_COMFORT
                           check, find, press)
 
 PROGRAM = sys.argv[1]
-ERROR_TITLE = "Erro!"
-ERROR_TEXT = "Verifique se os valores digitados são números válidos. Código do Erro: 13"
-GUARD_TITLE = "Calcule os fatores de forma!"
-GUARD_TEXT = ("Você deve calcular os fatores de forma antes de solicitar o cálculo das temperaturas radiantes "
-              "planas.")
+ERROR_TITLE, ERROR_TEXT, GUARD_TITLE, GUARD_TEXT = e2e.ERROR_TITLE, e2e.ERROR_TEXT, e2e.GUARD_TITLE, e2e.GUARD_TEXT
 DISTANCES = e2e.WORKED_FRONT
 
 
