@@ -13,11 +13,10 @@ Usage: modal_boxes.py PROGRAM
 import sys
 
 import atspi_driver as e2e
-from atspi_driver import (CLOSING_TEXT, CLOSING_TITLE, OPEN_FRONT, TITLE_COMFORT, TITLE_FRONT, TITLE_MAIN, TITLE_REPORT,
-                          check, find, press)
+from atspi_driver import (CLOSING_TEXT, CLOSING_TITLE, ERROR_TEXT, ERROR_TITLE, GUARD_TEXT, GUARD_TITLE, OPEN_FRONT,
+                          TITLE_COMFORT, TITLE_FRONT, TITLE_MAIN, TITLE_REPORT, check, find, press)
 
 PROGRAM = sys.argv[1]
-ERROR_TITLE, ERROR_TEXT, GUARD_TITLE, GUARD_TEXT = e2e.ERROR_TITLE, e2e.ERROR_TEXT, e2e.GUARD_TITLE, e2e.GUARD_TEXT
 DISTANCES = e2e.WORKED_FRONT
 
 
