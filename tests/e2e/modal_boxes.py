@@ -20,7 +20,6 @@ PROGRAM = sys.argv[1]
 DISTANCES = e2e.WORKED_FRONT
 
 
-
 def press_blocked(program, box_title, window_title, button):
     """Presses a button behind the open box and checks that it did nothing."""
     before = program.shown_titles()
