@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "core/wall_factors.h"
+#include "ui/windows/app_context.h"
 
 class QLabel;
 class QLineEdit;
@@ -17,18 +18,13 @@ class QPushButton;
 
 namespace ui {
 
-class Study;
-
-// The label of each partial factor, in the order of the core's table.
-inline constexpr const char* kPartialFactorLabels[core::kPartialFactorCount] = {
-    "lb_frontal_I", "lb_frontal_II", "lb_frontal_III", "lb_frontal_IV", "lb_teto_I", "lb_teto_II",
-    "lb_piso_I",    "lb_piso_II",    "lb_esq_I",       "lb_esq_II",     "lb_dir_I",  "lb_dir_II"};
-
 class ViewFactorWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    ViewFactorWindow(Study& study, core::Face face);
+    ViewFactorWindow(AppContext context, core::Face face);
+
+    core::Face face() const { return face_; }
 
     QString distanceText(core::Distance distance) const;
     void setDistanceText(core::Distance distance, const QString& text);
@@ -39,6 +35,13 @@ public:
     // false when it failed (and said so).
     bool calculate();
 
+signals:
+    void calculateRequested();
+    void otherFaceRequested();  // "Parede Posterior" or "Parede Frontal"
+    void closeRequested();      // "Fechar"
+    // Asked to close (by its frame or the program's end): a receiver may ignore the event.
+    void closing(QCloseEvent* event);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -48,7 +51,7 @@ private:
     void showSurfaceFactors(const core::WallFactors& result, const core::NumberLocale& locale);
     QLineEdit* distanceBox(core::Distance distance) const;
 
-    Study& study_;
+    AppContext context_;
     core::Face face_;
     struct {
         std::array<QLineEdit*, core::kDistanceCount> distances;  // d1..d5

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/comfort_verdict.h"
+#include "ui/text/comfort_verdict.h"
 
-#include "ui/number_locale.h"
+#include "ui/text/number_locale.h"
 
 namespace ui {
 namespace {

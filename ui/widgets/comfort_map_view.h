@@ -10,7 +10,7 @@
 #include <QWidget>
 
 #include "core/numeric.h"
-#include "ui/map_job.h"
+#include "ui/jobs/map_job.h"
 
 namespace ui {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/sketch.h"
+#include "ui/widgets/sketch.h"
 
 #include <vector>
 
@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "ui/twips.h"
+#include "ui/widgets/twips.h"
 
 namespace ui {
 namespace {

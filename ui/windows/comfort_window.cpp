@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/comfort_window.h"
+#include "ui/windows/comfort_window.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -11,20 +11,18 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
 
 #include "core/messages.h"
-#include "ui/comfort_map_view.h"
-#include "ui/comfort_verdict.h"
-#include "ui/controls.h"
-#include "ui/element_drawing.h"
-#include "ui/map_job.h"
-#include "ui/number_locale.h"
-#include "ui/placement.h"
-#include "ui/study.h"
+#include "ui/jobs/map_job.h"
+#include "ui/platform/placement.h"
+#include "ui/text/comfort_verdict.h"
+#include "ui/text/number_locale.h"
+#include "ui/widgets/comfort_map_view.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/element_drawing.h"
 
 namespace ui {
 namespace {
@@ -64,8 +62,7 @@ constexpr AxisRow kAxisRows[] = {
 };
 // clang-format on
 
-constexpr int kProgressDelayMs = 100;
-constexpr int kProgressTickMs = 50;
+constexpr int kProgressDelayMs = 100;  // a map that takes longer shows its progress
 constexpr int kComfortWidth = kWidestSecondaryWidth;
 constexpr int kDirectionRowsPerColumn = 3;  // two columns of three faces
 constexpr int kValueMinWidth = 64;          // px: "-273,15 °C" without a change of layout
@@ -110,8 +107,7 @@ const AxisRow& rowOf(AsymmetryAxis axis) {
 
 }  // namespace
 
-ComfortWindow::ComfortWindow(Study& study)
-    : study_(study), mapJob_(new MapJob(this)), progressDelay_(new QTimer(this)), progressTick_(new QTimer(this)) {
+ComfortWindow::ComfortWindow(AppContext context) : context_(std::move(context)), mapJob_(new MapJob(this)) {
     setObjectName("formConforto");
     setWindowTitle(QString::fromUtf8("Conforto Radiante"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -268,27 +264,24 @@ void ComfortWindow::layOutScrolling(QWidget* top, QLayout* columns) {
 }
 
 void ComfortWindow::createConnections() {
-    study_.onPressed(controls_.fechar, this, [this] { study_.hide(WindowName::formConforto); });
-    connect(controls_.mapAxis, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (!study_.mayAct()) {
-            // chosen behind an open box: put the choice back
-            const QSignalBlocker blocker(controls_.mapAxis);
-            controls_.mapAxis->setCurrentIndex(mapAxisIndex_);
-            return;
-        }
-        mapAxisIndex_ = index;
-        startMap();
-    });
+    connect(controls_.fechar, &QPushButton::clicked, this, &ComfortWindow::closeRequested);
+    connect(controls_.mapAxis, &QComboBox::currentIndexChanged, this, &ComfortWindow::mapAxisChosen);
     connect(mapJob_, &MapJob::finished, this, &ComfortWindow::showMap);
-    progressDelay_->setSingleShot(true);
-    progressDelay_->setInterval(kProgressDelayMs);
-    connect(progressDelay_, &QTimer::timeout, this, &ComfortWindow::showProgress);
-    progressTick_->setInterval(kProgressTickMs);
-    connect(progressTick_, &QTimer::timeout, this, [this] { controls_.mapProgress->setValue(mapJob_->rowsDone()); });
+    connect(mapJob_, &MapJob::progressed, this, &ComfortWindow::showProgress);
+}
+
+void ComfortWindow::drawChosenMap() {
+    mapAxisIndex_ = controls_.mapAxis->currentIndex();
+    startMap();
+}
+
+void ComfortWindow::keepMapAxis() {
+    const QSignalBlocker blocker(controls_.mapAxis);
+    controls_.mapAxis->setCurrentIndex(mapAxisIndex_);
 }
 
 void ComfortWindow::refresh() {
-    const core::StudyRoom studyRoom = core::studyRoomOf(study_.context().store);
+    const core::StudyRoom studyRoom = core::studyRoomOf(context_.store);
     showSituation(studyRoom);
     shownStudy_.reset();
     mapJob_->cancel();
@@ -328,7 +321,7 @@ void ComfortWindow::showSituation(const core::StudyRoom& studyRoom) {
                    "para não misturar duas salas.")
                    .arg(distanceNames(studyRoom.backDiffers), QString::fromUtf8(again));
     } else {
-        const core::NumberLocale locale = study_.context().locale();
+        const core::NumberLocale locale = context_.locale();
         const core::Room& room = *studyRoom.room;
         // as typed, not rounded to a fixed place: a room may be measured in any unit
         const auto number = [&locale](double value) {
@@ -373,7 +366,7 @@ void ComfortWindow::clearValues() {
 
 // Over cleared values: what the analysis reached before a failure stays shown.
 void ComfortWindow::showAnalysis(const core::ComfortAnalysis& analysis) {
-    const core::NumberLocale locale = study_.context().locale();
+    const core::NumberLocale locale = context_.locale();
     const auto celsius = [&locale](float value) {
         return shownNumber(value, core::kTemperatureDecimals, locale) + QString::fromUtf8(" °C");
     };
@@ -410,11 +403,7 @@ void ComfortWindow::showAnalysis(const core::ComfortAnalysis& analysis) {
     }
 }
 
-void ComfortWindow::stopMapProgress() {
-    progressDelay_->stop();
-    progressTick_->stop();
-    controls_.mapProgress->hide();
-}
+void ComfortWindow::stopMapProgress() { controls_.mapProgress->hide(); }
 
 void ComfortWindow::startMap() {
     stopMapProgress();
@@ -427,19 +416,18 @@ void ComfortWindow::startMap() {
     controls_.mapShare->setText(QString::fromUtf8("Calculando o mapa…"));
     mapJob_->start(request);
     controls_.mapProgress->setValue(0);
-    progressDelay_->start();
+    mapClock_.start();
 }
 
-void ComfortWindow::showProgress() {
-    if (!mapJob_->running()) return;
-    controls_.mapProgress->setValue(mapJob_->rowsDone());
+void ComfortWindow::showProgress(int rowsDone) {
+    if (!mapJob_->running() || mapClock_.elapsed() < kProgressDelayMs) return;
+    controls_.mapProgress->setValue(rowsDone);
     controls_.mapProgress->show();
-    progressTick_->start();
 }
 
 void ComfortWindow::showMap(std::shared_ptr<const MapResult> result) {
     stopMapProgress();
-    const core::NumberLocale locale = study_.context().locale();
+    const core::NumberLocale locale = context_.locale();
     controls_.map->showResult(result, locale);
     const core::MapSummary summary = core::summariseMap(result->request, result->cells);
     const QString percent = QString::number(summary.sharePercent) + " %";
@@ -458,7 +446,7 @@ void ComfortWindow::showMap(std::shared_ptr<const MapResult> result) {
 }
 
 void ComfortWindow::closeEvent(QCloseEvent* event) {
-    answerClose(study_, WindowName::formConforto, this, event);
+    emit closing(event);
     // a window that goes takes its map with it
     if (event->isAccepted()) {
         mapJob_->cancel();

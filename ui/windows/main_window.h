@@ -10,6 +10,7 @@
 #include "core/numeric.h"
 #include "core/radiant_temperature.h"
 #include "core/report.h"
+#include "ui/windows/app_context.h"
 
 class QLabel;
 class QLineEdit;
@@ -17,13 +18,11 @@ class QPushButton;
 
 namespace ui {
 
-class Study;
-
 class MainWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit MainWindow(Study& study);
+    explicit MainWindow(AppContext context);
 
     core::SurfaceTemperatureTexts temperatureTexts() const;
     core::ResultCaptions resultCaptions() const;
@@ -31,6 +30,15 @@ public:
     // "Calcular": reads the six boxes, shows what it computed; true when both temperatures and
     // the asymmetry were computed.
     bool calculate();
+
+signals:
+    void frontFactorsRequested();  // "Fator de Forma - Parede Frontal"
+    void calculateRequested();
+    void reportRequested();
+    void quitRequested();  // "Sair"
+    void comfortRequested();
+    // Asked to close (by its frame or the program's end): a receiver may ignore the event.
+    void closing(QCloseEvent* event);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -41,7 +49,7 @@ private:
     void markLenientReadings(const core::NumberLocale& locale);
     void showComfortVerdict(float asymmetry, const core::NumberLocale& locale);
 
-    Study& study_;
+    AppContext context_;
     struct {
         QLineEdit* tPos;
         QLineEdit* tTeto;

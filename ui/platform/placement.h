@@ -36,9 +36,9 @@ QPoint mainFramePosition(QPoint wanted, QSize frame, const QRect& available);
 QPoint secondaryFramePosition(const QRect& mainFrame, const QRect& keepClear, QSize frame, const QRect& available,
                               std::span<const QRect> others = {});
 
-// Move a window that is not shown yet to its opening place, shrinking one that may shrink to the
-// screen. Once the window manager has framed it, the frame is checked again against the screen.
-void placeMainWindow(QWidget* window);
-void placeBesideMainWindow(QWidget* window, const QWidget* mainWindow, std::span<const QRect> otherFrames);
+// Moves a window that is not shown yet to its opening place, shrinking one that may shrink to the
+// screen: beside `mainWindow` when that is another window on screen, else as the main window
+// opens. Once the window manager has framed it, the frame is checked again against the screen.
+void placeWindow(QWidget* window, const QWidget* mainWindow, std::span<const QRect> otherFrames);
 
 }  // namespace ui

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/number_locale.h"
+#include "ui/text/number_locale.h"
 
 #include <QLocale>
 

@@ -12,16 +12,19 @@ class QPushButton;
 
 namespace ui {
 
-class Study;
-
 class ReportWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ReportWindow(Study& study);
+    ReportWindow();
 
     // Replaces the list's items with `lines`.
     void showLines(const std::vector<std::string>& lines);
+
+signals:
+    void closeRequested();  // "Fechar"
+    // Asked to close (by its frame or the program's end): a receiver may ignore the event.
+    void closing(QCloseEvent* event);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -30,7 +33,6 @@ private:
     void createWidgets();
     void createConnections();
 
-    Study& study_;
     struct {
         QListWidget* list;
         QPushButton* fechar;

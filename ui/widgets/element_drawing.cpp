@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/element_drawing.h"
+#include "ui/widgets/element_drawing.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/lenient_note.h"
+#include "ui/text/lenient_note.h"
 
 namespace ui {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/placement.h"
+#include "ui/platform/placement.h"
 
 #include <algorithm>
 #include <array>
@@ -115,26 +115,20 @@ QPoint secondaryFramePosition(const QRect& mainFrame, const QRect& keepClear, QS
     return bestPlace;
 }
 
-void placeMainWindow(QWidget* window) {
-    const QPoint wanted = window->pos();
-    const QRect available = availableFor(window, wanted);
-    fitToScreen(window, kGuessedFrame, available);
-    window->move(mainFramePosition(wanted, window->size().grownBy(kGuessedFrame), available));
-    new FrameCheck(window);
-}
-
-void placeBesideMainWindow(QWidget* window, const QWidget* mainWindow, std::span<const QRect> otherFrames) {
-    if (!mainWindow || !mainWindow->isVisible()) {
-        placeMainWindow(window);
-        return;
-    }
-    const QMargins margins = frameMarginsOf(mainWindow);
-    const QRect mainFrame = mainWindow->frameGeometry();
-    const QRect available = availableFor(mainWindow, mainFrame.center());
+void placeWindow(QWidget* window, const QWidget* mainWindow, std::span<const QRect> otherFrames) {
+    const bool beside = mainWindow && mainWindow != window && mainWindow->isVisible();
+    const QMargins margins = beside ? frameMarginsOf(mainWindow) : kGuessedFrame;
+    const QRect mainFrame = beside ? mainWindow->frameGeometry() : QRect();
+    const QRect available = beside ? availableFor(mainWindow, mainFrame.center()) : availableFor(window, window->pos());
     fitToScreen(window, margins, available);
-    const QRect keepClearLocal = mainWindow->property(kKeepClearProperty).toRect();
-    const QRect keepClear(mainWindow->mapToGlobal(keepClearLocal.topLeft()), keepClearLocal.size());
-    window->move(secondaryFramePosition(mainFrame, keepClear, window->size().grownBy(margins), available, otherFrames));
+    const QSize frame = window->size().grownBy(margins);
+    if (beside) {
+        const QRect keepClearLocal = mainWindow->property(kKeepClearProperty).toRect();
+        const QRect keepClear(mainWindow->mapToGlobal(keepClearLocal.topLeft()), keepClearLocal.size());
+        window->move(secondaryFramePosition(mainFrame, keepClear, frame, available, otherFrames));
+    } else {
+        window->move(mainFramePosition(window->pos(), frame, available));
+    }
     new FrameCheck(window);
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/command_line.h"
+#include "ui/platform/command_line.h"
 
 #include <cstdio>
 #include <string_view>

@@ -10,10 +10,12 @@
 #include <memory>
 #include <optional>
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include "core/comfort_analysis.h"
 #include "core/room.h"
+#include "ui/windows/app_context.h"
 
 class QComboBox;
 class QGroupBox;
@@ -21,11 +23,9 @@ class QLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QTimer;
 
 namespace ui {
 
-class Study;
 class ComfortMapView;
 class ElementDrawing;
 class MapJob;
@@ -35,11 +35,20 @@ class ComfortWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ComfortWindow(Study& study);
+    explicit ComfortWindow(AppContext context);
     ~ComfortWindow() override;
 
     // Reads the store again, shows the analysis and starts the map.
     void refresh();
+    // The map of the axis now chosen, or the choice put back to the map shown.
+    void drawChosenMap();
+    void keepMapAxis();
+
+signals:
+    void mapAxisChosen();
+    void closeRequested();  // "Fechar"
+    // Asked to close (by its frame or the program's end): a receiver may ignore the event.
+    void closing(QCloseEvent* event);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -63,10 +72,10 @@ private:
     void clearValues();
     void startMap();
     void showMap(std::shared_ptr<const MapResult> result);
-    void showProgress();
+    void showProgress(int rowsDone);
     void stopMapProgress();
 
-    Study& study_;
+    AppContext context_;
     struct {
         QLabel* situacao;
         std::array<QLabel*, core::kDirectionCount> planeRadiant;  // by core::Direction
@@ -82,8 +91,7 @@ private:
         QPushButton* fechar;
     } controls_{};
     MapJob* mapJob_;
-    QTimer* progressDelay_;
-    QTimer* progressTick_;
+    QElapsedTimer mapClock_;  // since the running map started
     std::optional<core::StudyRoom> shownStudy_;
     int mapAxisIndex_ = 0;
 };

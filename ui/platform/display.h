@@ -11,7 +11,8 @@ namespace ui {
 inline constexpr int kExitNoDisplay = 1;
 
 // On X11 and Wayland, the platforms Qt picks unless QT_QPA_PLATFORM names another, a display must
-// be named: with neither DISPLAY nor WAYLAND_DISPLAY set, says so and returns kExitNoDisplay.
+// be named: with neither DISPLAY nor a WAYLAND_DISPLAY it can reach set, says so and returns
+// kExitNoDisplay.
 std::optional<int> refuseWithoutDisplay();
 
 // Held while the QApplication is built. Qt's messages meanwhile are kept back: should the platform
