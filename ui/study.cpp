@@ -3,11 +3,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QPointer>
 #include <QPushButton>
+#include <optional>
 
 #include "core/report.h"
 #include "ui/comfort_window.h"
 #include "ui/dialogs.h"
+#include "ui/lost_windows.h"
 #include "ui/main_window.h"
 #include "ui/placement.h"
 #include "ui/report_window.h"
@@ -33,6 +37,8 @@ Study::Study(AppContext context)
                 [this](WindowName name, QWidget*) { runCreationStep(name); },
                 [this](WindowName name, QWidget* window) { place(name, window); }) {}
 
+Study::~Study() = default;
+
 QWidget* Study::create(WindowName name) {
     switch (name) {
         case WindowName::Form1: return new MainWindow(*this);
@@ -52,7 +58,10 @@ void Study::onPressed(QPushButton* button, QWidget* window, std::function<void()
 
 bool Study::mayAct() const { return !context_.dialogs.boxOpen(); }
 
-void Study::start() { registry_.show(WindowName::Form1); }
+void Study::start() {
+    lostWindows_ = std::make_unique<LostWindowWatch>([this](QWidget* window) { windowLost(window); });
+    registry_.show(WindowName::Form1);
+}
 
 // The main window opens where it leaves room beside it; the others beside it, clear of each other.
 void Study::place(WindowName name, QWidget* window) {
@@ -176,5 +185,25 @@ void Study::quit() {
 }
 
 void Study::hide(WindowName name) { registry_.hide(name); }
+
+void Study::windowLost(QWidget* window) {
+    if (auto* box = qobject_cast<QDialog*>(window)) {
+        box->reject();  // it is deleted once its exec() returns
+        return;
+    }
+    std::optional<WindowName> name;
+    for (int i = 0; i < kWindowCount; ++i) {
+        if (registry_.find(static_cast<WindowName>(i)) == window) name = static_cast<WindowName>(i);
+    }
+    if (!name) {
+        dropLostNativeWindow(window);
+        return;
+    }
+    const QPointer<QWidget> alive(window);
+    if (window->close() || !alive) return;
+    const bool kept = window->isVisible();  // not hidden by the closing rules
+    dropLostNativeWindow(window);
+    if (kept) registry_.show(*name);
+}
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 // the closing rules. No step runs while a message box is open.
 
 #include <functional>
+#include <memory>
 
 #include "core/factor_store.h"
 #include "core/wall_factors.h"
@@ -19,6 +20,7 @@ class QWidget;
 namespace ui {
 
 class Dialogs;
+class LostWindowWatch;
 class MainWindow;
 class ViewFactorWindow;
 class ReportWindow;
@@ -35,6 +37,7 @@ struct AppContext {
 class Study {
 public:
     explicit Study(AppContext context);
+    ~Study();
     Study(const Study&) = delete;
     Study& operator=(const Study&) = delete;
 
@@ -65,6 +68,11 @@ public:
 
     void hide(WindowName name);
 
+    // A window whose native window another client destroyed: a box counts as answered "Não" (or
+    // "OK"); any other window takes it as a close through its frame, and one the closing rules
+    // keep comes back, or is shown again when asked, with its content.
+    void windowLost(QWidget* window);
+
 private:
     QWidget* create(WindowName name);
     void place(WindowName name, QWidget* window);
@@ -78,6 +86,7 @@ private:
 
     AppContext context_;
     WindowRegistry registry_;
+    std::unique_ptr<LostWindowWatch> lostWindows_;
 };
 
 WindowName windowNameOf(core::Face face);

@@ -151,6 +151,12 @@ class Desktop:
         client.send_event(delete, event_mask=0)
         self.ping(title, client)
 
+    def destroy(self, title):
+        """Destroys the window's X window from this client, as a hostile client or window manager can."""
+        client = wait_for(f"the window {title!r}", lambda: self.client(title))
+        client.destroy()
+        self.x.sync()
+
     def ping(self, title, client=None):
         """Returns once the program has read every event sent to the window before, or the window is gone."""
         client = client or wait_for(f"the window {title!r}", lambda: self.client(title))
