@@ -199,9 +199,13 @@ void Study::windowLost(QWidget* window) {
         dropLostNativeWindow(window);
         return;
     }
-    const QPointer<QWidget> alive(window);
-    if (window->close() || !alive) return;
-    const bool kept = window->isVisible();  // not hidden by the closing rules
+    // under a box no window goes, and the window the box asks about is closing already
+    bool kept = true;
+    if (mayAct()) {
+        const QPointer<QWidget> alive(window);
+        if (window->close() || !alive) return;
+        kept = window->isVisible();  // not hidden by the closing rules
+    }
     dropLostNativeWindow(window);
     if (kept) registry_.show(*name);
 }

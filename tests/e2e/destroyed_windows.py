@@ -9,7 +9,8 @@ program (XDestroyWindow), as a window manager or any client can:
 - the comfort window: it goes as its close does, and opens again;
 - a window under an open box: it comes back at once, since no window goes while a box is open;
 - the main window: as its close, it asks; "Não" brings it back with what was typed, "Sim" ends
-  the program with status 0.
+  the program with status 0; destroyed while the question its close asked is open, the question
+  stays.
 Usage: destroyed_windows.py PROGRAM
 """
 
@@ -103,6 +104,17 @@ def destroyed_windows(desktop, program):
     check([box.name for box in program.boxes()] == [ERROR_TITLE], "the error box went with the front window")
     program.answer(ERROR_TITLE, ERROR_TEXT, "OK")
 
+    # destroyed while its own close asks
+    desktop.close_through_frame(TITLE_MAIN)
+    program.open_box(CLOSING_TITLE, CLOSING_TEXT)
+    desktop.destroy(TITLE_MAIN)
+    for _ in range(2):
+        desktop.ping(CLOSING_TITLE)
+    check([box.name for box in program.boxes()] == [CLOSING_TITLE], "the closing question went with the main window")
+    program.answer(CLOSING_TITLE, CLOSING_TEXT, "Não")
+    expect_shown(desktop, program, TITLE_MAIN, "after 'Não' to the question its destroyed close asked")
+
+    main = program.window(TITLE_MAIN)
     e2e.type_into(main, FRONT_TEMPERATURE, "30")
     desktop.destroy(TITLE_MAIN)
     program.answer(CLOSING_TITLE, CLOSING_TEXT, "Não")
