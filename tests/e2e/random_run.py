@@ -4,17 +4,21 @@
 
 Each step picks, from what is on the screen, one thing a user, a screen reader, the window manager
 or another X client can do: press any button of a shown window (blocked by a box or not), type a
-text from a list of awkward ones into a box, close a window through its frame, answer a box,
-destroy a window or a box (XDestroyWindow). After every step it checks:
-- the program runs, unless a "Sim" ended it, and every "Sim" ends it with status 0 (it is then
-  started again for the steps left);
-- no action is carried out while a box is open: no box more or less, the same windows shown and
-  every text as it was, unless the step answered or destroyed the box;
-- "Não" to the closing question, or its box destroyed, keeps the windows shown and every text;
+text from a list of awkward ones into a box, press a key, close a window through its frame, answer
+a box, destroy a window or a box (XDestroyWindow). After every step it checks:
+- the program runs, unless the closing question was open, and an end is always with status 0
+  (the program is then started again for the steps left);
+- no action is carried out while a box is open: while the same boxes stay open, the same windows
+  are shown and every text is as it was;
+- the closing question answered without an end ("Não", Escape, its box destroyed) leaves the
+  windows shown and every text as they were;
 - a window just shown has its whole frame on the screen.
 The seed picks the screen, the locale and every step: a failure prints the seed and the steps that
 led to it, and the same seed replays the same run.
-Environment: RANDOM_RUN_SEED (default: a new one), RANDOM_RUN_STEPS (default 40).
+Environment: RANDOM_RUN_SEED (default: a new one), RANDOM_RUN_STEPS (default 40). The suite runs
+the short run; a long one, past the suite's time limit, runs on its own in a session of its own:
+  XDG_RUNTIME_DIR=$(mktemp -d) RANDOM_RUN_STEPS=5000 dbus-run-session -- \
+      tests/e2e/random_run.py build/asan/app/assimetria-radiante
 Usage: random_run.py PROGRAM
 """
 
@@ -31,6 +35,7 @@ LOCALES = ("pt_BR.UTF-8", "en_US.UTF-8", "de_CH.UTF-8")
 TEXTS = ("", "1", "1,6", "2.5", "0", "-3", "3", "abc", "22,5", "1.234,5", "0.250", "1e3", "-1e999abc", " 4 ",
          "1'000.5", "-300", "1e39", "nan", "inf", "2,5e1", "10", "0,001")
 ANSWERS = ("Sim", "Não", "OK")
+KEYS = ("Tab", "Shift_L+Tab", "Return", "space", "Escape", "Up", "Down")
 
 
 class Run:
@@ -92,7 +97,7 @@ class Run:
             choices += [(3, self.answer), (0.5, self.destroy_box)]
         else:
             choices += [(4, self.type_any)]
-        choices += [(1, self.close_through_frame), (0.5, self.destroy_window)]
+        choices += [(1.5, self.key), (1, self.close_through_frame), (0.5, self.destroy_window)]
         weights, actions = zip(*choices)
         action = self.rng.choices(actions, weights)[0]
         return action(boxes, windows)
@@ -118,15 +123,19 @@ class Run:
         box.queryEditableText().setTextContents(text)  # a box may refuse it: the back window's copies do
         return "acted"
 
+    def key(self, boxes, windows):
+        name = self.rng.choice(KEYS)
+        self.log.append(f"key {name}")
+        self.desktop.key(name)
+        self.settle()
+        return "acted"
+
     def answer(self, boxes, windows):
         box = boxes[0]
         buttons = [node for node in descendants(box) if node.getRoleName() == "push button" and node.name in ANSWERS]
         button = self.rng.choice(buttons)
-        title, answer = box.name, button.name  # read before "Sim" takes the program away
-        self.log.append(f"answer {title!r} {answer!r}")
+        self.log.append(f"answer {box.name!r} {button.name!r}")
         press(button)
-        if title == CLOSING_TITLE:
-            return "yes" if answer == "Sim" else "no"
         return "answered"
 
     def destroy_box(self, boxes, windows):
@@ -137,7 +146,7 @@ class Run:
         self.desktop.destroy(box.name)
         wait_for(f"the destroyed box {box.name!r} to go", lambda: box.name not in [b.name for b in self.boxes()])
         self.settle()
-        return "no" if box.name == CLOSING_TITLE else "answered"
+        return "answered"
 
     def x_window(self, windows, boxes):
         titles = [window.name for window in windows if window.name not in [box.name for box in boxes]]
@@ -162,14 +171,19 @@ class Run:
         self.settle()
         return "acted"
 
-    # the invariants
+    # the invariants, from what the step left rather than what it meant to do: a key may answer a box
     def run_step(self):
         before = self.state()
-        outcome = self.step()
-        if outcome is None:
+        if self.step() is None:
             return
         process = self.program.process
-        if outcome == "yes":
+        asked = CLOSING_TITLE in before[0]
+        if asked:
+            # "Sim" ends the program, "Não" leaves the main window
+            wait_for("the closing question to be answered or stay", lambda: process.poll() is not None
+                     or CLOSING_TITLE in [b.name for b in self.boxes()] or self.program.shown_window(TITLE_MAIN))
+        if process.poll() is not None or (asked and not self.program.shown_window(TITLE_MAIN)):
+            check(asked, f"the program ended with status {process.poll()} without a closing question")
             try:
                 status = process.wait(timeout=e2e.TIMEOUT)
             except subprocess.TimeoutExpired:
@@ -177,13 +191,10 @@ class Run:
             check(status == 0, f"the program ended with status {status} on 'Sim'")
             self.start()
             return
-        check(process.poll() is None, f"the program ended with status {process.returncode}")
-        if outcome == "no":
-            wait_for("the closing question to go", lambda: CLOSING_TITLE not in [b.name for b in self.boxes()])
-            after = self.state()
+        after = self.state()
+        if asked and CLOSING_TITLE not in after[0]:
             check(after[1:] == before[1:], f"the windows or texts changed on 'Não': {difference(before, after)}")
-        elif before[0] and outcome == "acted":
-            after = self.state()
+        elif before[0] and after[0] == before[0]:
             check(after == before, f"an action under the box {before[0]} changed {difference(before, after)}")
         self.check_new_frames(before[1])
 
@@ -215,7 +226,7 @@ def difference(before, after):
     for name, old, new in zip(names, before, after):
         if old != new:
             if name == "texts":
-                old, new = sorted(set(old) - set(new)), sorted(set(new) - set(old))
+                old, new = sorted(set(old) - set(new))[:6], sorted(set(new) - set(old))[:6]
             changed.append(f"{name} {old} -> {new}")
     return "; ".join(changed)
 
