@@ -9,6 +9,7 @@
 #include "ui/command_line.h"
 #include "ui/dialogs.h"
 #include "ui/display.h"
+#include "ui/end_on_signals.h"
 #include "ui/study.h"
 
 int main(int argc, char* argv[]) {
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
     core::FactorStore store;
     ui::MessageBoxDialogs dialogs;
     ui::Study study({store, dialogs});
+    const ui::EndOnSignals endOnSignals([&study](int) { study.endForSignal(); });
     study.start();
     return QApplication::exec();
 }

@@ -186,6 +186,8 @@ void Study::quit() {
 
 void Study::hide(WindowName name) { registry_.hide(name); }
 
+void Study::endForSignal() { context_.store.closingApp = true; }
+
 void Study::windowLost(QWidget* window) {
     if (auto* box = qobject_cast<QDialog*>(window)) {
         box->reject();  // it is deleted once its exec() returns

@@ -68,6 +68,11 @@ public:
 
     void hide(WindowName name);
 
+    // The end a signal asks for (SIGTERM, SIGINT, SIGHUP), on the GUI thread, whatever box is
+    // open: no question is asked, and the program ends by the signal as soon as this returns. What
+    // must outlive the run is written here.
+    void endForSignal();
+
     // A window whose native window another client destroyed: a box counts as answered "Não" (or
     // "OK"); any other window takes it as a close through its frame, and one the closing rules
     // keep comes back, or is shown again when asked, with its content.
