@@ -12,7 +12,6 @@
 #include <cstring>
 #include <string>
 
-#include "core/calc_error.h"
 #include "core/numeric.h"
 
 namespace {
@@ -53,12 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const size_t end = std::min(text.find('E'), text.size());
             check(text[end - 1] != '0');
         }
-        float back = 0;
-        try {
-            back = core::parseStrict(text, locale);
-        } catch (const core::CalcError&) {
-            check(false);
-        }
+        const core::Result<float> read = core::parseStrict(text, locale);
+        check(!read.errorCode);
+        const float back = read.value;
         if (shortestDigits(single) <= 7) {
             check(back == single);
         } else {

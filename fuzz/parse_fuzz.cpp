@@ -12,7 +12,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/calc_error.h"
 #include "core/numeric.h"
 
 namespace {
@@ -52,13 +51,14 @@ struct Outcome {
 };
 
 Outcome readStrict(std::string_view text, const core::NumberLocale& locale) {
+    const core::Result<float> read = core::parseStrict(text, locale);
     Outcome outcome;
-    try {
-        outcome.value = core::parseStrict(text, locale);
+    if (read.errorCode) {
+        check(*read.errorCode == core::kTypeMismatch || *read.errorCode == core::kOverflow);
+        outcome.code = *read.errorCode;
+    } else {
+        outcome.value = read.value;
         check(std::isfinite(outcome.value));
-    } catch (const core::CalcError& error) {
-        check(error.code() == core::kTypeMismatch || error.code() == core::kOverflow);
-        outcome.code = error.code();
     }
     return outcome;
 }

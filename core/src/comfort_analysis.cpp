@@ -4,8 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "core/calc_error.h"
-#include "core/numeric.h"
+#include "core/internal/calc_error.h"
+#include "core/internal/comfort_analysis.h"
+#include "core/internal/numeric.h"
 
 namespace core {
 namespace {

@@ -2,20 +2,22 @@
 #include "core/messages.h"
 
 #include <array>
+#include <optional>
+#include <string>
 
-#include "core/calc_error.h"
+#include "core/error_code.h"
 
 namespace core {
 namespace {
 
 struct MessageRow {
-    int code;  // kAnyOtherCode matches whatever the earlier rows did not
+    std::optional<ErrorCode> code;  // kAnyOtherCode (none) matches whatever the earlier rows did not
     const char* text;
     const char* title;
     MessageIcon icon;
 };
 
-constexpr int kAnyOtherCode = -1;
+constexpr std::optional<ErrorCode> kAnyOtherCode;
 
 // Tested top to bottom; the last row catches every other code.
 constexpr std::array kMessageTable{
@@ -31,10 +33,10 @@ constexpr std::array kMessageTable{
 
 }  // namespace
 
-CalcErrorMessage calcErrorMessage(int code) {
+CalcErrorMessage calcErrorMessage(ErrorCode code) {
     for (const MessageRow& row : kMessageTable) {
-        if (row.code == code || row.code == kAnyOtherCode) {
-            return {row.title, row.text + std::to_string(code), row.icon};
+        if (!row.code || row.code == code) {
+            return {row.title, row.text + std::to_string(static_cast<int>(code)), row.icon};
         }
     }
     return {};  // unreachable: the last row matches every code

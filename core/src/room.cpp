@@ -13,8 +13,8 @@ float distanceTo(const Room& room, RoomSurface surface) {
         case RoomSurface::BackWall: return room.back;
         case RoomSurface::LeftWall: return room.left;
         case RoomSurface::RightWall: return room.right;
-        case RoomSurface::Ceiling: return room.up;
-        case RoomSurface::Floor: return room.down;
+        case RoomSurface::Ceiling: return room.ceiling;
+        case RoomSurface::Floor: return room.floor;
     }
     return 0;
 }
@@ -32,7 +32,12 @@ float kelvinOf(const SurfaceKelvins& kelvins, RoomSurface surface) {
 }
 
 Room roomOf(const WallGeometry& front, float backWall) {
-    return {.up = front.d1, .left = front.d2, .right = front.d3, .down = front.d4, .front = front.d5, .back = backWall};
+    return {.ceiling = front.d1,
+            .left = front.d2,
+            .right = front.d3,
+            .floor = front.d4,
+            .front = front.d5,
+            .back = backWall};
 }
 
 bool StudyRoom::mismatched() const {

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/calc_error.h"
 #include "core/comfort_analysis.h"
+#include "core/internal/calc_error.h"
+#include "core/internal/comfort_analysis.h"
 #include "core/radiant_temperature.h"
 #include "core/wall_factors.h"
 #include "test_locales.h"
@@ -140,8 +141,8 @@ TEST(ComfortAnalysis, VerdictsByAxisAndWarmerSide) {
 
 TEST(ComfortAnalysis, FrontBackIsTheMainWindowsAsymmetry) {
     const Room rooms[] = {kCube,
-                          {.up = 1.6f, .left = 1, .right = 3, .down = 1.1f, .front = 2, .back = 2.5f},
-                          {.up = 2.5f, .left = 0.1f, .right = 4, .down = 0.5f, .front = 0.3f, .back = 6}};
+                          {.ceiling = 1.6f, .left = 1, .right = 3, .floor = 1.1f, .front = 2, .back = 2.5f},
+                          {.ceiling = 2.5f, .left = 0.1f, .right = 4, .floor = 0.5f, .front = 0.3f, .back = 6}};
     for (const Room& room : rooms) {
         PlaneRadiantTemperatures main;
         const SurfaceKelvins kelvins = kelvinsOf(room, {"18", "27,5", "21", "19", "18", "24"}, &main);
@@ -160,15 +161,15 @@ TEST(ComfortAnalysis, MeanRadiantTemperatureWeighsOppositePairsByProjectedArea) 
         const ProjectedAreaFactors f = projectedAreaFactors(posture);
         const double sum = f.upDown + f.leftRight + f.frontBack;
         EXPECT_FLOAT_EQ(meanRadiantTemperature(uniform, posture), 22);
-        EXPECT_FLOAT_EQ(meanRadiantTemperature(onlyUp, posture), 100 * f.upDown / (2 * sum));
-        EXPECT_FLOAT_EQ(meanRadiantTemperature(onlyFront, posture), 100 * f.frontBack / (2 * sum));
+        EXPECT_FLOAT_EQ(meanRadiantTemperature(onlyUp, posture), static_cast<float>(100 * f.upDown / (2 * sum)));
+        EXPECT_FLOAT_EQ(meanRadiantTemperature(onlyFront, posture), static_cast<float>(100 * f.frontBack / (2 * sum)));
     }
-    EXPECT_FLOAT_EQ(meanRadiantTemperature(onlyUp, Posture::Seated), 100 * 0.18 / 1.4);
-    EXPECT_FLOAT_EQ(meanRadiantTemperature(onlyFront, Posture::Standing), 100 * 0.35 / 1.32);
+    EXPECT_FLOAT_EQ(meanRadiantTemperature(onlyUp, Posture::Seated), static_cast<float>(100 * 0.18 / 1.4));
+    EXPECT_FLOAT_EQ(meanRadiantTemperature(onlyFront, Posture::Standing), static_cast<float>(100 * 0.35 / 1.32));
 }
 
 TEST(ComfortAnalysis, AFailingFaceLeavesEverythingAfterItEmpty) {
-    const Room onTheBackWall{.up = 1, .left = 1, .right = 1, .down = 1, .front = 1, .back = 0};
+    const Room onTheBackWall{.ceiling = 1, .left = 1, .right = 1, .floor = 1, .front = 1, .back = 0};
     const ComfortAnalysis analysis =
         analyseComfort(onTheBackWall, kelvinsOf(kCube, {"20", "30", "20", "20", "20", "20"}, nullptr));
     EXPECT_EQ(analysis.errorCode, kDivisionByZero);

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/calc_error.h"
+#include <optional>
+
+#include "core/error_code.h"
+#include "core/internal/calc_error.h"
 
 namespace testing_errors {
 
@@ -14,5 +17,8 @@ inline int errorCodeOf(const auto& action) {
     }
     return 0;
 }
+
+// A result's code, or 0 when it has none.
+inline int codeOf(const std::optional<core::ErrorCode>& code) { return code ? *code : 0; }
 
 }  // namespace testing_errors

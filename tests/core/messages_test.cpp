@@ -7,19 +7,21 @@ using namespace core;
 
 TEST(CalcErrorMessage, TextIsFollowedByTheCodeUnderItsTitle) {
     const struct {
-        int code;
+        ErrorCode code;
         const char* title;
         const char* text;
         MessageIcon icon;
     } cases[] = {
-        {13, "Erro!", "Verifique se os valores digitados são números válidos. Código do Erro: 13",
+        {kTypeMismatch, "Erro!", "Verifique se os valores digitados são números válidos. Código do Erro: 13",
          MessageIcon::Critical},
-        {6, "Erro!", "Ocorreu 'overflow'. Verifique os dados inseridos e tente novamente. Código do Erro: 6",
+        {kOverflow, "Erro!", "Ocorreu 'overflow'. Verifique os dados inseridos e tente novamente. Código do Erro: 6",
          MessageIcon::Critical},
-        {11, kApplicationTitle, "Ocorreu divisão por zero. Verifique os dados inseridos e tente novamente. Erro n°: 11",
+        {kDivisionByZero, kApplicationTitle,
+         "Ocorreu divisão por zero. Verifique os dados inseridos e tente novamente. Erro n°: 11", MessageIcon::None},
+        {kInvalidArgument, kApplicationTitle, "Verifique os dados inseridos e tente novamente. Erro n°: 5",
          MessageIcon::None},
-        {5, kApplicationTitle, "Verifique os dados inseridos e tente novamente. Erro n°: 5", MessageIcon::None},
-        {57, kApplicationTitle, "Verifique os dados inseridos e tente novamente. Erro n°: 57", MessageIcon::None},
+        {ErrorCode{57}, kApplicationTitle, "Verifique os dados inseridos e tente novamente. Erro n°: 57",
+         MessageIcon::None},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);

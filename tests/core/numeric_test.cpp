@@ -9,7 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "core/calc_error.h"
+#include "core/internal/calc_error.h"
+#include "core/internal/numeric.h"
 #include "core/numeric.h"
 #include "error_code.h"
 #include "test_locales.h"
@@ -19,6 +20,7 @@ using namespace testing_locales;
 
 namespace {
 
+using testing_errors::codeOf;
 using testing_errors::errorCodeOf;
 
 struct StrictCase {
@@ -31,10 +33,10 @@ struct StrictCase {
 void expectStrict(std::span<const StrictCase> cases) {
     for (const StrictCase& c : cases) {
         SCOPED_TRACE(c.text);
-        float value = 0;
-        EXPECT_EQ(errorCodeOf([&] { value = parseStrict(c.text, *c.locale); }), c.code);
+        const Result<float> read = parseStrict(c.text, *c.locale);
+        EXPECT_EQ(codeOf(read.errorCode), c.code);
         if (c.code == 0) {
-            EXPECT_EQ(value, c.value);
+            EXPECT_EQ(read.value, c.value);
         }
     }
 }
@@ -140,8 +142,8 @@ TEST(ParseStrict, AcceptsTheGroupSeparatorAsTheLocaleTypesIt) {
 }
 
 TEST(ParseStrict, RoundsToTheNearestSingle) {
-    EXPECT_EQ(parseStrict("0.1", kPoint), 0.1f);
-    EXPECT_EQ(parseStrict("16777217", kPoint), 16777216.0f);
+    EXPECT_EQ(parseStrict("0.1", kPoint).value, 0.1f);
+    EXPECT_EQ(parseStrict("16777217", kPoint).value, 16777216.0f);
 }
 
 TEST(ParseLenient, TakesTheLeadingNumberWithAPoint) {
@@ -322,11 +324,10 @@ TEST(ToSingle, AgreesWithTheStrictReader) {
     for (const char* text : {"3.4028234e38", "3.40282356e38", "-3.40282356e38", "3.4028236e38", "1e39",
                              "340282356779733661637539395458142568448"}) {
         SCOPED_TRACE(text);
-        float strict = 0;
+        const Result<float> strict = parseStrict(text, kPoint);
         float lenient = 0;
-        const int strictCode = errorCodeOf([&] { strict = parseStrict(text, kPoint); });
-        EXPECT_EQ(errorCodeOf([&] { lenient = toSingle(parseLenient(text)); }), strictCode);
-        EXPECT_EQ(lenient, strict);
+        EXPECT_EQ(errorCodeOf([&] { lenient = toSingle(parseLenient(text)); }), codeOf(strict.errorCode));
+        EXPECT_EQ(lenient, strict.value);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/comfort_analysis.h"
+#include "core/internal/six_directions.h"
 #include "core/room.h"
 #include "core/six_directions.h"
 
@@ -59,7 +60,7 @@ double viewFactor(const Polygon& polygon, Vec normal) {
 // Room coordinates: x from the left wall to the right, y from the back wall to the front, z from
 // the floor up; the element at the origin.
 std::array<Polygon, kRoomSurfaceCount> surfaces(const Room& r) {
-    const double x0 = -r.left, x1 = r.right, y0 = -r.back, y1 = r.front, z0 = -r.down, z1 = r.up;
+    const double x0 = -r.left, x1 = r.right, y0 = -r.back, y1 = r.front, z0 = -r.floor, z1 = r.ceiling;
     std::array<Polygon, kRoomSurfaceCount> s;
     s[static_cast<size_t>(RoomSurface::FrontWall)] = {{x0, y1, z0}, {x1, y1, z0}, {x1, y1, z1}, {x0, y1, z1}};
     s[static_cast<size_t>(RoomSurface::BackWall)] = {{x0, y0, z0}, {x1, y0, z0}, {x1, y0, z1}, {x0, y0, z1}};
@@ -160,15 +161,15 @@ void expectTemperaturesAgree(const Room& room, const std::array<double, kRoomSur
 TEST(PolygonViewFactors, AgreeWithEveryFaceOfHandPickedRooms) {
     // clang-format off
     const Room rooms[] = {
-        {.up = 1,    .left = 1,    .right = 1,    .down = 1,    .front = 1,   .back = 1},
-        {.up = 1.6f, .left = 1,    .right = 3,    .down = 1.1f, .front = 2,   .back = 2.5f},
-        {.up = 2.5f, .left = 0.1f, .right = 4,    .down = 0.5f, .front = 0.3f, .back = 6},
-        {.up = 0.05f, .left = 20,  .right = 0.2f, .down = 3,    .front = 40,  .back = 0.01f},
+        {.ceiling = 1,    .left = 1,    .right = 1,    .floor = 1,    .front = 1,   .back = 1},
+        {.ceiling = 1.6f, .left = 1,    .right = 3,    .floor = 1.1f, .front = 2,   .back = 2.5f},
+        {.ceiling = 2.5f, .left = 0.1f, .right = 4,    .floor = 0.5f, .front = 0.3f, .back = 6},
+        {.ceiling = 0.05f, .left = 20,  .right = 0.2f, .floor = 3,    .front = 40,  .back = 0.01f},
     };
     // clang-format on
     for (const Room& room : rooms) {
-        SCOPED_TRACE(testing::Message() << room.up << ' ' << room.left << ' ' << room.right << ' ' << room.down << ' '
-                                        << room.front << ' ' << room.back);
+        SCOPED_TRACE(testing::Message() << room.ceiling << ' ' << room.left << ' ' << room.right << ' ' << room.floor
+                                        << ' ' << room.front << ' ' << room.back);
         expectAgreesWithPolygons(room);
     }
 }
@@ -180,14 +181,14 @@ TEST(PolygonViewFactors, AgreeWithEveryFaceAndItsTemperaturesInManyRooms) {
     const auto distance = [&] { return static_cast<float>(std::exp(exponent(random))); };
     std::uniform_real_distribution<double> temperature(-10.0, 60.0);
     for (int i = 0; i < 300; ++i) {
-        const Room room{.up = distance(),
+        const Room room{.ceiling = distance(),
                         .left = distance(),
                         .right = distance(),
-                        .down = distance(),
+                        .floor = distance(),
                         .front = distance(),
                         .back = distance()};
-        SCOPED_TRACE(testing::Message() << "room " << i << ": " << room.up << ' ' << room.left << ' ' << room.right
-                                        << ' ' << room.down << ' ' << room.front << ' ' << room.back);
+        SCOPED_TRACE(testing::Message() << "room " << i << ": " << room.ceiling << ' ' << room.left << ' ' << room.right
+                                        << ' ' << room.floor << ' ' << room.front << ' ' << room.back);
         expectAgreesWithPolygons(room);
         std::array<double, kRoomSurfaceCount> celsius{};
         for (double& t : celsius) t = temperature(random);

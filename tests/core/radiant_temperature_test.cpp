@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "core/calc_error.h"
+#include "core/internal/calc_error.h"
 #include "core/numeric.h"
 #include "core/radiant_temperature.h"
 #include "core/wall_factors.h"
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "-",
                         "-",
                         kInvalidArgument}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(PlaneRadiantTemperature, NegativeFactorsGiveAnInvalidArgument) {
     FactorStore store = kCubeRoom;

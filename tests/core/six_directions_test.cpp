@@ -6,7 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "core/calc_error.h"
+#include "core/internal/calc_error.h"
+#include "core/internal/six_directions.h"
 #include "core/radiant_temperature.h"
 #include "core/room.h"
 #include "core/six_directions.h"
@@ -28,12 +29,12 @@ struct NamedRoom {
 
 // clang-format off
 const NamedRoom kRooms[] = {
-    {"cube",        {.up = 1,    .left = 1,    .right = 1,  .down = 1,    .front = 1,    .back = 1}},
-    {"typical",     {.up = 1.6f, .left = 1,    .right = 3,  .down = 1.1f, .front = 2,    .back = 2.5f}},
-    {"near_wall",   {.up = 2.5f, .left = 0.1f, .right = 4,  .down = 0.5f, .front = 0.3f, .back = 6}},
-    {"near_floor",  {.up = 2.9f, .left = 2,    .right = 2,  .down = 0.1f, .front = 3,    .back = 3}},
-    {"long_hall",   {.up = 1.5f, .left = 0.8f, .right = 1.2f, .down = 1.5f, .front = 30, .back = 0.7f}},
-    {"large_units", {.up = 150,  .left = 300,  .right = 700, .down = 110, .front = 250,  .back = 900}},
+    {"cube",        {.ceiling = 1,    .left = 1,    .right = 1,  .floor = 1,    .front = 1,    .back = 1}},
+    {"typical",     {.ceiling = 1.6f, .left = 1,    .right = 3,  .floor = 1.1f, .front = 2,    .back = 2.5f}},
+    {"near_wall",   {.ceiling = 2.5f, .left = 0.1f, .right = 4,  .floor = 0.5f, .front = 0.3f, .back = 6}},
+    {"near_floor",  {.ceiling = 2.9f, .left = 2,    .right = 2,  .floor = 0.1f, .front = 3,    .back = 3}},
+    {"long_hall",   {.ceiling = 1.5f, .left = 0.8f, .right = 1.2f, .floor = 1.5f, .front = 30, .back = 0.7f}},
+    {"large_units", {.ceiling = 150,  .left = 300,  .right = 700, .floor = 110, .front = 250,  .back = 900}},
 };
 // clang-format on
 
@@ -144,10 +145,10 @@ struct Mirror {
                 case RoomSurface::BackWall: return r.back;
                 case RoomSurface::LeftWall: return r.left;
                 case RoomSurface::RightWall: return r.right;
-                case RoomSurface::Ceiling: return r.up;
-                case RoomSurface::Floor: return r.down;
+                case RoomSurface::Ceiling: return r.ceiling;
+                case RoomSurface::Floor: return r.floor;
             }
-            return r.up;
+            return r.ceiling;
         };
         std::swap(field(mirrored, a), field(mirrored, b));
         return mirrored;
@@ -192,7 +193,7 @@ TEST(SixDirections, AMirroredRoomGivesTheMirroredFaces) {
 }
 
 TEST(SixDirections, OppositeFacesOfACentredElementAgreeWhenTheSurfacesAreMirrored) {
-    const Room centred{.up = 1.4f, .left = 2.2f, .right = 2.2f, .down = 1.4f, .front = 3.1f, .back = 3.1f};
+    const Room centred{.ceiling = 1.4f, .left = 2.2f, .right = 2.2f, .floor = 1.4f, .front = 3.1f, .back = 3.1f};
     for (const Mirror& mirror : kMirrors) {
         SCOPED_TRACE(mirror.name);
         const auto one = planeRadiantTemperatures(centred, kUneven);
@@ -216,11 +217,23 @@ TEST(SixDirections, FailsWithTheViewFactorWindowsCodeAndKeepsTheFacesBeforeIt) {
         int code;
         int facesComputed;
     } cases[] = {
-        {"no_height_above", {.up = 0, .left = 1, .right = 1, .down = 1, .front = 1, .back = 1}, kDivisionByZero, 0},
-        {"on_the_front_wall", {.up = 1, .left = 1, .right = 1, .down = 1, .front = 0, .back = 1}, kDivisionByZero, 0},
-        {"in_a_corner", {.up = 1, .left = 0, .right = 1, .down = 1, .front = 0, .back = 1}, kOverflow, 0},
-        {"on_the_back_wall", {.up = 1, .left = 1, .right = 1, .down = 1, .front = 1, .back = 0}, kDivisionByZero, 1},
-        {"beyond_single", {.up = 1, .left = 1, .right = 3e38f, .down = 1, .front = 1e-38f, .back = 1}, kOverflow, 0},
+        {"no_height_above",
+         {.ceiling = 0, .left = 1, .right = 1, .floor = 1, .front = 1, .back = 1},
+         kDivisionByZero,
+         0},
+        {"on_the_front_wall",
+         {.ceiling = 1, .left = 1, .right = 1, .floor = 1, .front = 0, .back = 1},
+         kDivisionByZero,
+         0},
+        {"in_a_corner", {.ceiling = 1, .left = 0, .right = 1, .floor = 1, .front = 0, .back = 1}, kOverflow, 0},
+        {"on_the_back_wall",
+         {.ceiling = 1, .left = 1, .right = 1, .floor = 1, .front = 1, .back = 0},
+         kDivisionByZero,
+         1},
+        {"beyond_single",
+         {.ceiling = 1, .left = 1, .right = 3e38f, .floor = 1, .front = 1e-38f, .back = 1},
+         kOverflow,
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

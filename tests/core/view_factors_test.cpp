@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "core/calc_error.h"
-#include "core/view_factors.h"
+#include "core/internal/calc_error.h"
+#include "core/internal/view_factors.h"
 #include "error_code.h"
 
 using namespace core;

@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-#include "ui/lenient_note.h"
+#include "ui/text/lenient_note.h"
 
 class LenientNoteTest : public QObject {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/comfort.h"
+#include "core/error_code.h"
 #include "core/room.h"
 #include "core/six_directions.h"
 
@@ -25,10 +26,6 @@ struct ProjectedAreaFactors {
 // Seated 0,18, 0,22, 0,30; standing 0,08, 0,23, 0,35.
 ProjectedAreaFactors projectedAreaFactors(Posture posture);
 
-// t_r = sum of f * (t_pr of the two opposite directions) / (2 * sum of f), from the six t_pr by
-// Direction, in °C. Raises CalcError.
-float meanRadiantTemperature(const std::array<float, kDirectionCount>& planeRadiant, Posture posture);
-
 enum class AsymmetryAxis { FrontBack = 0, LeftRight = 1, Vertical = 2 };
 inline constexpr int kAsymmetryAxisCount = 3;
 
@@ -41,12 +38,6 @@ struct Asymmetry {
     float value = 0;  // |t_pr first - t_pr second| in K, as computePlaneRadiantTemperatures gives it
     WarmerSide warmer = WarmerSide::Neither;
 };
-
-// Raises CalcError.
-Asymmetry asymmetryOf(float first, float second);
-
-// The axis's asymmetry from the six t_pr by Direction. Raises CalcError.
-Asymmetry asymmetryOf(AsymmetryAxis axis, const std::array<float, kDirectionCount>& planeRadiant);
 
 // The kinds a verdict gives: for the horizontal axes warm wall then cool wall, since the cause may
 // be either; for the vertical one warm ceiling when up is warmer, cool ceiling otherwise.
@@ -66,7 +57,7 @@ struct ComfortAnalysis {
     std::optional<float> meanRadiantSeated;
     std::optional<float> meanRadiantStanding;
     std::array<std::optional<AxisAsymmetry>, kAsymmetryAxisCount> asymmetries;  // by AsymmetryAxis
-    std::optional<int> errorCode;  // the first CalcError; what comes after it stays empty
+    std::optional<ErrorCode> errorCode;  // the first failure; what comes after it stays empty
 };
 
 // The six faces, then t_r seated and standing, then the asymmetries front-back, left-right and

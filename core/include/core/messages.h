@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/error_code.h"
+
 namespace core {
 
 // The program's own name, used as the title of the messages that have no title of their own.
@@ -18,6 +20,6 @@ struct CalcErrorMessage {
     MessageIcon icon;
 };
 
-CalcErrorMessage calcErrorMessage(int code);
+CalcErrorMessage calcErrorMessage(ErrorCode code);
 
 }  // namespace core

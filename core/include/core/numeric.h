@@ -1,17 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How numbers enter and leave the program. Storage is float, work is double; every point where a
-// double becomes a stored value goes through toSingle so an out-of-range value raises code 6.
+// double becomes a stored value is checked, so an out-of-range value fails with code 6.
 // Nothing here reads the process locale: the caller passes the separators it wants.
 
-#include <cmath>
 #include <cstddef>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "core/calc_error.h"
+#include "core/error_code.h"
 
 namespace core {
 
@@ -22,16 +20,6 @@ struct NumberLocale {
     std::string groupSeparator = ",";
 };
 
-// The double rounded to the nearest float; raises CalcError 6 when that float is infinite or the
-// double is NaN. Rounding comes first, so a double a little above FLT_MAX that rounds down to it is
-// in range, as the same number typed into a strict box is.
-inline float toSingle(double value) {
-    static_assert(std::numeric_limits<float>::is_iec559, "beyond FLT_MAX a double must round to infinity");
-    const float single = static_cast<float>(value);
-    if (std::isinf(single) || std::isnan(value)) throw CalcError(kOverflow);
-    return single;
-}
-
 // The whole text, trimmed of blanks, as one number in the locale's notation:
 // [sign] digits (grouped in threes by the group separator, or not grouped)
 // [decimal separator digits] [E|e [sign] digits].
@@ -39,9 +27,9 @@ inline float toSingle(double value) {
 // (U+00A0 or U+202F) an ordinary space or either no-break space, for U+2019 an ASCII apostrophe;
 // spellings may mix within one number. Blanks at the ends are trimmed first, so a space only
 // groups between digits.
-// Raises 13 for anything else (empty text included) and 6 when the value rounds beyond the single
-// range (toSingle decides).
-float parseStrict(std::string_view text, const NumberLocale& locale);
+// Code 13 for anything else (empty text included) and 6 when the value rounds beyond the single
+// range.
+Result<float> parseStrict(std::string_view text, const NumberLocale& locale);
 
 // What the lenient reader made of a text.
 struct LenientReading {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/error_code.h"
 #include "core/factor_store.h"
 #include "core/numeric.h"
 #include "core/wall_factors.h"
@@ -33,21 +34,8 @@ struct PlaneRadiantTemperatures {
     std::optional<float> front;
     std::optional<float> back;
     std::optional<float> asymmetry;
-    std::optional<int> errorCode;  // the first CalcError; the values not reached stay empty
+    std::optional<ErrorCode> errorCode;  // the first failure; the values not reached stay empty
 };
-
-// One surface's part in a plane radiant temperature: its temperature and the face's factor to it.
-struct RadiantTerm {
-    float kelvin = 0;
-    float factor = 0;
-};
-
-// t_pr from the five surfaces a face sees, their F_i T_i^4 added in the order given. Raises CalcError.
-float planeRadiantTemperature(const std::array<RadiantTerm, kFaceSurfaceCount>& terms);
-
-// t_pr of a face with factors `f`, looking at a wall at `facingWall` kelvin, the other four surfaces
-// as in `t`. Raises CalcError.
-float planeRadiantTemperature(const SurfaceKelvins& t, float facingWall, const FactorSet& f);
 
 // Reads the texts and computes both faces and the asymmetry. On success the kelvins are also
 // filed in the store as the study's temperatures.

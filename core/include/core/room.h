@@ -15,14 +15,15 @@ namespace core {
 enum class RoomSurface { FrontWall = 0, BackWall = 1, LeftWall = 2, RightWall = 3, Ceiling = 4, Floor = 5 };
 inline constexpr int kRoomSurfaceCount = 6;
 
-// Distances from the element to each surface of the room, in any one unit.
+// Distances from the element to each surface of the room, each named after its surface, in any one
+// unit.
 struct Room {
-    float up = 0;     // to the ceiling
-    float left = 0;   // to the left wall
-    float right = 0;  // to the right wall
-    float down = 0;   // to the floor
-    float front = 0;  // to the front wall
-    float back = 0;   // to the back wall
+    float ceiling = 0;
+    float left = 0;
+    float right = 0;
+    float floor = 0;
+    float front = 0;
+    float back = 0;
 
     bool operator==(const Room&) const = default;
 };

@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 
+#include "core/error_code.h"
 #include "core/factor_store.h"
 #include "core/room.h"
 #include "core/wall_factors.h"
@@ -45,32 +46,14 @@ struct DirectionFactors {
     float total = 0;
 };
 
-// A face's factors, computed in its own frame, filed under the room's surfaces with their total.
-// Raises CalcError.
-DirectionFactors fileFactors(Direction direction, const FaceSums& local);
-
-// The face's factors, bit for bit those of computeWallFactors for front and back. Allocates
-// nothing (but the error it raises) and is safe on any thread. Raises CalcError.
-DirectionFactors directionFactors(const Room& room, Direction direction);
-
-// t_pr of a face, its surfaces' T^4 added in the order up, facing, the two side surfaces in the
-// order of RoomSurface (left wall before right wall, front wall before back wall), down, all in
-// its own frame: for front and back the order and the value of planeRadiantTemperature.
-// Raises CalcError.
-float planeRadiantTemperature(const SurfaceKelvins& kelvins, Direction direction, const DirectionFactors& factors);
-
 // The factors and t_pr of all six faces, each face in the order of kDirections, up to the first
 // failure.
 struct SixDirections {
     std::array<std::optional<DirectionFactors>, kDirectionCount> factors;  // by Direction
     std::array<std::optional<float>, kDirectionCount> planeRadiant;        // by Direction, °C
-    std::optional<int> errorCode;  // the first CalcError; the faces not reached stay empty
+    std::optional<ErrorCode> errorCode;  // the first failure; the faces not reached stay empty
 };
 
 SixDirections computeSixDirections(const Room& room, const SurfaceKelvins& kelvins);
-
-// All six t_pr at once, for evaluations at many points: nothing optional, nothing allocated.
-// Raises CalcError.
-std::array<float, kDirectionCount> planeRadiantTemperatures(const Room& room, const SurfaceKelvins& kelvins);
 
 }  // namespace core
