@@ -251,7 +251,7 @@ def program_environment(**extra):
     suppressions = "suppressions=" + os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan.supp")
     leaks = ":".join(filter(None, (os.environ.get("LSAN_OPTIONS"), suppressions)))  # for a sanitized build
     return dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-                LC_ALL="pt_BR.UTF-8", LANG="pt_BR.UTF-8", LSAN_OPTIONS=leaks, **extra)
+                LC_ALL="pt_BR.UTF-8", LANG="pt_BR.UTF-8", LSAN_OPTIONS=leaks) | extra
 
 
 def stop(*children):
