@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0.1115,
                  0.1115,
                  0.1115}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(WallFactors, BackFaceFilesTheTypicalRoomMirrored) {
     FactorStore store;
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, WallFactorsFailures,
                                          FailureCase{"d1_zero", {"0", "1", "1", "1", "1"}, kDivisionByZero, 4},
                                          FailureCase{"d3_beyond_single", {"1", "1", "1E+39", "1", "1"}, kOverflow, 1},
                                          FailureCase{"d2_text", {"1", "abc", "1", "1", "1"}, kTypeMismatch, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(WallFactors, ConvertsEachDistanceOnceWhenTheFirstRowNeedingItReadsABC) {
     std::vector<Distance> firstNeeded;

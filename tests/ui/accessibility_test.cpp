@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "ui/application.h"
+#include "ui/platform/application.h"
 #include "ui_test_main.h"
 
 class AccessibilityTest : public QObject {
