@@ -172,10 +172,10 @@ QString seatVerdict(const core::SeatAssessment& seat, core::ComfortMethod method
     }
     const core::WholeBody& body = *seat.wholeBody;
     const QString category = *seat.category == core::ComfortCategory::None
-                                 ? QString("o assento não atinge nenhuma categoria (A, B ou C)")
+                                 ? QString("o assento não atinge categoria alguma (A, B ou C)")
                                  : QString("o assento é de categoria %1").arg(categoryName(*seat.category));
     const QString iso =
-        QString("pela %1 (tabela A.1), %2, decidida por %3").arg(kIsoName, category, decidingName(*seat.decidedBy));
+        QString("pela %1 (tabela A.1), %2; decide %3").arg(kIsoName, category, decidingName(*seat.decidedBy));
     if (method == core::ComfortMethod::Iso7730) return iso.left(1).toUpper() + iso.mid(1) + ".";
     const QString criterion = QString("%1 < PMV < +%2").arg(shownNumber(-0.5, 1, locale), shownNumber(0.5, 1, locale));
     const QString ashrae = QString("Pela %1, o PMV de %2 %3 (%4)")
