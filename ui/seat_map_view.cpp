@@ -173,7 +173,7 @@ void SeatMapView::paintPlan(QPainter& painter, const Layout& layout) const {
     if (layout.stretch > 1.01) {
         painter.drawText(
             QPoint(plan.left(), plan.bottom() + fontMetrics().ascent() + 2),
-            QString("fora de escala: o lado estreito ampliado %1 vezes").arg(shownNumber(layout.stretch, 1, locale_)));
+            QString("fora de escala: o lado estreito ampliado %1 vezes").arg(fixedNumber(layout.stretch, 1, locale_)));
     }
 
     // the study's element: a small cross in a ring
@@ -236,7 +236,7 @@ QString SeatMapView::describeAt(QPoint point) const {
     const int decimals = std::isfinite(wanted) ? static_cast<int>(std::clamp(wanted, double{kDistanceDecimals}, 9.0))
                                                : kDistanceDecimals;
     const QString position = QString("a %1 da parede esquerda e %2 da parede frontal")
-                                 .arg(shownNumber(where.x, decimals, locale_), shownNumber(where.y, decimals, locale_));
+                                 .arg(fixedNumber(where.x, decimals, locale_), fixedNumber(where.y, decimals, locale_));
     const QString heading = isStudy ? "O elemento do estudo, " + position : "Ponto " + position;
     const core::SeatMapCell& here = result_->cells[core::cellIndex(grid, cell.x(), cell.y())];
     if (here.errorCode) return heading + ": não calculado";

@@ -146,8 +146,8 @@ void SeatPanel::showAssessment(const core::SeatAssessment& seat, const core::Occ
         whole_[Category]->setText(categoryName(body.category));
         whole_[Ashrae]->setText(QString("velocidade relativa do ar %1 m/s, isolamento dinâmico %2 clo, efeito de "
                                         "resfriamento %3")
-                                    .arg(shownNumber(body.relativeSpeed, 2, locale),
-                                         shownNumber(body.clothing, 2, locale),
+                                    .arg(fixedNumber(body.relativeSpeed, 2, locale),
+                                         fixedNumber(body.clothing, 2, locale),
                                          kelvinText(body.coolingEffect, locale)));
         const QString outside = rangeText(body, occupant.method, locale);
         range_->setText(outside);

@@ -78,20 +78,20 @@ QString categoryName(core::ComfortCategory category) {
 }
 
 QString celsiusText(double value, const core::NumberLocale& locale) {
-    return shownNumber(value, core::kTemperatureDecimals, locale) + " °C";
+    return fixedNumber(value, core::kTemperatureDecimals, locale) + " °C";
 }
 
 QString kelvinText(double value, const core::NumberLocale& locale) {
-    return shownNumber(value, core::kTemperatureDecimals, locale) + " K";
+    return fixedNumber(value, core::kTemperatureDecimals, locale) + " K";
 }
 
 QString pmvText(double value, const core::NumberLocale& locale) {
-    const QString text = shownNumber(value, 2, locale);
+    const QString text = fixedNumber(value, 2, locale);
     return core::roundHalfEven(value, 2) > 0 ? "+" + text : text;
 }
 
 QString percentText(double value, const core::NumberLocale& locale) {
-    return shownNumber(value, core::kPercentDecimals, locale) + " %";
+    return fixedNumber(value, core::kPercentDecimals, locale) + " %";
 }
 
 QString localCaption(LocalItem item) {
