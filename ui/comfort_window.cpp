@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -17,13 +18,19 @@
 #include <optional>
 
 #include "core/messages.h"
-#include "ui/comfort_map_view.h"
+#include "core/radiant_temperature.h"
+#include "core/seat_assessment.h"
+#include "core/seat_map.h"
 #include "ui/comfort_verdict.h"
 #include "ui/controls.h"
 #include "ui/element_drawing.h"
-#include "ui/map_job.h"
 #include "ui/number_locale.h"
+#include "ui/occupant_inputs.h"
 #include "ui/placement.h"
+#include "ui/seat_map_job.h"
+#include "ui/seat_map_view.h"
+#include "ui/seat_panel.h"
+#include "ui/seat_texts.h"
 #include "ui/study.h"
 
 namespace ui {
@@ -49,20 +56,12 @@ constexpr DirectionRow kDirectionRows[] = {
     {Direction::Down,  "lb_trp_piso",      "Piso:",      "Temperatura radiante plana da face voltada para o piso, em °C"},
 };
 
-struct AxisRow {
-    AsymmetryAxis axis;
-    const char* valueName;
-    const char* verdictName;
-    const char* caption;
-    const char* words;  // as the map's share names it
-};
-
-constexpr AxisRow kAxisRows[] = {
-    {AsymmetryAxis::FrontBack, "lb_assimetria_frontal_posterior", "lb_veredito_frontal_posterior", "Frontal – posterior:", "frontal – posterior"},
-    {AsymmetryAxis::LeftRight, "lb_assimetria_esquerda_direita",  "lb_veredito_esquerda_direita",  "Esquerda – direita:",  "esquerda – direita"},
-    {AsymmetryAxis::Vertical,  "lb_assimetria_vertical",          "lb_veredito_vertical",          "Vertical (teto – piso):", "vertical (teto – piso)"},
-};
 // clang-format on
+
+// The map's quantities, in the chooser's order (core::SeatQuantity).
+constexpr core::SeatQuantity kMapQuantities[] = {core::SeatQuantity::Pmv,       core::SeatQuantity::Ppd,
+                                                 core::SeatQuantity::Operative, core::SeatQuantity::FrontBack,
+                                                 core::SeatQuantity::LeftRight, core::SeatQuantity::Vertical};
 
 constexpr int kProgressDelayMs = 100;
 constexpr int kProgressTickMs = 50;
@@ -92,26 +91,22 @@ QLabel* valueLabel(const char* name, const QString& description) {
     return label;
 }
 
+// The front window's boxes the differing back distances come from: the user types those, and the
+// back window takes them mirrored (its d3 is the front's d2).
 QString distanceNames(const decltype(core::StudyRoom::backDiffers)& differs) {
     static const char* const names[] = {"d1", "d2", "d3", "d4"};
     QStringList listed;
-    for (size_t i = 0; i < differs.size(); ++i) {
-        if (differs[i]) listed << names[i];
+    for (const core::MirroredDistance& pair : core::kBackFromFront) {
+        if (differs[static_cast<size_t>(pair.back)]) listed << names[static_cast<size_t>(pair.front)];
     }
+    listed.sort();
     return listed.join(", ");
-}
-
-const AxisRow& rowOf(AsymmetryAxis axis) {
-    for (const AxisRow& row : kAxisRows) {
-        if (row.axis == axis) return row;
-    }
-    return kAxisRows[0];
 }
 
 }  // namespace
 
 ComfortWindow::ComfortWindow(Study& study)
-    : study_(study), mapJob_(new MapJob(this)), progressDelay_(new QTimer(this)), progressTick_(new QTimer(this)) {
+    : study_(study), mapJob_(new SeatMapJob(this)), progressDelay_(new QTimer(this)), progressTick_(new QTimer(this)) {
     setObjectName("formConforto");
     setWindowTitle(QString::fromUtf8("Conforto Radiante"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -122,20 +117,28 @@ ComfortWindow::ComfortWindow(Study& study)
 
 ComfortWindow::~ComfortWindow() = default;
 
+// The inputs on the left beside the results on the right, the map under both.
 void ComfortWindow::createWidgets() {
     auto* left = new QVBoxLayout;
+    controls_.occupant = new OccupantInputs(study_.context().locale);
+    left->addWidget(controls_.occupant);
     left->addWidget(createDirectionsBox());
     left->addWidget(createMeanBox());
-    left->addWidget(createAsymmetryBox());
     left->addWidget(createDrawing(), 1);
     auto* right = new QVBoxLayout;
-    right->addWidget(createMapBox(), 1);
-    right->addWidget(createFechar(), 0, Qt::AlignRight);
+    controls_.panel = new SeatPanel;
+    right->addWidget(controls_.panel);
+    right->addStretch(1);
     auto* columns = new QHBoxLayout;
-    columns->addLayout(left);
+    columns->addLayout(left, 0);
     columns->addLayout(right, 1);
-    layOutScrolling(createSituation(), columns);
-    setTabOrder(controls_.mapAxis, controls_.fechar);
+    auto* whole = new QVBoxLayout;
+    whole->addWidget(createSurfaces());
+    whole->addLayout(columns);
+    whole->addWidget(createMapBox(), 1);
+    whole->addWidget(createFechar(), 0, Qt::AlignRight);
+    layOutScrolling(createSituation(), whole);
+    setTabOrder(controls_.mapQuantity, controls_.fechar);
     clearValues();
 }
 
@@ -146,6 +149,14 @@ QLabel* ComfortWindow::createSituation() {
     controls_.situacao->setMinimumHeight(2 * controls_.situacao->fontMetrics().lineSpacing());
     controls_.situacao->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return controls_.situacao;
+}
+
+QLabel* ComfortWindow::createSurfaces() {
+    controls_.surfaces = plainLabel(QString());
+    controls_.surfaces->setObjectName("lb_superficies");
+    controls_.surfaces->setAccessibleName(QString::fromUtf8("Temperaturas das superfícies"));
+    controls_.surfaces->setWordWrap(true);
+    return controls_.surfaces;
 }
 
 QGroupBox* ComfortWindow::createDirectionsBox() {
@@ -176,29 +187,6 @@ QGroupBox* ComfortWindow::createMeanBox() {
     return box;
 }
 
-QGroupBox* ComfortWindow::createAsymmetryBox() {
-    auto* box = new QGroupBox(QString::fromUtf8("Assimetrias e porcentagem de insatisfeitos (ISO 7730, ASHRAE 55)"));
-    auto* grid = new QGridLayout(box);
-    for (int i = 0; i < core::kAsymmetryAxisCount; ++i) {
-        const AxisRow& row = kAxisRows[i];
-        QLabel* value =
-            valueLabel(row.valueName, QString::fromUtf8("Assimetria da temperatura radiante %1, em K").arg(row.words));
-        QLabel* verdict = plainLabel(QString::fromUtf8(kNoValue));
-        verdict->setObjectName(row.verdictName);
-        verdict->setAccessibleDescription(
-            QString::fromUtf8("Veredito da assimetria %1: porcentagem de insatisfeitos e limite").arg(row.words));
-        // room for both kinds' lines, so a verdict never changes the window's size
-        verdict->setMinimumHeight(2 * verdict->fontMetrics().lineSpacing() + verdict->fontMetrics().descent());
-        verdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        controls_.asymmetry[static_cast<size_t>(row.axis)] = value;
-        controls_.verdict[static_cast<size_t>(row.axis)] = verdict;
-        grid->addWidget(captionLabel(row.caption), 2 * i, 0);
-        grid->addWidget(value, 2 * i, 1);
-        grid->addWidget(verdict, 2 * i + 1, 0, 1, 2);
-    }
-    return box;
-}
-
 ElementDrawing* ComfortWindow::createDrawing() {
     controls_.drawing = new ElementDrawing;
     controls_.drawing->setObjectName("desenho_elemento");
@@ -209,11 +197,16 @@ ElementDrawing* ComfortWindow::createDrawing() {
 
 QGroupBox* ComfortWindow::createMapBox() {
     auto* box = new QGroupBox(QString::fromUtf8("Mapa do piso à altura do elemento, parede frontal no alto"));
-    controls_.mapAxis = new QComboBox;
-    controls_.mapAxis->setObjectName("cb_mapa");
-    controls_.mapAxis->setAccessibleName(QString::fromUtf8("Assimetria do mapa"));
-    for (const AxisRow& row : kAxisRows) controls_.mapAxis->addItem(QString::fromUtf8(row.words));
-    controls_.map = new ComfortMapView;
+    controls_.mapQuantity = new QComboBox;
+    controls_.mapQuantity->setObjectName("cb_mapa");
+    controls_.mapQuantity->setAccessibleName(QString::fromUtf8("Grandeza do mapa"));
+    for (core::SeatQuantity quantity : kMapQuantities) controls_.mapQuantity->addItem(quantityName(quantity));
+    auto* caption = captionLabel("Grandeza do mapa:");
+    caption->setBuddy(controls_.mapQuantity);
+    auto* chooser = new QHBoxLayout;
+    chooser->addWidget(caption);
+    chooser->addWidget(controls_.mapQuantity, 1);
+    controls_.map = new SeatMapView;
     controls_.map->setObjectName("mapa_piso");
     controls_.map->setAccessibleName(QString::fromUtf8("Mapa do piso"));
     controls_.map->setMinimumSize(kMapMinSize);
@@ -232,7 +225,7 @@ QGroupBox* ComfortWindow::createMapBox() {
     controls_.mapProgress->setSizePolicy(keepPlace);
     controls_.mapProgress->hide();
     auto* layout = new QVBoxLayout(box);
-    layout->addWidget(controls_.mapAxis);
+    layout->addLayout(chooser);
     layout->addWidget(controls_.map, 1);
     layout->addWidget(controls_.mapProgress);
     layout->addWidget(controls_.mapShare);
@@ -243,7 +236,7 @@ QPushButton* ComfortWindow::createFechar() {
     controls_.fechar = new QPushButton(QString::fromUtf8("Fechar"));
     controls_.fechar->setObjectName("bt_fechar");
     controls_.fechar->setAutoDefault(false);
-    controls_.fechar->setAccessibleDescription(QString::fromUtf8("Fecha esta janela"));
+    controls_.fechar->setAccessibleDescription(QString::fromUtf8("Fecha esta janela e para o mapa em cálculo"));
     return controls_.fechar;
 }
 
@@ -268,18 +261,26 @@ void ComfortWindow::layOutScrolling(QWidget* top, QLayout* columns) {
 }
 
 void ComfortWindow::createConnections() {
-    study_.onPressed(controls_.fechar, this, [this] { study_.hide(WindowName::formConforto); });
-    connect(controls_.mapAxis, &QComboBox::currentIndexChanged, this, [this](int index) {
+    study_.onPressed(controls_.fechar, this, [this] {
+        stopMap();
+        study_.hide(WindowName::formConforto);
+    });
+    connect(controls_.mapQuantity, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (!study_.mayAct()) {
             // chosen behind an open box: put the choice back
-            const QSignalBlocker blocker(controls_.mapAxis);
-            controls_.mapAxis->setCurrentIndex(mapAxisIndex_);
+            const QSignalBlocker blocker(controls_.mapQuantity);
+            controls_.mapQuantity->setCurrentIndex(mapQuantityIndex_);
             return;
         }
-        mapAxisIndex_ = index;
-        startMap();
+        mapQuantityIndex_ = index;
+        // every quantity of every cell is in the map already: only the drawing changes
+        controls_.map->setQuantity(kMapQuantities[std::max(0, index)]);
+        if (!mapJob_->running()) showShare();
     });
-    connect(mapJob_, &MapJob::finished, this, &ComfortWindow::showMap);
+    connect(controls_.occupant, &OccupantInputs::changed, this, [this] {
+        if (shownStudy_) assess();
+    });
+    connect(mapJob_, &SeatMapJob::finished, this, &ComfortWindow::showMap);
     progressDelay_->setSingleShot(true);
     progressDelay_->setInterval(kProgressDelayMs);
     connect(progressDelay_, &QTimer::timeout, this, &ComfortWindow::showProgress);
@@ -291,17 +292,17 @@ void ComfortWindow::refresh() {
     const core::StudyRoom studyRoom = core::studyRoomOf(study_.context().store);
     showSituation(studyRoom);
     shownStudy_.reset();
-    mapJob_->cancel();
-    stopMapProgress();
+    stopMap();
     controls_.map->clear();
     clearValues();
     if (!studyRoom.ready() || studyRoom.mismatched()) return;
     const core::ComfortAnalysis analysis = core::analyseComfort(*studyRoom.room, *studyRoom.temperatures);
     showAnalysis(analysis);
-    // a room the analysis cannot take has no map either
+    // a room the analysis cannot take has no assessment nor map either
     if (analysis.errorCode) return;
+    for (size_t i = 0; i < planeRadiant_.size(); ++i) planeRadiant_[i] = *analysis.directions.planeRadiant[i];
     shownStudy_ = studyRoom;
-    startMap();
+    assess();
 }
 
 void ComfortWindow::showSituation(const core::StudyRoom& studyRoom) {
@@ -324,8 +325,8 @@ void ComfortWindow::showSituation(const core::StudyRoom& studyRoom) {
         const char* const again =
             studyRoom.frontOutdated ? "a face frontal e, depois, a posterior" : "a face posterior";
         text = QString::fromUtf8(
-                   "A face posterior foi calculada com outras distâncias (%1) que a frontal: calcule de novo %2, "
-                   "para não misturar duas salas.")
+                   "A face posterior foi calculada com outras distâncias que a frontal (%1 na janela da parede "
+                   "frontal): calcule de novo %2, para não misturar duas salas.")
                    .arg(distanceNames(studyRoom.backDiffers), QString::fromUtf8(again));
     } else {
         const core::NumberLocale locale = study_.context().locale();
@@ -345,6 +346,14 @@ void ComfortWindow::showSituation(const core::StudyRoom& studyRoom) {
                    "esquerda, %5 da frontal e %6 do piso.")
                    .arg(sum(room.left, room.right), sum(room.front, room.back), sum(room.ceiling, room.floor),
                         number(room.left), number(room.front), number(room.floor));
+        const core::SurfaceKelvins& t = *studyRoom.temperatures;
+        const auto celsius = [&locale](float kelvin) {
+            return fixedNumber(static_cast<double>(kelvin) - core::KELVIN_OFFSET, core::kTemperatureDecimals, locale);
+        };
+        controls_.surfaces->setText(
+            QString::fromUtf8("Superfícies (°C): frontal %1, posterior %2, esquerda %3, direita %4, teto %5, piso %6.")
+                .arg(celsius(t.front), celsius(t.back), celsius(t.left), celsius(t.right), celsius(t.ceiling),
+                     celsius(t.floor)));
     }
     setSituation(text, studyRoom.ready() && !studyRoom.mismatched() ? Ink::Normal : Ink::Warning);
 }
@@ -362,8 +371,8 @@ void ComfortWindow::clearValues() {
     for (QLabel* label : controls_.planeRadiant) label->setText(none);
     controls_.meanSeated->setText(none);
     controls_.meanStanding->setText(none);
-    for (QLabel* label : controls_.asymmetry) label->setText(none);
-    for (QLabel* label : controls_.verdict) label->setText(none);
+    controls_.surfaces->setText(QString::fromUtf8("Superfícies (°C): –"));
+    controls_.panel->clear(QString::fromUtf8("A avaliação do assento espera o estudo completo."));
     ElementDrawing::Values values;
     values.fill(none);
     controls_.drawing->setValues(values);
@@ -374,15 +383,12 @@ void ComfortWindow::clearValues() {
 // Over cleared values: what the analysis reached before a failure stays shown.
 void ComfortWindow::showAnalysis(const core::ComfortAnalysis& analysis) {
     const core::NumberLocale locale = study_.context().locale();
-    const auto celsius = [&locale](float value) {
-        return shownNumber(value, core::kTemperatureDecimals, locale) + QString::fromUtf8(" °C");
-    };
     ElementDrawing::Values drawn;
     drawn.fill(QString::fromUtf8(kNoValue));
     for (size_t i = 0; i < analysis.directions.planeRadiant.size(); ++i) {
         if (const auto& value = analysis.directions.planeRadiant[i]) {
-            controls_.planeRadiant[i]->setText(celsius(*value));
-            drawn[i] = shownNumber(*value, core::kTemperatureDecimals, locale);
+            controls_.planeRadiant[i]->setText(celsiusText(*value, locale));
+            drawn[i] = fixedNumber(*value, core::kTemperatureDecimals, locale);
         }
     }
     controls_.drawing->setValues(drawn);
@@ -392,22 +398,41 @@ void ComfortWindow::showAnalysis(const core::ComfortAnalysis& analysis) {
     }
     controls_.drawing->setAccessibleDescription(
         QString::fromUtf8("O elemento e a temperatura radiante plana de cada face, em °C: ") + drawingWords.join("; "));
-    if (analysis.meanRadiantSeated) controls_.meanSeated->setText(celsius(*analysis.meanRadiantSeated));
-    if (analysis.meanRadiantStanding) controls_.meanStanding->setText(celsius(*analysis.meanRadiantStanding));
-    for (size_t i = 0; i < analysis.asymmetries.size(); ++i) {
-        const auto& axis = analysis.asymmetries[i];
-        if (!axis) continue;
-        controls_.asymmetry[i]->setText(kelvins(axis->asymmetry.value, locale));
-        QStringList lines;
-        for (const core::AsymmetryVerdict& verdict : axis->verdicts) {
-            lines << verdictLine(verdict, locale);
-        }
-        controls_.verdict[i]->setText(lines.join('\n'));
-    }
+    if (analysis.meanRadiantSeated) controls_.meanSeated->setText(celsiusText(*analysis.meanRadiantSeated, locale));
+    if (analysis.meanRadiantStanding)
+        controls_.meanStanding->setText(celsiusText(*analysis.meanRadiantStanding, locale));
     if (analysis.errorCode) {
         const core::CalcErrorMessage message = core::calcErrorMessage(*analysis.errorCode);
         setSituation(QString::fromUtf8("A análise parou: %1").arg(QString::fromStdString(message.text)), Ink::Warning);
     }
+}
+
+// The seat at the study's point with the occupant typed, then its map.
+void ComfortWindow::assess() {
+    stopMap();
+    const std::optional<core::Occupant> occupant = controls_.occupant->occupant();
+    if (!occupant) {
+        QStringList bad;
+        for (int i = 0; i < kOccupantBoxCount; ++i) {
+            const QLineEdit* box = controls_.occupant->box(static_cast<OccupantBox>(i));
+            if (box->property("badEntry").toBool()) bad << box->accessibleName();
+        }
+        controls_.panel->clear(QString::fromUtf8("Corrija a entrada marcada: %1.").arg(bad.join(", ")));
+        controls_.map->clear();
+        controls_.mapShare->clear();
+        return;
+    }
+    const core::NumberLocale locale = study_.context().locale();
+    const double floor = static_cast<double>(shownStudy_->temperatures->floor) - core::KELVIN_OFFSET;
+    const core::SeatAssessmentResult seat = core::assessSeat(*occupant, planeRadiant_, floor);
+    if (!seat.value) {
+        const core::CalcErrorMessage message = core::calcErrorMessage(seat.errorCode.value_or(core::kInvalidArgument));
+        controls_.panel->clear(QString::fromUtf8("A avaliação parou: %1").arg(QString::fromStdString(message.text)));
+        controls_.map->clear();
+        return;
+    }
+    controls_.panel->showAssessment(*seat.value, *occupant, locale);
+    startMap(*occupant);
 }
 
 void ComfortWindow::stopMapProgress() {
@@ -416,13 +441,19 @@ void ComfortWindow::stopMapProgress() {
     controls_.mapProgress->hide();
 }
 
-void ComfortWindow::startMap() {
+void ComfortWindow::stopMap() {
+    if (mapJob_->running()) controls_.mapShare->setText(QString::fromUtf8("Mapa interrompido."));
+    mapJob_->cancel();
+    stopMapProgress();
+}
+
+void ComfortWindow::startMap(const core::Occupant& occupant) {
     stopMapProgress();
     if (!shownStudy_) return;
-    core::MapRequest request;
+    core::SeatMapRequest request;
     request.room = *shownStudy_->room;
     request.kelvins = *shownStudy_->temperatures;
-    request.axis = kAxisRows[std::max(0, controls_.mapAxis->currentIndex())].axis;
+    request.occupant = occupant;
     request.grid = core::MapGrid{};
     controls_.mapShare->setText(QString::fromUtf8("Calculando o mapa…"));
     mapJob_->start(request);
@@ -437,22 +468,58 @@ void ComfortWindow::showProgress() {
     progressTick_->start();
 }
 
-void ComfortWindow::showMap(std::shared_ptr<const MapResult> result) {
+void ComfortWindow::showMap(std::shared_ptr<const SeatMapResult> result) {
     stopMapProgress();
+    controls_.map->showResult(std::move(result), study_.context().locale());
+    showShare();
+}
+
+// What the map shows of the chosen quantity, in one sentence under it.
+void ComfortWindow::showShare() {
+    const SeatMapResult* result = controls_.map->result();
+    if (!result) return;
     const core::NumberLocale locale = study_.context().locale();
-    controls_.map->showResult(result, locale);
-    const core::MapSummary summary = core::summariseMap(result->request, result->cells);
-    const QString percent = QString::number(summary.sharePercent) + " %";
-    const QString text =
-        summary.axis == AsymmetryAxis::Vertical
-            ? QString::fromUtf8(
-                  "%1 do piso atende ao limite da assimetria vertical (%2 com o teto mais quente, %3 "
-                  "com o teto mais frio). A linha preta é o limite; o círculo, o elemento do estudo.")
-                  .arg(percent, kelvins(summary.limitFirstWarmer, locale), kelvins(summary.limitOtherwise, locale))
-            : QString::fromUtf8(
-                  "%1 do piso atende ao limite de %2 (parede fria) da assimetria %3. A linha preta é o "
-                  "limite; o círculo, o elemento do estudo.")
-                  .arg(percent, kelvins(summary.limitOtherwise, locale), QString::fromUtf8(rowOf(summary.axis).words));
+    const core::SeatQuantity quantity = controls_.map->quantity();
+    const int percent = core::shownSharePercent(core::shareMeeting(result->cells, quantity));
+    const QString share = QString::number(percent) + " %";
+    const bool whole = !result->cells.empty() && std::isfinite(result->cells.front().value[0]);
+    QString text;
+    switch (quantity) {
+        case core::SeatQuantity::Pmv:
+        case core::SeatQuantity::Ppd:
+            text =
+                !whole ? QString::fromUtf8("Informe a temperatura do ar para mapear o PMV e o PPD.")
+                : quantity == core::SeatQuantity::Pmv
+                    ? QString::fromUtf8("%1 do piso tem %2 < PMV < +%3 (categoria B da %4, critério da %5).")
+                          .arg(share, fixedNumber(-0.5, 1, locale), fixedNumber(0.5, 1, locale), kIsoName, kAshraeName)
+                    : QString::fromUtf8("%1 do piso tem PPD abaixo de 10 %.").arg(share);
+            break;
+        case core::SeatQuantity::Operative: {
+            double low = INFINITY, high = -INFINITY;
+            for (const core::SeatMapCell& cell : result->cells) {
+                const double value = cell.value[static_cast<size_t>(quantity)];
+                if (std::isfinite(value)) low = std::min(low, value), high = std::max(high, value);
+            }
+            text = !whole ? QString::fromUtf8("Informe a temperatura do ar para mapear a temperatura operativa.")
+                          : QString::fromUtf8("A temperatura operativa vai de %1 a %2 no piso.")
+                                .arg(celsiusText(low, locale), celsiusText(high, locale));
+            break;
+        }
+        case core::SeatQuantity::FrontBack:
+        case core::SeatQuantity::LeftRight:
+        case core::SeatQuantity::Vertical:
+            text = QString::fromUtf8(
+                       "%1 do piso atende ao limite da %2 do lado que a causa em cada ponto (parede quente %3, "
+                       "parede fria %4; teto quente %5, teto frio %6).")
+                       .arg(share, quantityName(quantity).toLower(),
+                            kelvinText(core::asymmetryLimit(core::AsymmetryKind::WarmWall), locale),
+                            kelvinText(core::asymmetryLimit(core::AsymmetryKind::CoolWall), locale),
+                            kelvinText(core::asymmetryLimit(core::AsymmetryKind::WarmCeiling), locale),
+                            kelvinText(core::asymmetryLimit(core::AsymmetryKind::CoolCeiling), locale));
+            break;
+    }
+    if (core::hasLimit(quantity) && whole) text += QString::fromUtf8(" A linha preta é o limite;");
+    text += QString::fromUtf8(" O círculo é o elemento do estudo.");
     controls_.mapShare->setText(text);
     controls_.map->setAccessibleDescription(text);
 }
@@ -460,10 +527,7 @@ void ComfortWindow::showMap(std::shared_ptr<const MapResult> result) {
 void ComfortWindow::closeEvent(QCloseEvent* event) {
     answerClose(study_, WindowName::formConforto, this, event);
     // a window that goes takes its map with it
-    if (event->isAccepted()) {
-        mapJob_->cancel();
-        stopMapProgress();
-    }
+    if (event->isAccepted()) stopMap();
 }
 
 }  // namespace ui
