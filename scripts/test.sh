@@ -21,15 +21,20 @@ ctest --preset asan -j "$jobs"
 
 echo "== fuzzing"
 run_quietly cmake --preset fuzz
-cmake --build --preset fuzz -j "$jobs" --target parse_fuzz format_fuzz
+cmake --build --preset fuzz -j "$jobs" --target parse_fuzz format_fuzz study_file_fuzz
 seconds=${FUZZ_SECONDS:-30}
-for target in parse_fuzz format_fuzz; do
+for target in parse_fuzz format_fuzz study_file_fuzz; do
   corpus=$(mktemp -d)
   log=$(mktemp)
   findings=build/fuzz/findings/$target
   mkdir -p "$findings"
+  # a target's dictionary and seed inputs, where it has them
+  extra=()
+  [ ! -f "fuzz/$target.dict" ] || extra+=("-dict=fuzz/$target.dict")
+  seeds=()
+  [ ! -d "fuzz/seeds/$target" ] || seeds+=("fuzz/seeds/$target")
   if ./build/fuzz/fuzz/$target -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$findings/" \
-      "$corpus" >"$log" 2>&1; then
+      "${extra[@]}" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     echo "$target: ${runs:-?} runs in $seconds s, $(find "$corpus" -type f | wc -l) inputs kept, no findings"
     rm -rf "$corpus" "$log"

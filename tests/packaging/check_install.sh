@@ -16,8 +16,10 @@ cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 # exactly the files the README's removal line names: none of the Debian files
 installed=$(cd "$prefix" && find . -type f | LC_ALL=C sort | tr '\n' ' ')
 expected="./bin/assimetria-radiante ./share/applications/$id.desktop \
+./share/assimetria-radiante/assimetria-radiante-study.schema.json \
 ./share/icons/hicolor/scalable/apps/$id.svg ./share/man/man1/assimetria-radiante.1.gz \
-./share/man/pt_BR/man1/assimetria-radiante.1.gz ./share/metainfo/$id.metainfo.xml "
+./share/man/pt_BR/man1/assimetria-radiante.1.gz ./share/metainfo/$id.metainfo.xml \
+./share/mime/packages/assimetria-radiante.xml "
 [ "$installed" = "$expected" ] || fail "an install outside the package gives: $installed"
 # and the Debian files, as the package takes them
 cmake --install "$build_dir" --prefix "$prefix" --component debian >/dev/null
@@ -28,6 +30,15 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
 for page in man/man1 man/pt_BR/man1; do
   gzip -t "$prefix/share/$page/assimetria-radiante.1.gz" || fail "no $page page"
 done
+# a file named *.assimetria is a study, and a kind of JSON
+if command -v update-mime-database >/dev/null; then
+  update-mime-database "$prefix/share/mime"
+  grep -q '^application/x-assimetria-radiante-study:\*\.assimetria$' "$prefix/share/mime/globs" ||
+    fail "no glob for the study files"
+  grep -q '^application/x-assimetria-radiante-study application/json$' "$prefix/share/mime/subclasses" ||
+    fail "the study type is no JSON"
+  rm -rf "${prefix:?}/share/mime"/[!p]*
+fi
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' "$doc/copyright" ||
   fail "copyright is not in the machine-readable format"
 

@@ -9,9 +9,9 @@
 #include <QTest>
 
 #include "core/seat_assessment.h"
-#include "ui/controls.h"
-#include "ui/occupant_inputs.h"
-#include "ui/seat_texts.h"
+#include "ui/text/seat_texts.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/occupant_inputs.h"
 #include "ui_test_main.h"
 
 using ui::OccupantBox;

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Studies run from their files without a window: the report the report window would list, or
+// one CSV row per file of what the windows would show. Each file is opened as the windows open
+// it (its strict texts in the user's notation) and run step by step until the first failure.
+
+#include <string>
+#include <vector>
+
+#include <QString>
+
+#include "core/numeric.h"
+
+namespace batch {
+
+inline constexpr int kExitUnreadable = 1;  // a file could not be read
+inline constexpr int kExitStepFailed = 3;  // a file was read, but one of its steps failed
+
+struct Output {
+    std::string out;  // standard output
+    std::string err;  // standard error, one line per file that could not be read or did not compute
+    int status = 0;   // 0, or the worst of kExitUnreadable before kExitStepFailed
+};
+
+// The thirty report lines in `locale`'s notation.
+Output report(const QString& path, const core::NumberLocale& locale);
+
+// A header, then one row per file that could be read; numbers with "." whatever the locale.
+Output csv(const std::vector<QString>& paths, const core::NumberLocale& locale);
+
+// The CSV columns, in order.
+std::vector<std::string> csvColumns();
+
+}  // namespace batch

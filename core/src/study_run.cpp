@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/study_run.h"
+
+#include "core/messages.h"
+#include "core/room.h"
+
+namespace core {
+namespace {
+
+constexpr const char* kNotComputed = "N/D";
+
+FaceRun runFace(const std::array<std::string, kDistanceCount>& distances, Face face, FactorStore& store,
+                const NumberLocale& locale, std::optional<ErrorCode>& errorCode) {
+    FaceRun run;
+    const auto textOf = [&distances](Distance d) -> std::string_view { return distances[static_cast<size_t>(d)]; };
+    const auto handOver = [&run](int index, float value) { run.partials[static_cast<size_t>(index)] = value; };
+    WallFactors result = computeWallFactors(textSource(textOf, locale), face, store, handOver);
+    errorCode = result.errorCode;
+    if (!errorCode) run.factors = result;
+    return run;
+}
+
+std::string shown(const std::optional<float>& value, const NumberLocale& locale) {
+    return value ? formatNumber(roundHalfEven(*value, kTemperatureDecimals), locale) : kNotComputed;
+}
+
+// The bytes of the one code point at the start of a UTF-8 text.
+size_t codePointLength(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    return std::min(length, text.size());
+}
+
+bool isNumberCharacter(char c) { return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'e' || c == 'E'; }
+
+}  // namespace
+
+std::array<std::string, kDistanceCount> backDistanceTexts(const StudyTexts& texts) {
+    std::array<std::string, kDistanceCount> back;
+    for (const MirroredDistance& pair : kBackFromFront) {
+        back[static_cast<size_t>(pair.back)] = texts.front[static_cast<size_t>(pair.front)];
+    }
+    back[static_cast<size_t>(Distance::FacingWall)] = texts.backFacing;
+    return back;
+}
+
+StudyRun runStudy(const StudyTexts& texts, const NumberLocale& locale) {
+    StudyRun run;
+    run.front = runFace(texts.front, Face::Front, run.store, locale, run.errorCode);
+    if (run.errorCode) {
+        run.failedStep = StudyStep::FrontFactors;
+        return run;
+    }
+    run.back = runFace(backDistanceTexts(texts), Face::Back, run.store, locale, run.errorCode);
+    if (run.errorCode) {
+        run.failedStep = StudyStep::BackFactors;
+        return run;
+    }
+    run.temperatures = computePlaneRadiantTemperatures(texts.temperatures, run.store, locale);
+    if (run.temperatures->viewFactorsMissing || run.temperatures->errorCode) {
+        run.failedStep = StudyStep::PlaneRadiantTemperatures;
+        run.errorCode = run.temperatures->errorCode;
+    }
+    return run;
+}
+
+ResultCaptions resultCaptions(const StudyRun& run, const NumberLocale& locale) {
+    if (!run.temperatures) return {kNotComputed, kNotComputed, kNotComputed};
+    const PlaneRadiantTemperatures& t = *run.temperatures;
+    return {shown(t.front, locale), shown(t.back, locale), shown(t.asymmetry, locale)};
+}
+
+std::vector<std::string> reportLines(const StudyRun& run, const StudyTexts& texts, const NumberLocale& locale) {
+    return reportLines(run.store, texts.temperatures, resultCaptions(run, locale), locale);
+}
+
+std::optional<ComfortAnalysis> comfortAnalysisOf(const StudyRun& run) {
+    const StudyRoom room = studyRoomOf(run.store);
+    if (!room.ready() || room.mismatched()) return std::nullopt;
+    return analyseComfort(*room.room, *room.temperatures);
+}
+
+const char* stepName(StudyStep step) {
+    switch (step) {
+        case StudyStep::FrontFactors: return "“Calcular” da parede frontal";
+        case StudyStep::BackFactors: return "“Calcular” da parede posterior";
+        case StudyStep::PlaneRadiantTemperatures: return "“Calcular” da janela principal";
+    }
+    return "";
+}
+
+std::string failureMessage(const StudyRun& run) {
+    if (!run.failedStep) return {};
+    const std::string why = run.errorCode ? calcErrorMessage(*run.errorCode).text : kViewFactorsMissingText;
+    return std::string("O estudo parou no ") + stepName(*run.failedStep) + ": " + why;
+}
+
+std::optional<std::string> convertNotation(std::string_view text, const NumberLocale& from, const NumberLocale& to) {
+    if (parseStrict(text, from).errorCode == kTypeMismatch) return std::nullopt;
+    std::string converted;
+    size_t i = 0;
+    // the blanks at the ends stay as typed; a blank inside can only be a group separator
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) converted += text[i++];
+    size_t end = text.size();
+    while (end > i && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+    while (i < end) {
+        const std::string_view rest = text.substr(i, end - i);
+        if (isNumberCharacter(rest[0])) {
+            converted += rest[0];
+            ++i;
+        } else if (rest.starts_with(from.decimalSeparator)) {
+            converted += to.decimalSeparator;
+            i += from.decimalSeparator.size();
+        } else {
+            // text that reads whole has nothing else: one code point spelling the group separator
+            converted += to.groupSeparator;
+            i += !from.groupSeparator.empty() && rest.starts_with(from.groupSeparator) ? from.groupSeparator.size()
+                                                                                       : codePointLength(rest);
+        }
+    }
+    converted += text.substr(end);
+    return converted;
+}
+
+}  // namespace core

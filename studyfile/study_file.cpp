@@ -1,0 +1,414 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "studyfile/study_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QLocale>
+#include <QSaveFile>
+
+namespace studyfile {
+namespace {
+
+constexpr const char* kFrontKeys[core::kDistanceCount] = {"d1", "d2", "d3", "d4", "d5"};
+constexpr const char* kBackFacingKey = "d5";
+
+// The temperature boxes by their names, in the order of the report.
+struct TemperatureKey {
+    const char* key;
+    std::string core::SurfaceTemperatureTexts::*text;
+};
+constexpr TemperatureKey kTemperatureKeys[] = {
+    {"t_pos", &core::SurfaceTemperatureTexts::back},   {"t_front", &core::SurfaceTemperatureTexts::front},
+    {"t_dir", &core::SurfaceTemperatureTexts::right},  {"t_esq", &core::SurfaceTemperatureTexts::left},
+    {"t_piso", &core::SurfaceTemperatureTexts::floor}, {"t_teto", &core::SurfaceTemperatureTexts::ceiling},
+};
+
+constexpr const char* kPostures[] = {"seated", "standing"};
+constexpr const char* kMethods[] = {"ISO 7730", "ASHRAE 55"};
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+QString reasonOf(const ReadError& error) {
+    switch (error.refusal) {
+        case Refusal::NotFound: return u("o arquivo não existe");
+        case Refusal::NotAFile: return u("não é um arquivo comum (%1)").arg(error.detail);
+        case Refusal::Unreadable: return u("não pôde ser lido (%1)").arg(error.detail);
+        case Refusal::TooLarge: return u("tem %1 bytes, mais que o limite de 1 MiB").arg(error.detail);
+        case Refusal::NotUtf8:
+            return u("o texto não está em UTF-8 (linha %1, coluna %2)").arg(error.line).arg(error.column);
+        case Refusal::NotJson:
+            return u("não é JSON válido: %1 na linha %2, coluna %3")
+                .arg(error.detail)
+                .arg(error.line)
+                .arg(error.column);
+        case Refusal::NotAnObject: return u("o JSON não é um objeto");
+        case Refusal::OtherFormat:
+            return u("não é um estudo deste programa (o campo format é “%1”, e não “%2”)")
+                .arg(error.detail, u(kFormat));
+        case Refusal::NewerVersion:
+            return u("é da versão %1 do formato, mais nova que a %2, a que este programa lê")
+                .arg(error.detail)
+                .arg(kVersion);
+        case Refusal::MissingField: return u("falta o campo %1").arg(error.field);
+        case Refusal::WrongType: return u("o campo %1 não é %2").arg(error.field, error.detail);
+        case Refusal::BadValue: return u("o campo %1 tem um valor inválido (%2)").arg(error.field, error.detail);
+    }
+    return {};
+}
+
+ReadResult refuse(const QString& name, ReadError error) {
+    error.message = u("Não foi possível abrir “%1”: %2.").arg(name, reasonOf(error));
+    return {.document = std::nullopt, .error = std::move(error)};
+}
+
+QString jsonComplaint(QJsonParseError::ParseError error) {
+    switch (error) {
+        case QJsonParseError::UnterminatedObject: return u("falta “,” ou “}”");
+        case QJsonParseError::MissingNameSeparator: return u("falta “:” depois do nome");
+        case QJsonParseError::UnterminatedArray: return u("falta “,” ou “]”");
+        case QJsonParseError::MissingValueSeparator: return u("falta “,” entre os valores");
+        case QJsonParseError::IllegalValue: return u("valor inválido");
+        case QJsonParseError::TerminationByNumber: return u("o texto acaba num número");
+        case QJsonParseError::IllegalNumber: return u("número inválido");
+        case QJsonParseError::IllegalEscapeSequence: return u("sequência de escape inválida");
+        case QJsonParseError::IllegalUTF8String: return u("texto com UTF-8 inválido");
+        case QJsonParseError::UnterminatedString: return u("texto sem aspas de fechamento");
+        case QJsonParseError::MissingObject: return u("falta o objeto");
+        case QJsonParseError::DeepNesting: return u("aninhamento fundo demais");
+        case QJsonParseError::DocumentTooLarge: return u("documento grande demais");
+        case QJsonParseError::GarbageAtEnd: return u("há texto depois do fim");
+        case QJsonParseError::NoError: break;
+    }
+    return u("erro");
+}
+
+// Line and column (in code points) of a byte offset, both from 1.
+std::pair<int, int> lineAndColumn(const QByteArray& bytes, qsizetype offset) {
+    int line = 1, column = 1;
+    for (qsizetype i = 0; i < std::min(offset, bytes.size()); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c == '\n') {
+            ++line;
+            column = 1;
+        } else if ((c & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return {line, column};
+}
+
+// The offset of the first byte that does not belong to well-formed UTF-8 (no overlong forms, no
+// surrogates, nothing beyond U+10FFFF), or nothing.
+std::optional<qsizetype> firstInvalidUtf8(const QByteArray& bytes) {
+    const auto at = [&bytes](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        const unsigned char lead = at(i);
+        int length = 0;
+        unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0) low = 0xA0;
+            if (lead == 0xED) high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0) low = 0x90;
+            if (lead == 0xF4) high = 0x8F;
+        } else {
+            return i;
+        }
+        if (i + length > bytes.size()) return i;
+        if (at(i + 1) < low || at(i + 1) > high) return i;
+        for (int k = 2; k < length; ++k) {
+            if ((at(i + k) & 0xC0) != 0x80) return i;
+        }
+        i += length;
+    }
+    return std::nullopt;
+}
+
+// Reads the fields of a parsed document; the first problem ends it.
+class FieldReader {
+public:
+    explicit FieldReader(const QString& name) : name_(name) {}
+
+    std::optional<ReadError> error;
+
+    QJsonObject object(const QJsonObject& parent, const QString& path, const char* key, bool required = true) {
+        const QJsonValue value = field(parent, path, key, required);
+        if (value.isUndefined() || error) return {};
+        if (!value.isObject()) fail(Refusal::WrongType, join(path, key), u("um objeto"));
+        return value.toObject();
+    }
+
+    std::optional<std::string> text(const QJsonObject& parent, const QString& path, const char* key,
+                                    bool required = true) {
+        const QJsonValue value = field(parent, path, key, required);
+        if (value.isUndefined() || error) return std::nullopt;
+        if (!value.isString()) {
+            fail(Refusal::WrongType, join(path, key), u("um texto"));
+            return std::nullopt;
+        }
+        return value.toString().toStdString();
+    }
+
+    // One of `allowed`, when present.
+    template <size_t N>
+    std::optional<std::string> choice(const QJsonObject& parent, const QString& path, const char* key,
+                                      const char* const (&allowed)[N]) {
+        std::optional<std::string> value = text(parent, path, key, false);
+        if (!value) return value;
+        for (const char* option : allowed) {
+            if (*value == option) return value;
+        }
+        fail(Refusal::BadValue, join(path, key), QString::fromStdString("“" + *value + "”"));
+        return std::nullopt;
+    }
+
+    void fail(Refusal refusal, const QString& field, const QString& detail = {}) {
+        if (!error) error = ReadError{.refusal = refusal, .field = field, .detail = detail};
+    }
+
+private:
+    static QString join(const QString& path, const char* key) { return path.isEmpty() ? u(key) : path + '.' + u(key); }
+
+    QJsonValue field(const QJsonObject& parent, const QString& path, const char* key, bool required) {
+        if (error) return QJsonValue::Undefined;
+        const QJsonValue value = parent.value(u(key));
+        if (value.isUndefined() && required) fail(Refusal::MissingField, join(path, key));
+        return value;
+    }
+
+    QString name_;
+};
+
+std::optional<Occupant> readOccupant(FieldReader& reader, const QJsonObject& root) {
+    if (!root.contains(u("occupant"))) return std::nullopt;
+    const QJsonObject object = reader.object(root, {}, "occupant");
+    Occupant occupant;
+    for (int i = 0; i < kOccupantBoxCount; ++i) {
+        occupant.texts[static_cast<size_t>(i)] = reader.text(object, u("occupant"), kOccupantKeys[i], false);
+    }
+    occupant.posture = reader.choice(object, u("occupant"), "posture", kPostures);
+    occupant.method = reader.choice(object, u("occupant"), "method", kMethods);
+    return occupant;
+}
+
+// One character that cannot be part of a number itself; a group separator may also be none.
+bool isSeparator(const std::string& text, bool group) {
+    if (text.empty()) return group;
+    if (QString::fromStdString(text).toUcs4().size() != 1) return false;
+    return text.find_first_of("0123456789+-eE\t") == std::string::npos && (group || text != " ");
+}
+
+core::NumberLocale readNotation(FieldReader& reader, const QJsonObject& root) {
+    const QJsonObject object = reader.object(root, {}, "notation");
+    core::NumberLocale notation{.decimalSeparator = reader.text(object, u("notation"), "decimal").value_or("."),
+                                .groupSeparator = reader.text(object, u("notation"), "group").value_or("")};
+    if (!isSeparator(notation.decimalSeparator, false)) {
+        reader.fail(Refusal::BadValue, u("notation.decimal"), u("não é um caractere separador"));
+    } else if (!isSeparator(notation.groupSeparator, true)) {
+        reader.fail(Refusal::BadValue, u("notation.group"), u("não é um caractere separador"));
+    } else if (notation.decimalSeparator == notation.groupSeparator) {
+        reader.fail(Refusal::BadValue, u("notation.group"), u("igual ao separador decimal"));
+    }
+    return notation;
+}
+
+void readHeader(FieldReader& reader, const QJsonObject& root) {
+    const std::optional<std::string> format = reader.text(root, {}, "format");
+    if (format && *format != kFormat) reader.fail(Refusal::OtherFormat, u("format"), QString::fromStdString(*format));
+    if (reader.error) return;
+    const QJsonValue version = root.value(u("version"));
+    if (version.isUndefined()) {
+        reader.fail(Refusal::MissingField, u("version"));
+    } else if (!version.isDouble()) {
+        reader.fail(Refusal::WrongType, u("version"), u("um número"));
+    } else if (const double number = version.toDouble(); number > kVersion) {
+        reader.fail(Refusal::NewerVersion, u("version"), QString::number(number));
+    } else if (number != kVersion) {
+        reader.fail(Refusal::BadValue, u("version"), QString::number(number));
+    }
+}
+
+// A JSON string of a UTF-8 text.
+std::string jsonString(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+using Members = std::vector<std::pair<std::string, std::string>>;  // key, value already in JSON
+
+std::string objectOf(const Members& members) {
+    std::string out = "{";
+    for (size_t i = 0; i < members.size(); ++i) {
+        out += (i ? ", " : "") + jsonString(members[i].first) + ": " + members[i].second;
+    }
+    return out + "}";
+}
+
+}  // namespace
+
+StudyDocument inNotation(const StudyDocument& document, const core::NumberLocale& notation) {
+    StudyDocument converted = document;
+    converted.notation = notation;
+    const auto convert = [&](std::string& text) {
+        if (auto spelt = core::convertNotation(text, document.notation, notation)) text = std::move(*spelt);
+    };
+    for (std::string& text : converted.texts.front) convert(text);
+    convert(converted.texts.backFacing);
+    convert(converted.texts.temperatures.back);
+    if (converted.occupant) {
+        for (auto& text : converted.occupant->texts) {
+            if (text) convert(*text);
+        }
+    }
+    return converted;
+}
+
+ReadResult parseStudy(const QByteArray& bytes, const QString& name) {
+    if (bytes.size() > kMaxBytes) {
+        return refuse(name, {.refusal = Refusal::TooLarge, .detail = QString::number(bytes.size())});
+    }
+    if (const auto invalid = firstInvalidUtf8(bytes)) {
+        const auto [line, column] = lineAndColumn(bytes, *invalid);
+        return refuse(name, {.refusal = Refusal::NotUtf8, .line = line, .column = column});
+    }
+    const bool bom = bytes.startsWith("\xEF\xBB\xBF");
+    QJsonParseError parseError;
+    const QJsonDocument json = QJsonDocument::fromJson(bom ? bytes.mid(3) : bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        // the parser's offset is just past the token it stopped at
+        const auto [line, column] = lineAndColumn(bytes, std::max(0, parseError.offset - 1) + (bom ? 3 : 0));
+        return refuse(
+            name,
+            {.refusal = Refusal::NotJson, .line = line, .column = column, .detail = jsonComplaint(parseError.error)});
+    }
+    if (!json.isObject()) return refuse(name, {.refusal = Refusal::NotAnObject});
+    const QJsonObject root = json.object();
+
+    FieldReader reader(name);
+    StudyDocument document;
+    readHeader(reader, root);
+    document.notation = readNotation(reader, root);
+    const QJsonObject front = reader.object(root, {}, "front");
+    for (int i = 0; i < core::kDistanceCount; ++i) {
+        document.texts.front[static_cast<size_t>(i)] = reader.text(front, u("front"), kFrontKeys[i]).value_or("");
+    }
+    const QJsonObject back = reader.object(root, {}, "back");
+    document.texts.backFacing = reader.text(back, u("back"), kBackFacingKey).value_or("");
+    const QJsonObject temperatures = reader.object(root, {}, "temperatures");
+    for (const TemperatureKey& box : kTemperatureKeys) {
+        document.texts.temperatures.*box.text = reader.text(temperatures, u("temperatures"), box.key).value_or("");
+    }
+    document.occupant = readOccupant(reader, root);
+    if (reader.error) return refuse(name, *reader.error);
+    return {.document = std::move(document), .error = std::nullopt};
+}
+
+ReadResult readStudy(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return refuse(path, {.refusal = Refusal::NotFound});
+    if (info.isDir()) return refuse(path, {.refusal = Refusal::NotAFile, .detail = u("é uma pasta")});
+    if (!info.isFile()) return refuse(path, {.refusal = Refusal::NotAFile, .detail = u("não tem dados comuns")});
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return refuse(path, {.refusal = Refusal::Unreadable, .detail = file.errorString()});
+    }
+    // one byte past the limit tells a file that is too large without reading all of it
+    const QByteArray bytes = file.read(kMaxBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        return refuse(path, {.refusal = Refusal::Unreadable, .detail = file.errorString()});
+    }
+    if (bytes.size() > kMaxBytes) {
+        return refuse(path,
+                      {.refusal = Refusal::TooLarge, .detail = QString::number(std::max(info.size(), bytes.size()))});
+    }
+    return parseStudy(bytes, path);
+}
+
+QByteArray serializeStudy(const StudyDocument& document, const QString& programVersion) {
+    const core::StudyTexts& texts = document.texts;
+    Members front;
+    for (int i = 0; i < core::kDistanceCount; ++i) {
+        front.emplace_back(kFrontKeys[i], jsonString(texts.front[static_cast<size_t>(i)]));
+    }
+    Members temperatures;
+    for (const TemperatureKey& box : kTemperatureKeys)
+        temperatures.emplace_back(box.key, jsonString(texts.temperatures.*box.text));
+    Members top{
+        {"format", jsonString(kFormat)},
+        {"version", std::to_string(kVersion)},
+        {"program", jsonString("assimetria-radiante " + programVersion.toStdString())},
+        {"notation", objectOf({{"decimal", jsonString(document.notation.decimalSeparator)},
+                               {"group", jsonString(document.notation.groupSeparator)}})},
+        {"front", objectOf(front)},
+        {"back", objectOf({{kBackFacingKey, jsonString(texts.backFacing)}})},
+        {"temperatures", objectOf(temperatures)},
+    };
+    if (document.occupant) {
+        Members occupant;
+        for (int i = 0; i < kOccupantBoxCount; ++i) {
+            if (const auto& text = document.occupant->texts[static_cast<size_t>(i)]) {
+                occupant.emplace_back(kOccupantKeys[i], jsonString(*text));
+            }
+        }
+        if (document.occupant->posture) occupant.emplace_back("posture", jsonString(*document.occupant->posture));
+        if (document.occupant->method) occupant.emplace_back("method", jsonString(*document.occupant->method));
+        top.emplace_back("occupant", objectOf(occupant));
+    }
+    std::string out = "{\n";
+    for (size_t i = 0; i < top.size(); ++i) {
+        out += "  " + jsonString(top[i].first) + ": " + top[i].second + (i + 1 < top.size() ? ",\n" : "\n");
+    }
+    out += "}\n";
+    return QByteArray::fromStdString(out);
+}
+
+std::optional<QString> writeStudy(const QString& path, const StudyDocument& document, const QString& programVersion) {
+    const auto failed = [&path](const QString& reason) {
+        return u("Não foi possível salvar “%1”: %2.").arg(path, reason);
+    };
+    if (QFileInfo(path).isDir()) return failed(u("é uma pasta"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return failed(file.errorString());
+    const QByteArray bytes = serializeStudy(document, programVersion);
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return failed(reason);
+    }
+    if (!file.commit()) return failed(file.errorString());
+    return std::nullopt;
+}
+
+core::NumberLocale systemNumberLocale() {
+    const QLocale locale = QLocale::system();
+    const bool groups = !locale.numberOptions().testFlag(QLocale::OmitGroupSeparator);
+    return {.decimalSeparator = locale.decimalPoint().toStdString(),
+            .groupSeparator = groups ? locale.groupSeparator().toStdString() : std::string()};
+}
+
+}  // namespace studyfile

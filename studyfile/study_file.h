@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A study saved to a file: every box as typed, with the notation its strict boxes were typed in.
+// UTF-8 JSON of at most 1 MiB:
+//   {"format": "assimetria-radiante-study", "version": 1,
+//    "notation": {"decimal": ",", "group": "."},
+//    "front": {"d1": …, "d5": …}, "back": {"d5": …},
+//    "temperatures": {"t_pos": …, "t_front": …, "t_dir": …, "t_esq": …, "t_piso": …, "t_teto": …},
+//    "occupant": {…}}            (optional)
+// Keys it does not know are ignored. A refused file is one message in Portuguese naming why.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include <QByteArray>
+#include <QString>
+
+#include "core/numeric.h"
+#include "core/study_run.h"
+
+namespace studyfile {
+
+inline constexpr const char* kFormat = "assimetria-radiante-study";
+inline constexpr int kVersion = 1;
+inline constexpr qint64 kMaxBytes = 1024 * 1024;
+inline constexpr const char* kExtension = ".assimetria";
+
+// The occupant's boxes of the comfort window, as typed; an absent key keeps the box's default.
+enum class OccupantBox {
+    AirTemperature,
+    RelativeHumidity,
+    AirSpeed,
+    MetabolicRate,
+    Clothing,
+    TurbulenceIntensity,
+    VerticalDifference
+};
+inline constexpr int kOccupantBoxCount = 7;
+inline constexpr const char* kOccupantKeys[kOccupantBoxCount] = {
+    "air_temperature", "relative_humidity",    "air_speed",          "metabolic_rate",
+    "clothing",        "turbulence_intensity", "vertical_difference"};
+
+struct Occupant {
+    std::array<std::optional<std::string>, kOccupantBoxCount> texts;  // by OccupantBox
+    std::optional<std::string> posture;                               // "seated" or "standing"
+    std::optional<std::string> method;                                // "ISO 7730" or "ASHRAE 55"
+
+    bool operator==(const Occupant&) const = default;
+};
+
+struct StudyDocument {
+    core::NumberLocale notation;  // of the strict boxes (the lenient temperatures always take ".")
+    core::StudyTexts texts;
+    std::optional<Occupant> occupant;
+
+    bool operator==(const StudyDocument&) const = default;
+};
+
+// The document with its strict texts (front d1..d5, back d5, t_pos, the occupant's numbers) spelt in
+// `notation`: each that reads whole in the document's notation has its separators replaced, any
+// other text is kept as typed.
+StudyDocument inNotation(const StudyDocument& document, const core::NumberLocale& notation);
+
+enum class Refusal {
+    NotFound,
+    NotAFile,  // a folder, a device, a pipe
+    Unreadable,
+    TooLarge,
+    NotUtf8,
+    NotJson,
+    NotAnObject,
+    OtherFormat,
+    NewerVersion,
+    MissingField,
+    WrongType,
+    BadValue,
+};
+
+struct ReadError {
+    Refusal refusal;
+    QString field = {};    // the field named, e.g. "front.d3"
+    int line = 0;          // 1-based, of a JSON or UTF-8 error
+    int column = 0;        // 1-based, in characters
+    QString detail = {};   // the system's reason, the parser's complaint, the value found
+    QString message = {};  // the one sentence the user is shown, the file named in it
+};
+
+struct ReadResult {
+    std::optional<StudyDocument> document;
+    std::optional<ReadError> error;
+};
+
+// `name` is how the message names the file.
+ReadResult parseStudy(const QByteArray& bytes, const QString& name);
+ReadResult readStudy(const QString& path);
+
+QByteArray serializeStudy(const StudyDocument& document, const QString& programVersion);
+
+// Written through QSaveFile: the old file stays whole until the new one is complete. The error is
+// the one sentence naming the path and the system's reason.
+std::optional<QString> writeStudy(const QString& path, const StudyDocument& document, const QString& programVersion);
+
+// The user's number notation: QLocale::system() follows LC_ALL, then LC_NUMERIC, then LANG.
+core::NumberLocale systemNumberLocale();
+
+}  // namespace studyfile

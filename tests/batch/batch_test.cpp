@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <map>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <QTemporaryDir>
+
+#include "batch/batch.h"
+#include "studyfile/study_file.h"
+#include "test_locales.h"
+
+using namespace batch;
+using testing_locales::kComma;
+using testing_locales::kPoint;
+
+namespace {
+
+studyfile::StudyDocument workedStudy() {
+    return {.notation = kComma,
+            .texts = {.front = {"1,6", "1", "3", "1,1", "2"},
+                      .backFacing = "2,5",
+                      .temperatures =
+                          {.back = "20", .front = "30", .right = "21", .left = "19", .floor = "18", .ceiling = "22,5"}},
+            .occupant = std::nullopt};
+}
+
+std::vector<std::string> split(const std::string& text, const std::string& end) {
+    std::vector<std::string> parts;
+    size_t from = 0;
+    for (size_t at; (at = text.find(end, from)) != std::string::npos; from = at + end.size()) {
+        parts.push_back(text.substr(from, at - from));
+    }
+    EXPECT_EQ(from, text.size()) << "the last line is not ended";
+    return parts;
+}
+
+// The cells of a row without quotes, by column name.
+std::map<std::string, std::string> cellsOf(const std::string& row) {
+    std::map<std::string, std::string> cells;
+    const std::vector<std::string> names = csvColumns();
+    std::vector<std::string> values = split(row + ",", ",");
+    EXPECT_EQ(values.size(), names.size()) << row;
+    for (size_t i = 0; i < std::min(values.size(), names.size()); ++i) cells[names[i]] = values[i];
+    return cells;
+}
+
+class Batch : public testing::Test {
+protected:
+    QString save(const char* name, const studyfile::StudyDocument& document) {
+        const QString path = dir_.filePath(name);
+        EXPECT_EQ(studyfile::writeStudy(path, document, "1.0.0"), std::nullopt);
+        return path;
+    }
+    QString missing() const { return dir_.filePath("nenhum.assimetria"); }
+
+    QTemporaryDir dir_;
+};
+
+}  // namespace
+
+TEST_F(Batch, ReportListsTheThirtyLinesInTheUsersNotation) {
+    const QString path = save("sala.assimetria", workedStudy());
+    const Output comma = report(path, kComma);
+    EXPECT_EQ(comma.status, 0);
+    EXPECT_EQ(comma.err, "");
+    const std::vector<std::string> lines = split(comma.out, "\n");
+    ASSERT_EQ(lines.size(), 30u);
+    EXPECT_EQ(lines[2], "Parede Frontal: 0,3965");
+    EXPECT_EQ(lines[23], "Teto: 22,5");  // as typed, though read as 22
+    const std::vector<std::string> point = split(report(path, kPoint).out, "\n");
+    EXPECT_EQ(point[2], "Parede Frontal: 0.3965");
+    EXPECT_EQ(point[23], "Teto: 22,5");
+    EXPECT_NE(point[27].find("Frontal: 2"), std::string::npos);
+}
+
+TEST_F(Batch, ReportOfAFailedStepShowsWhatTheWindowsWouldAndSaysWhichStep) {
+    studyfile::StudyDocument document = workedStudy();
+    document.texts.temperatures.back = "";
+    const QString path = save("sala.assimetria", document);
+    const Output output = report(path, kComma);
+    EXPECT_EQ(output.status, kExitStepFailed);
+    const std::vector<std::string> lines = split(output.out, "\n");
+    ASSERT_EQ(lines.size(), 30u);
+    EXPECT_EQ(lines[10], "Parede Posterior: 0,3073");
+    EXPECT_EQ(lines[27], "Temperatura Radiante Plana - Frontal: N/D");
+    EXPECT_EQ(output.err,
+              "assimetria-radiante: " + path.toStdString() +
+                  ": O estudo parou no “Calcular” da janela principal: Verifique se os valores digitados são números "
+                  "válidos. Código do Erro: 13\n");
+
+    const Output unreadable = report(missing(), kComma);
+    EXPECT_EQ(unreadable.status, kExitUnreadable);
+    EXPECT_EQ(unreadable.out, "");
+    EXPECT_EQ(split(unreadable.err, "\n").size(), 1u);
+}
+
+TEST_F(Batch, CsvGivesARowPerReadableFileAsTheWindowsShowIt) {
+    studyfile::StudyDocument noBack = workedStudy();
+    noBack.texts.backFacing = "0";
+    const QString good = save("sala, 1.assimetria", workedStudy());
+    const QString failed = save("sala2.assimetria", noBack);
+    const Output output = csv({good, missing(), failed}, kComma);
+    EXPECT_EQ(output.status, kExitUnreadable);
+    EXPECT_EQ(split(output.err, "\n").size(), 2u);
+    const std::vector<std::string> rows = split(output.out, "\r\n");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0],
+              "file,front_wall,front_ceiling,front_floor,front_left,front_right,back_wall,back_ceiling,back_floor,"
+              "back_left,back_right,t_pos,t_front,t_dir,t_esq,t_piso,t_teto,tpr_front,tpr_back,asymmetry,dir_front,"
+              "dir_back,dir_left,dir_right,dir_up,dir_down,mrt_seated,mrt_standing,asym_front_back,asym_left_right,"
+              "asym_vertical,pd_front_back_warm_wall,pd_front_back_cool_wall,pd_left_right_warm_wall,"
+              "pd_left_right_cool_wall,pd_vertical_warm_ceiling,pd_vertical_cool_ceiling");
+
+    // a file name with a comma is quoted
+    const std::string quoted = "\"" + good.toStdString() + "\",";
+    ASSERT_EQ(rows[1].rfind(quoted, 0), 0u);
+    auto cells = cellsOf("x" + rows[1].substr(quoted.size() - 1));
+    EXPECT_EQ(cells["front_wall"], "0.3965");
+    EXPECT_EQ(cells["back_left"], "0.2391");
+    EXPECT_EQ(cells["back_right"], "0.0528");
+    EXPECT_EQ(cells["t_teto"], "22");  // what the lenient box read
+    EXPECT_EQ(cells["t_pos"], "20");
+    // the comfort window's front and back are the main window's, and so is their asymmetry
+    EXPECT_EQ(cells["dir_front"], cells["tpr_front"]);
+    EXPECT_EQ(cells["dir_back"], cells["tpr_back"]);
+    EXPECT_EQ(cells["asym_front_back"], cells["asymmetry"]);
+    EXPECT_NE(cells["tpr_front"].find('.'), std::string::npos);
+    EXPECT_NE(cells["mrt_seated"], "");
+    EXPECT_NE(cells["pd_front_back_cool_wall"], "");
+    EXPECT_NE(cells["pd_vertical_warm_ceiling"].empty(), cells["pd_vertical_cool_ceiling"].empty());
+
+    // what a failed step did not compute is an empty cell; the front that did compute is there
+    cells = cellsOf(rows[2]);
+    EXPECT_EQ(cells["front_wall"], "0.3965");
+    for (const char* empty : {"back_wall", "t_pos", "tpr_front", "asymmetry", "dir_up", "mrt_standing"}) {
+        EXPECT_EQ(cells[empty], "") << empty;
+    }
+
+    EXPECT_EQ(csv({failed}, kComma).status, kExitStepFailed);
+    EXPECT_EQ(csv({good, good}, kPoint).status, 0);
+}

@@ -1,0 +1,215 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "studyfile/study_file.h"
+#include "test_locales.h"
+
+using namespace studyfile;
+
+namespace {
+
+const core::NumberLocale kPtBr = testing_locales::kComma;
+const core::NumberLocale kEnUs = testing_locales::kPoint;
+const core::NumberLocale kDeCh = testing_locales::kApostrophe;
+const core::NumberLocale kFrFr = testing_locales::kNarrowSpace;
+
+// The worked room, a long one (a grouped d5) and an occupant, typed in the given notation.
+StudyDocument typedIn(const core::NumberLocale& notation) {
+    const auto number = [&notation](const char* integer, const char* fraction = nullptr) {
+        std::string text = integer;
+        if (fraction) text += notation.decimalSeparator + fraction;
+        return text;
+    };
+    const std::string thousand = "1" + notation.groupSeparator + "000";
+    StudyDocument document{
+        .notation = notation,
+        .texts = {.front = {number("1", "6"), number("1"), number("3"), number("1", "1"), thousand},
+                  .backFacing = number("2", "5"),
+                  // the lenient boxes take "." whatever the notation; "22,5" reads 22 in them
+                  .temperatures = {.back = number("20", "25"),
+                                   .front = "30.5",
+                                   .right = "22,5",
+                                   .left = "19",
+                                   .floor = "",
+                                   .ceiling = "24abc"}},
+        .occupant = std::nullopt,
+    };
+    document.occupant.emplace();
+    document.occupant->texts[static_cast<size_t>(OccupantBox::AirSpeed)] = number("0", "15");
+    document.occupant->texts[static_cast<size_t>(OccupantBox::Clothing)] = "x";
+    document.occupant->posture = "standing";
+    document.occupant->method = "ASHRAE 55";
+    return document;
+}
+
+const char* kValid = R"({"format": "assimetria-radiante-study", "version": 1,
+ "notation": {"decimal": ",", "group": "."},
+ "front": {"d1": "1,6", "d2": "1", "d3": "3", "d4": "1,1", "d5": "2"},
+ "back": {"d5": "2,5"},
+ "temperatures": {"t_pos": "20", "t_front": "30", "t_dir": "21", "t_esq": "19", "t_piso": "18", "t_teto": "24"}})";
+
+// The valid document with one text replaced.
+QByteArray validWith(const std::string& from, const std::string& to) {
+    std::string text = kValid;
+    const size_t at = text.find(from);
+    if (at == std::string::npos) ADD_FAILURE() << from;
+    return QByteArray::fromStdString(text.replace(at, from.size(), to));
+}
+
+// Runs `check` as a user the file permissions hold for: root reads and writes anything.
+bool withoutPrivileges(const std::function<bool()>& check) {
+    if (geteuid() != 0) return check();
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool dropped = setgid(65534) == 0 && setuid(65534) == 0;
+        _exit(dropped && check() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+TEST(StudyFile, RoundTripsAndOpensUnderAnyNotationWithTheSameNumbers) {
+    const core::NumberLocale* notations[] = {&kPtBr, &kEnUs, &kDeCh, &kFrFr};
+    for (const core::NumberLocale* saved : notations) {
+        SCOPED_TRACE("saved with decimal " + saved->decimalSeparator);
+        const StudyDocument document = typedIn(*saved);
+        const ReadResult read = parseStudy(serializeStudy(document, "1.0.0"), "sala.assimetria");
+        ASSERT_FALSE(read.error) << read.error->message.toStdString();
+        EXPECT_EQ(*read.document, document);
+
+        const core::StudyRun original = core::runStudy(document.texts, *saved);
+        ASSERT_TRUE(original.succeeded());
+        for (const core::NumberLocale* opened : notations) {
+            SCOPED_TRACE("opened with decimal " + opened->decimalSeparator);
+            const StudyDocument converted = inNotation(*read.document, *opened);
+            const core::StudyRun run = core::runStudy(converted.texts, *opened);
+            ASSERT_TRUE(run.succeeded());
+            EXPECT_EQ(run.store.factorsFront.wall, original.store.factorsFront.wall);
+            EXPECT_EQ(run.store.factorsBack.left, original.store.factorsBack.left);
+            EXPECT_EQ(run.store.temperatures, original.store.temperatures);
+            EXPECT_EQ(run.temperatures->asymmetry, original.temperatures->asymmetry);
+            // lenient texts are never touched; a strict one that does not read stays as typed
+            EXPECT_EQ(converted.texts.temperatures.right, "22,5");
+            EXPECT_EQ(converted.occupant->texts[static_cast<size_t>(OccupantBox::Clothing)], "x");
+            EXPECT_EQ(inNotation(converted, *saved), document);
+        }
+    }
+}
+
+TEST(StudyFile, RefusesWhatIsNotAStudyNamingTheReason) {
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        Refusal refusal;
+        const char* field;
+        int line, column;
+    };
+    const Case cases[] = {
+        {"JSON error on a later line", "{\n  \"format\": \"x\"\n  \"version\": 1}", Refusal::NotJson, "", 3, 3},
+        {"cut short", "{\"format\": \"assimetria-radiante-study\", ", Refusal::NotJson, "", 1, 40},
+        {"not UTF-8", "{\"a\":\n \"\xc3\xa9\xff\"}", Refusal::NotUtf8, "", 2, 4},
+        {"overlong UTF-8", "{\"a\": \"\xc0\xaf\"}", Refusal::NotUtf8, "", 1, 8},
+        {"an array", "[1, 2]", Refusal::NotAnObject, "", 0, 0},
+        {"another format", validWith("assimetria-radiante-study", "planilha"), Refusal::OtherFormat, "format", 0, 0},
+        {"a newer version", validWith("\"version\": 1", "\"version\": 2"), Refusal::NewerVersion, "version", 0, 0},
+        {"version as text", validWith("\"version\": 1", "\"version\": \"1\""), Refusal::WrongType, "version", 0, 0},
+        {"no version", validWith("\"version\": 1,", ""), Refusal::MissingField, "version", 0, 0},
+        {"a missing box", validWith("\"d3\": \"3\", ", ""), Refusal::MissingField, "front.d3", 0, 0},
+        {"a number for a box", validWith("\"d3\": \"3\"", "\"d3\": 3"), Refusal::WrongType, "front.d3", 0, 0},
+        {"null for a box", validWith("\"t_teto\": \"24\"", "\"t_teto\": null"), Refusal::WrongType,
+         "temperatures.t_teto", 0, 0},
+        {"no back", validWith("\"back\": {\"d5\": \"2,5\"},", ""), Refusal::MissingField, "back", 0, 0},
+        {"no notation", validWith("\"notation\": {\"decimal\": \",\", \"group\": \".\"},", ""), Refusal::MissingField,
+         "notation", 0, 0},
+        {"one separator for both", validWith("\"group\": \".\"", "\"group\": \",\""), Refusal::BadValue,
+         "notation.group", 0, 0},
+        {"a digit for a separator", validWith("\"decimal\": \",\"", "\"decimal\": \"0\""), Refusal::BadValue,
+         "notation.decimal", 0, 0},
+        {"two characters for a separator", validWith("\"group\": \".\"", "\"group\": \"..\""), Refusal::BadValue,
+         "notation.group", 0, 0},
+        {"an unknown posture", validWith("\"back\"", "\"occupant\": {\"posture\": \"lying\"}, \"back\""),
+         Refusal::BadValue, "occupant.posture", 0, 0},
+        {"an occupant box as a number", validWith("\"back\"", "\"occupant\": {\"air_speed\": 0.1}, \"back\""),
+         Refusal::WrongType, "occupant.air_speed", 0, 0},
+        {"over 1 MiB", QByteArray(kValid) + QByteArray(kMaxBytes, ' '), Refusal::TooLarge, "", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReadResult read = parseStudy(c.bytes, "sala.assimetria");
+        ASSERT_TRUE(read.error);
+        EXPECT_FALSE(read.document);
+        EXPECT_EQ(read.error->refusal, c.refusal);
+        EXPECT_EQ(read.error->field.toStdString(), c.field);
+        EXPECT_EQ(read.error->line, c.line);
+        EXPECT_EQ(read.error->column, c.column);
+        EXPECT_TRUE(read.error->message.startsWith(QString::fromUtf8("Não foi possível abrir “sala.assimetria”: ")));
+        EXPECT_EQ(read.error->message.count('\n'), 0);
+    }
+    EXPECT_EQ(parseStudy(validWith("\"d3\": \"3\", ", ""), "sala.assimetria").error->message,
+              QString::fromUtf8("Não foi possível abrir “sala.assimetria”: falta o campo front.d3."));
+    EXPECT_EQ(parseStudy("{\n  \"format\": \"x\"\n  \"version\": 1}", "a").error->message,
+              QString::fromUtf8("Não foi possível abrir “a”: não é JSON válido: falta “,” ou “}” na linha "
+                                "3, coluna 3."));
+}
+
+TEST(StudyFile, TakesWhatItDoesNotKnowAndAFileOfExactly1MiB) {
+    const QByteArray more = validWith("\"back\"", "\"results\": {\"tpr\": 25.6}, \"program\": \"x 9\", \"back\"");
+    const ReadResult read = parseStudy(more, "a");
+    ASSERT_FALSE(read.error) << read.error->message.toStdString();
+    EXPECT_EQ(read.document->texts.front[4], "2");
+    EXPECT_FALSE(read.document->occupant);
+    const QByteArray padded = QByteArray(kValid) + QByteArray(kMaxBytes - qsizetype(strlen(kValid)), ' ');
+    EXPECT_FALSE(parseStudy(padded, "a").error);
+    EXPECT_FALSE(parseStudy("\xEF\xBB\xBF" + QByteArray(kValid), "a").error);
+}
+
+TEST(StudyFile, ReadsOnlyARegularReadableFile) {
+    QTemporaryDir dir;
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
+    const QString study = dir.filePath("sala.assimetria");
+    ASSERT_EQ(writeStudy(study, typedIn(kPtBr), "1.0.0"), std::nullopt);
+    EXPECT_EQ(*readStudy(study).document, typedIn(kPtBr));
+
+    EXPECT_EQ(readStudy(dir.filePath("nenhum.assimetria")).error->refusal, Refusal::NotFound);
+    EXPECT_EQ(readStudy(dir.path()).error->refusal, Refusal::NotAFile);
+    EXPECT_EQ(readStudy("/dev/null").error->refusal, Refusal::NotAFile);
+    QFile::setPermissions(study, QFile::WriteOwner);
+    EXPECT_TRUE(withoutPrivileges([&] {
+        const auto error = readStudy(study).error;
+        return error && error->refusal == Refusal::Unreadable && error->message.contains(study);
+    }));
+}
+
+TEST(StudyFile, AFailedSaveNamesThePathAndTheReasonAndLeavesTheOldFileWhole) {
+    QTemporaryDir dir;
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther);
+    const QString folder = dir.filePath("somente-leitura");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString study = folder + "/sala.assimetria";
+    ASSERT_EQ(writeStudy(study, typedIn(kPtBr), "1.0.0"), std::nullopt);
+    const QByteArray before = serializeStudy(typedIn(kPtBr), "1.0.0");
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(study, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+    EXPECT_TRUE(withoutPrivileges([&] {
+        const auto error = writeStudy(study, typedIn(kEnUs), "1.0.0");
+        const auto fresh = writeStudy(folder + "/outra.assimetria", typedIn(kEnUs), "1.0.0");
+        return error && error->contains(study) && fresh && fresh->contains("outra.assimetria");
+    }));
+    QFile file(study);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(writeStudy(folder, typedIn(kPtBr), "1.0.0"),
+              QString::fromUtf8("Não foi possível salvar “%1”: é uma pasta.").arg(folder));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}

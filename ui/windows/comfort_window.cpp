@@ -1,0 +1,539 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/windows/comfort_window.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
+
+#include "core/messages.h"
+#include "core/radiant_temperature.h"
+#include "core/seat_assessment.h"
+#include "core/seat_map.h"
+#include "ui/jobs/seat_map_job.h"
+#include "ui/platform/placement.h"
+#include "ui/text/comfort_verdict.h"
+#include "ui/text/number_locale.h"
+#include "ui/text/seat_texts.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/element_drawing.h"
+#include "ui/widgets/occupant_inputs.h"
+#include "ui/widgets/seat_map_view.h"
+#include "ui/widgets/seat_panel.h"
+
+namespace ui {
+namespace {
+
+using core::AsymmetryAxis;
+using core::Direction;
+
+struct DirectionRow {
+    Direction direction;
+    const char* name;     // the control's
+    const char* caption;  // the surface the face looks at
+    const char* description;
+};
+
+// clang-format off
+constexpr DirectionRow kDirectionRows[] = {
+    {Direction::Front, "lb_trp_frontal",   "Frontal:",   "Temperatura radiante plana da face voltada para a parede frontal, em °C"},
+    {Direction::Back,  "lb_trp_posterior", "Posterior:", "Temperatura radiante plana da face voltada para a parede posterior, em °C"},
+    {Direction::Left,  "lb_trp_esquerda",  "Esquerda:",  "Temperatura radiante plana da face voltada para a parede esquerda, em °C"},
+    {Direction::Right, "lb_trp_direita",   "Direita:",   "Temperatura radiante plana da face voltada para a parede direita, em °C"},
+    {Direction::Up,    "lb_trp_teto",      "Teto:",      "Temperatura radiante plana da face voltada para o teto, em °C"},
+    {Direction::Down,  "lb_trp_piso",      "Piso:",      "Temperatura radiante plana da face voltada para o piso, em °C"},
+};
+
+// clang-format on
+
+// The map's quantities, in the chooser's order (core::SeatQuantity).
+constexpr core::SeatQuantity kMapQuantities[] = {core::SeatQuantity::Pmv,       core::SeatQuantity::Ppd,
+                                                 core::SeatQuantity::Operative, core::SeatQuantity::FrontBack,
+                                                 core::SeatQuantity::LeftRight, core::SeatQuantity::Vertical};
+
+constexpr int kProgressDelayMs = 100;
+constexpr int kProgressTickMs = 50;
+constexpr int kComfortWidth = kWidestSecondaryWidth;
+constexpr int kDirectionRowsPerColumn = 3;  // two columns of three faces
+constexpr int kValueMinWidth = 64;          // px: "-273,15 °C" without a change of layout
+constexpr QSize kDrawingMinSize{260, 110};
+constexpr QSize kMapMinSize{300, 240};
+constexpr QSize kWindowMinSize{320, 240};  // on a screen too small for the whole window, it scrolls
+constexpr int kProgressHeight = 8;
+const char* const kNoValue = "–";
+
+QLabel* plainLabel(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel* captionLabel(const char* text) { return plainLabel(QString::fromUtf8(text)); }
+
+QLabel* valueLabel(const char* name, const QString& description) {
+    QLabel* label = plainLabel(QString::fromUtf8(kNoValue));
+    label->setObjectName(name);
+    label->setAccessibleDescription(description);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMinimumWidth(kValueMinWidth);
+    return label;
+}
+
+// The front window's boxes the differing back distances come from: the user types those, and the
+// back window takes them mirrored (its d3 is the front's d2).
+QString distanceNames(const decltype(core::StudyRoom::backDiffers)& differs) {
+    static const char* const names[] = {"d1", "d2", "d3", "d4"};
+    QStringList listed;
+    for (const core::MirroredDistance& pair : core::kBackFromFront) {
+        if (differs[static_cast<size_t>(pair.back)]) listed << names[static_cast<size_t>(pair.front)];
+    }
+    listed.sort();
+    return listed.join(", ");
+}
+
+}  // namespace
+
+ComfortWindow::ComfortWindow(AppContext context)
+    : context_(std::move(context)),
+      mapJob_(new SeatMapJob(this)),
+      progressDelay_(new QTimer(this)),
+      progressTick_(new QTimer(this)) {
+    setObjectName("formConforto");
+    setWindowTitle(QString::fromUtf8("Conforto Radiante"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    createWidgets();
+    createConnections();
+}
+
+ComfortWindow::~ComfortWindow() = default;
+
+// The inputs on the left beside the results on the right, the map under both.
+void ComfortWindow::createWidgets() {
+    auto* left = new QVBoxLayout;
+    controls_.occupant = new OccupantInputs(context_.locale);
+    left->addWidget(controls_.occupant);
+    left->addWidget(createDirectionsBox());
+    left->addWidget(createMeanBox());
+    left->addWidget(createDrawing(), 1);
+    auto* right = new QVBoxLayout;
+    controls_.panel = new SeatPanel;
+    right->addWidget(controls_.panel);
+    right->addStretch(1);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 0);
+    columns->addLayout(right, 1);
+    auto* whole = new QVBoxLayout;
+    whole->addWidget(createSurfaces());
+    whole->addLayout(columns);
+    whole->addWidget(createMapBox(), 1);
+    whole->addWidget(createFechar(), 0, Qt::AlignRight);
+    layOutScrolling(createSituation(), whole);
+    setTabOrder(controls_.mapQuantity, controls_.fechar);
+    clearValues();
+}
+
+QLabel* ComfortWindow::createSituation() {
+    controls_.situacao = plainLabel(QString());
+    controls_.situacao->setObjectName("lb_situacao");
+    controls_.situacao->setWordWrap(true);
+    controls_.situacao->setMinimumHeight(2 * controls_.situacao->fontMetrics().lineSpacing());
+    controls_.situacao->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return controls_.situacao;
+}
+
+QLabel* ComfortWindow::createSurfaces() {
+    controls_.surfaces = plainLabel(QString());
+    controls_.surfaces->setObjectName("lb_superficies");
+    controls_.surfaces->setAccessibleName(QString::fromUtf8("Temperaturas das superfícies"));
+    controls_.surfaces->setWordWrap(true);
+    return controls_.surfaces;
+}
+
+QGroupBox* ComfortWindow::createDirectionsBox() {
+    auto* box = new QGroupBox(QString::fromUtf8("Temperatura radiante plana, por face do elemento"));
+    auto* grid = new QGridLayout(box);
+    for (int i = 0; i < core::kDirectionCount; ++i) {
+        const DirectionRow& row = kDirectionRows[i];
+        QLabel* value = valueLabel(row.name, QString::fromUtf8(row.description));
+        controls_.planeRadiant[static_cast<size_t>(row.direction)] = value;
+        const int line = i % kDirectionRowsPerColumn, column = (i / kDirectionRowsPerColumn) * 2;
+        grid->addWidget(captionLabel(row.caption), line, column);
+        grid->addWidget(value, line, column + 1);
+    }
+    return box;
+}
+
+QGroupBox* ComfortWindow::createMeanBox() {
+    auto* box = new QGroupBox(QString::fromUtf8("Temperatura radiante média (ISO 7726)"));
+    auto* grid = new QGridLayout(box);
+    controls_.meanSeated =
+        valueLabel("lb_tr_sentado", QString::fromUtf8("Temperatura radiante média de uma pessoa sentada, em °C"));
+    controls_.meanStanding =
+        valueLabel("lb_tr_em_pe", QString::fromUtf8("Temperatura radiante média de uma pessoa em pé, em °C"));
+    grid->addWidget(captionLabel("Sentado:"), 0, 0);
+    grid->addWidget(controls_.meanSeated, 0, 1);
+    grid->addWidget(captionLabel("Em pé:"), 0, 2);
+    grid->addWidget(controls_.meanStanding, 0, 3);
+    return box;
+}
+
+ElementDrawing* ComfortWindow::createDrawing() {
+    controls_.drawing = new ElementDrawing;
+    controls_.drawing->setObjectName("desenho_elemento");
+    controls_.drawing->setMinimumSize(kDrawingMinSize);
+    controls_.drawing->setAccessibleName(QString::fromUtf8("Desenho do elemento"));
+    return controls_.drawing;
+}
+
+QGroupBox* ComfortWindow::createMapBox() {
+    auto* box = new QGroupBox(QString::fromUtf8("Mapa do piso à altura do elemento, parede frontal no alto"));
+    controls_.mapQuantity = new QComboBox;
+    controls_.mapQuantity->setObjectName("cb_mapa");
+    controls_.mapQuantity->setAccessibleName(QString::fromUtf8("Grandeza do mapa"));
+    for (core::SeatQuantity quantity : kMapQuantities) controls_.mapQuantity->addItem(quantityName(quantity));
+    auto* caption = captionLabel("Grandeza do mapa:");
+    caption->setBuddy(controls_.mapQuantity);
+    auto* chooser = new QHBoxLayout;
+    chooser->addWidget(caption);
+    chooser->addWidget(controls_.mapQuantity, 1);
+    controls_.map = new SeatMapView;
+    controls_.map->setObjectName("mapa_piso");
+    controls_.map->setAccessibleName(QString::fromUtf8("Mapa do piso"));
+    controls_.map->setMinimumSize(kMapMinSize);
+    controls_.mapShare = plainLabel(QString());
+    controls_.mapShare->setObjectName("lb_mapa_parcela");
+    controls_.mapShare->setWordWrap(true);
+    controls_.mapProgress = new QProgressBar;
+    controls_.mapProgress->setObjectName("pb_mapa");
+    controls_.mapProgress->setAccessibleName(QString::fromUtf8("Cálculo do mapa"));
+    controls_.mapProgress->setRange(0, core::MapGrid{}.rows);
+    controls_.mapProgress->setTextVisible(false);
+    controls_.mapProgress->setMaximumHeight(kProgressHeight);
+    // it comes and goes without moving what is below it
+    QSizePolicy keepPlace = controls_.mapProgress->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    controls_.mapProgress->setSizePolicy(keepPlace);
+    controls_.mapProgress->hide();
+    auto* layout = new QVBoxLayout(box);
+    layout->addLayout(chooser);
+    layout->addWidget(controls_.map, 1);
+    layout->addWidget(controls_.mapProgress);
+    layout->addWidget(controls_.mapShare);
+    return box;
+}
+
+QPushButton* ComfortWindow::createFechar() {
+    controls_.fechar = new QPushButton(QString::fromUtf8("Fechar"));
+    controls_.fechar->setObjectName("bt_fechar");
+    controls_.fechar->setAutoDefault(false);
+    controls_.fechar->setAccessibleDescription(QString::fromUtf8("Fecha esta janela e para o mapa em cálculo"));
+    return controls_.fechar;
+}
+
+// On a screen too small for it the window shrinks and scrolls rather than leave the screen.
+void ComfortWindow::layOutScrolling(QWidget* top, QLayout* columns) {
+    auto* content = new QWidget;
+    auto* whole = new QVBoxLayout(content);
+    whole->addWidget(top);
+    whole->addLayout(columns, 1);
+    content->setFixedWidth(kComfortWidth);
+    content->setFixedHeight(content->sizeHint().height());
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->addWidget(scroll);
+    setMaximumSize(content->size());
+    setMinimumSize(kWindowMinSize);
+    resize(content->size());
+    setProperty(kMayShrinkProperty, true);
+}
+
+void ComfortWindow::createConnections() {
+    connect(controls_.fechar, &QPushButton::clicked, this, &ComfortWindow::closeRequested);
+    connect(controls_.mapQuantity, &QComboBox::currentIndexChanged, this, &ComfortWindow::mapAxisChosen);
+    connect(controls_.occupant, &OccupantInputs::changed, this, [this] {
+        if (shownStudy_) assess();
+    });
+    connect(mapJob_, &SeatMapJob::finished, this, &ComfortWindow::showMap);
+    progressDelay_->setSingleShot(true);
+    progressDelay_->setInterval(kProgressDelayMs);
+    connect(progressDelay_, &QTimer::timeout, this, &ComfortWindow::showProgress);
+    progressTick_->setInterval(kProgressTickMs);
+    connect(progressTick_, &QTimer::timeout, this, [this] { controls_.mapProgress->setValue(mapJob_->rowsDone()); });
+}
+
+// Every quantity of every cell is in the map already: only the drawing changes.
+void ComfortWindow::drawChosenMap() {
+    mapQuantityIndex_ = std::max(0, controls_.mapQuantity->currentIndex());
+    controls_.map->setQuantity(kMapQuantities[mapQuantityIndex_]);
+    if (!mapJob_->running()) showShare();
+}
+
+void ComfortWindow::keepMapAxis() {
+    const QSignalBlocker blocker(controls_.mapQuantity);
+    controls_.mapQuantity->setCurrentIndex(mapQuantityIndex_);
+}
+
+void ComfortWindow::refresh() {
+    const core::StudyRoom studyRoom = core::studyRoomOf(context_.store);
+    showSituation(studyRoom);
+    shownStudy_.reset();
+    stopMap();
+    controls_.map->clear();
+    clearValues();
+    if (!studyRoom.ready() || studyRoom.mismatched()) return;
+    const core::ComfortAnalysis analysis = core::analyseComfort(*studyRoom.room, *studyRoom.temperatures);
+    showAnalysis(analysis);
+    // a room the analysis cannot take has no assessment nor map either
+    if (analysis.errorCode) return;
+    for (size_t i = 0; i < planeRadiant_.size(); ++i) planeRadiant_[i] = *analysis.directions.planeRadiant[i];
+    shownStudy_ = studyRoom;
+    assess();
+}
+
+void ComfortWindow::showSituation(const core::StudyRoom& studyRoom) {
+    QStringList missing;
+    if (studyRoom.frontMissing && studyRoom.backMissing) {
+        missing << QString::fromUtf8("os fatores de forma das faces frontal e posterior");
+    } else if (studyRoom.frontMissing) {
+        missing << QString::fromUtf8("os fatores de forma da face frontal");
+    } else if (studyRoom.backMissing) {
+        missing << QString::fromUtf8("os fatores de forma da face posterior");
+    }
+    if (studyRoom.temperaturesMissing)
+        missing << QString::fromUtf8("as temperaturas radiantes planas (janela principal)");
+    QString text;
+    controls_.surfaces->setText(QString::fromUtf8("Superfícies (°C): –"));
+    if (!missing.isEmpty()) {
+        const QString last = missing.takeLast();
+        const QString listed = missing.isEmpty() ? last : missing.join(", ") + QString::fromUtf8(" e ") + last;
+        text = QString::fromUtf8("Para a análise, calcule antes %1.").arg(listed);
+    } else if (studyRoom.mismatched()) {
+        const char* const again =
+            studyRoom.frontOutdated ? "a face frontal e, depois, a posterior" : "a face posterior";
+        text = QString::fromUtf8(
+                   "A face posterior foi calculada com outras distâncias que a frontal (%1 na janela da parede "
+                   "frontal): calcule de novo %2, para não misturar duas salas.")
+                   .arg(distanceNames(studyRoom.backDiffers), QString::fromUtf8(again));
+    } else {
+        const core::NumberLocale locale = context_.locale();
+        const core::Room& room = *studyRoom.room;
+        // as typed, not rounded to a fixed place: a room may be measured in any unit
+        const auto number = [&locale](double value) {
+            return QString::fromStdString(core::formatNumber(value, locale));
+        };
+        // a sum to the decimals of its parts: 2,4 + 5,8 is 8,2, not the float sum's 8,200001
+        const auto sum = [&locale, &number](float first, float second) {
+            const std::optional<int> a = core::shownDecimals(first), b = core::shownDecimals(second);
+            const double total = static_cast<double>(first) + second;
+            return a && b ? shownNumber(total, std::max(*a, *b), locale) : number(total);
+        };
+        text = QString::fromUtf8(
+                   "Sala de %1 × %2 × %3 (largura × comprimento × pé-direito); elemento a %4 da parede "
+                   "esquerda, %5 da frontal e %6 do piso.")
+                   .arg(sum(room.left, room.right), sum(room.front, room.back), sum(room.ceiling, room.floor),
+                        number(room.left), number(room.front), number(room.floor));
+        const core::SurfaceKelvins& t = *studyRoom.temperatures;
+        const auto celsius = [&locale](float kelvin) {
+            return fixedNumber(static_cast<double>(kelvin) - core::KELVIN_OFFSET, core::kTemperatureDecimals, locale);
+        };
+        controls_.surfaces->setText(
+            QString::fromUtf8("Superfícies (°C): frontal %1, posterior %2, esquerda %3, direita %4, teto %5, piso %6.")
+                .arg(celsius(t.front), celsius(t.back), celsius(t.left), celsius(t.right), celsius(t.ceiling),
+                     celsius(t.floor)));
+    }
+    setSituation(text, studyRoom.ready() && !studyRoom.mismatched() ? Ink::Normal : Ink::Warning);
+}
+
+void ComfortWindow::setSituation(const QString& text, Ink ink) {
+    controls_.situacao->setText(text);
+    QPalette palette = controls_.situacao->palette();
+    palette.setColor(QPalette::WindowText,
+                     ink == Ink::Warning ? warningInk() : this->palette().color(QPalette::WindowText));
+    controls_.situacao->setPalette(palette);
+}
+
+void ComfortWindow::clearValues() {
+    const QString none = QString::fromUtf8(kNoValue);
+    for (QLabel* label : controls_.planeRadiant) label->setText(none);
+    controls_.meanSeated->setText(none);
+    controls_.meanStanding->setText(none);
+    controls_.panel->clear(QString::fromUtf8("A avaliação do assento espera o estudo completo."));
+    ElementDrawing::Values values;
+    values.fill(none);
+    controls_.drawing->setValues(values);
+    controls_.mapShare->clear();
+    controls_.map->setAccessibleDescription(QString());
+}
+
+// Over cleared values: what the analysis reached before a failure stays shown.
+void ComfortWindow::showAnalysis(const core::ComfortAnalysis& analysis) {
+    const core::NumberLocale locale = context_.locale();
+    ElementDrawing::Values drawn;
+    drawn.fill(QString::fromUtf8(kNoValue));
+    for (size_t i = 0; i < analysis.directions.planeRadiant.size(); ++i) {
+        if (const auto& value = analysis.directions.planeRadiant[i]) {
+            controls_.planeRadiant[i]->setText(celsiusText(*value, locale));
+            drawn[i] = fixedNumber(*value, core::kTemperatureDecimals, locale);
+        }
+    }
+    controls_.drawing->setValues(drawn);
+    QStringList drawingWords;
+    for (const DirectionRow& row : kDirectionRows) {
+        drawingWords << QString::fromUtf8(row.caption) + ' ' + drawn[static_cast<size_t>(row.direction)];
+    }
+    controls_.drawing->setAccessibleDescription(
+        QString::fromUtf8("O elemento e a temperatura radiante plana de cada face, em °C: ") + drawingWords.join("; "));
+    if (analysis.meanRadiantSeated) controls_.meanSeated->setText(celsiusText(*analysis.meanRadiantSeated, locale));
+    if (analysis.meanRadiantStanding)
+        controls_.meanStanding->setText(celsiusText(*analysis.meanRadiantStanding, locale));
+    if (analysis.errorCode) {
+        const core::CalcErrorMessage message = core::calcErrorMessage(*analysis.errorCode);
+        setSituation(QString::fromUtf8("A análise parou: %1").arg(QString::fromStdString(message.text)), Ink::Warning);
+    }
+}
+
+// The seat at the study's point with the occupant typed, then its map.
+void ComfortWindow::assess() {
+    stopMap();
+    const std::optional<core::Occupant> occupant = controls_.occupant->occupant();
+    if (!occupant) {
+        QStringList bad;
+        for (int i = 0; i < kOccupantBoxCount; ++i) {
+            const QLineEdit* box = controls_.occupant->box(static_cast<OccupantBox>(i));
+            if (box->property("badEntry").toBool()) bad << box->accessibleName();
+        }
+        controls_.panel->clear(QString::fromUtf8("Corrija a entrada marcada: %1.").arg(bad.join(", ")));
+        controls_.map->clear();
+        controls_.mapShare->clear();
+        return;
+    }
+    const core::NumberLocale locale = context_.locale();
+    const double floor = static_cast<double>(shownStudy_->temperatures->floor) - core::KELVIN_OFFSET;
+    const core::SeatAssessmentResult seat = core::assessSeat(*occupant, planeRadiant_, floor);
+    if (!seat.value) {
+        const core::CalcErrorMessage message = core::calcErrorMessage(seat.errorCode.value_or(core::kInvalidArgument));
+        controls_.panel->clear(QString::fromUtf8("A avaliação parou: %1").arg(QString::fromStdString(message.text)));
+        controls_.map->clear();
+        return;
+    }
+    controls_.panel->showAssessment(*seat.value, *occupant, locale);
+    startMap(*occupant);
+}
+
+void ComfortWindow::stopMapProgress() {
+    progressDelay_->stop();
+    progressTick_->stop();
+    controls_.mapProgress->hide();
+}
+
+void ComfortWindow::stopMap() {
+    if (mapJob_->running()) controls_.mapShare->setText(QString::fromUtf8("Mapa interrompido."));
+    mapJob_->cancel();
+    stopMapProgress();
+}
+
+void ComfortWindow::startMap(const core::Occupant& occupant) {
+    stopMapProgress();
+    if (!shownStudy_) return;
+    core::SeatMapRequest request;
+    request.room = *shownStudy_->room;
+    request.kelvins = *shownStudy_->temperatures;
+    request.occupant = occupant;
+    request.grid = core::MapGrid{};
+    controls_.mapShare->setText(QString::fromUtf8("Calculando o mapa…"));
+    mapJob_->start(request);
+    controls_.mapProgress->setValue(0);
+    progressDelay_->start();
+}
+
+void ComfortWindow::showProgress() {
+    if (!mapJob_->running()) return;
+    controls_.mapProgress->setValue(mapJob_->rowsDone());
+    controls_.mapProgress->show();
+    progressTick_->start();
+}
+
+void ComfortWindow::showMap(std::shared_ptr<const SeatMapResult> result) {
+    stopMapProgress();
+    controls_.map->showResult(std::move(result), context_.locale());
+    showShare();
+}
+
+// What the map shows of the chosen quantity, in one sentence under it.
+void ComfortWindow::showShare() {
+    const SeatMapResult* result = controls_.map->result();
+    if (!result) return;
+    const core::NumberLocale locale = context_.locale();
+    const core::SeatQuantity quantity = controls_.map->quantity();
+    const int percent = core::shownSharePercent(core::shareMeeting(result->cells, quantity));
+    const QString share = QString::number(percent) + " %";
+    const bool whole = !result->cells.empty() && std::isfinite(result->cells.front().value[0]);
+    QString text;
+    switch (quantity) {
+        case core::SeatQuantity::Pmv:
+        case core::SeatQuantity::Ppd:
+            text =
+                !whole ? QString::fromUtf8("Informe a temperatura do ar para mapear o PMV e o PPD.")
+                : quantity == core::SeatQuantity::Pmv
+                    ? QString::fromUtf8("%1 do piso tem %2 < PMV < +%3 (categoria B da %4, critério da %5).")
+                          .arg(share, fixedNumber(-0.5, 1, locale), fixedNumber(0.5, 1, locale), kIsoName, kAshraeName)
+                    : QString::fromUtf8("%1 do piso tem PPD abaixo de 10 %.").arg(share);
+            break;
+        case core::SeatQuantity::Operative: {
+            double low = INFINITY, high = -INFINITY;
+            for (const core::SeatMapCell& cell : result->cells) {
+                const double value = cell.value[static_cast<size_t>(quantity)];
+                if (std::isfinite(value)) low = std::min(low, value), high = std::max(high, value);
+            }
+            text = !whole ? QString::fromUtf8("Informe a temperatura do ar para mapear a temperatura operativa.")
+                          : QString::fromUtf8("A temperatura operativa vai de %1 a %2 no piso.")
+                                .arg(celsiusText(low, locale), celsiusText(high, locale));
+            break;
+        }
+        case core::SeatQuantity::FrontBack:
+        case core::SeatQuantity::LeftRight:
+        case core::SeatQuantity::Vertical:
+            text = QString::fromUtf8(
+                       "%1 do piso atende ao limite da %2 do lado que a causa em cada ponto (parede quente %3, "
+                       "parede fria %4; teto quente %5, teto frio %6).")
+                       .arg(share, quantityName(quantity).toLower(),
+                            kelvinText(core::asymmetryLimit(core::AsymmetryKind::WarmWall), locale),
+                            kelvinText(core::asymmetryLimit(core::AsymmetryKind::CoolWall), locale),
+                            kelvinText(core::asymmetryLimit(core::AsymmetryKind::WarmCeiling), locale),
+                            kelvinText(core::asymmetryLimit(core::AsymmetryKind::CoolCeiling), locale));
+            break;
+    }
+    if (core::hasLimit(quantity) && whole) text += QString::fromUtf8(" A linha preta é o limite;");
+    text += QString::fromUtf8(" O círculo é o elemento do estudo.");
+    controls_.mapShare->setText(text);
+    controls_.map->setAccessibleDescription(text);
+}
+
+void ComfortWindow::closeEvent(QCloseEvent* event) {
+    emit closing(event);
+    // a window that goes takes its map with it
+    if (event->isAccepted()) stopMap();
+}
+
+void ComfortWindow::hideEvent(QHideEvent* event) {
+    stopMap();
+    QWidget::hideEvent(event);
+}
+
+}  // namespace ui

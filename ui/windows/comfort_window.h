@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// formConforto, "Conforto Radiante": the seat's whole assessment at the study's point. Beside the
+// occupant's inputs, what the element's six faces say (the plane radiant temperature in each
+// direction, the mean radiant temperature seated and standing), the whole body's PMV and PPD,
+// every local discomfort, one verdict, and a map of the floor coloured by a chosen quantity. It
+// reads the room and the temperatures the store keeps from the last computations, and says which
+// computation is missing until there are both.
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include <QWidget>
+
+#include "core/comfort_analysis.h"
+#include "core/room.h"
+#include "core/thermal_comfort.h"
+#include "ui/windows/app_context.h"
+
+class QComboBox;
+class QGroupBox;
+class QLayout;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+
+namespace ui {
+
+class ElementDrawing;
+class OccupantInputs;
+class SeatMapJob;
+class SeatMapView;
+class SeatPanel;
+struct SeatMapResult;
+
+class ComfortWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ComfortWindow(AppContext context);
+    ~ComfortWindow() override;
+
+    // Reads the store again, shows the analysis and the assessment, and starts the map.
+    void refresh();
+
+    OccupantInputs* occupantInputs() const { return controls_.occupant; }
+    // The map of the quantity now chosen, or the choice put back to the map shown.
+    void drawChosenMap();
+    void keepMapAxis();
+
+signals:
+    void mapAxisChosen();
+    void closeRequested();  // "Fechar"
+    // Asked to close (by its frame or the program's end): a receiver may ignore the event.
+    void closing(QCloseEvent* event);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // However it goes out of sight ("Fechar" included), a running map stops.
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    enum class Ink { Normal, Warning };
+
+    void createWidgets();
+    QLabel* createSituation();
+    QLabel* createSurfaces();
+    QGroupBox* createDirectionsBox();
+    QGroupBox* createMeanBox();
+    ElementDrawing* createDrawing();
+    QGroupBox* createMapBox();
+    QPushButton* createFechar();
+    void layOutScrolling(QWidget* top, QLayout* columns);
+    void createConnections();
+    void showSituation(const core::StudyRoom& study);
+    void setSituation(const QString& text, Ink ink);
+    void showAnalysis(const core::ComfortAnalysis& analysis);
+    void clearValues();
+    void assess();
+    void startMap(const core::Occupant& occupant);
+    void stopMap();
+    void showMap(std::shared_ptr<const SeatMapResult> result);
+    void showShare();
+    void showProgress();
+    void stopMapProgress();
+
+    AppContext context_;
+    struct {
+        QLabel* situacao;
+        QLabel* surfaces;
+        std::array<QLabel*, core::kDirectionCount> planeRadiant;  // by core::Direction
+        QLabel* meanSeated;
+        QLabel* meanStanding;
+        ElementDrawing* drawing;
+        OccupantInputs* occupant;
+        SeatPanel* panel;
+        QComboBox* mapQuantity;
+        SeatMapView* map;
+        QLabel* mapShare;
+        QProgressBar* mapProgress;
+        QPushButton* fechar;
+    } controls_{};
+    SeatMapJob* mapJob_;
+    QTimer* progressDelay_;
+    QTimer* progressTick_;
+    std::optional<core::StudyRoom> shownStudy_;
+    std::array<float, core::kDirectionCount> planeRadiant_{};  // of the study shown
+    int mapQuantityIndex_ = 0;
+};
+
+}  // namespace ui
