@@ -32,6 +32,8 @@ constexpr WholeRow kWholeRows[] = {
 };
 
 // by core::LocalItem
+constexpr const char* kAsymmetryWords[] = {"frontal – posterior", "esquerda – direita", "vertical (teto – piso)"};
+
 constexpr const char* kLocalNames[] = {"frontal_posterior",  "esquerda_direita", "vertical", "piso",
                                        "diferenca_vertical", "corrente_de_ar"};
 
@@ -107,9 +109,19 @@ QGroupBox* SeatPanel::createLocal() {
     for (int i = 0; i < core::kLocalItemCount; ++i) {
         const auto item = static_cast<core::LocalItem>(i);
         const QString caption = localCaption(item);
-        QLabel* value = valueLabel(QString("lb_local_%1").arg(kLocalNames[i]), caption.chopped(1));
-        QLabel* verdict = wrappedLabel(QString("lb_local_%1_veredito").arg(kLocalNames[i]),
-                                       QString("Julgamento: ") + caption.chopped(1));
+        const bool asymmetry = i < core::kAsymmetryAxisCount;
+        QLabel* value =
+            valueLabel(QString(asymmetry ? "lb_assimetria_%1" : "lb_local_%1").arg(kLocalNames[i]), caption.chopped(1));
+        QLabel* verdict =
+            wrappedLabel(QString(asymmetry ? "lb_veredito_%1" : "lb_local_%1_veredito").arg(kLocalNames[i]),
+                         QString("Julgamento: ") + caption.chopped(1));
+        if (asymmetry) {
+            // as a screen reader has always found them
+            value->setAccessibleDescription(
+                QString("Assimetria da temperatura radiante %1, em K").arg(kAsymmetryWords[i]));
+            verdict->setAccessibleDescription(
+                QString("Veredito da assimetria %1: porcentagem de insatisfeitos e limite").arg(kAsymmetryWords[i]));
+        }
         localValue_[static_cast<std::size_t>(i)] = value;
         localVerdict_[static_cast<std::size_t>(i)] = verdict;
         grid->addWidget(plainLabel(caption), 2 * i, 0);

@@ -519,8 +519,11 @@ void ComfortWindow::showShare() {
                             kelvinText(core::asymmetryLimit(core::AsymmetryKind::CoolCeiling), locale));
             break;
     }
-    if (core::hasLimit(quantity) && whole) text += QString::fromUtf8(" A linha preta é o limite;");
-    text += QString::fromUtf8(" O círculo é o elemento do estudo.");
+    const bool asymmetry = quantity != core::SeatQuantity::Pmv && quantity != core::SeatQuantity::Ppd &&
+                           quantity != core::SeatQuantity::Operative;
+    text += core::hasLimit(quantity) && (whole || asymmetry)
+                ? QString::fromUtf8(" A linha preta é o limite; o círculo, o elemento do estudo.")
+                : QString::fromUtf8(" O círculo é o elemento do estudo.");
     controls_.mapShare->setText(text);
     controls_.map->setAccessibleDescription(text);
 }
