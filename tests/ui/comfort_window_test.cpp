@@ -85,8 +85,8 @@ private slots:
         QCOMPARE(shown(study, "lb_assimetria_frontal_posterior"), QString("5,66 K"));
         // one kind, the one the warm front wall causes
         QCOMPARE(shown(study, "lb_veredito_frontal_posterior"),
-                 QString::fromUtf8("parede quente; lado mais quente: a parede frontal; causa: a parede frontal; "
-                                   "0,0 % de insatisfeitos, categoria A; atende ao limite de 23,00 K"));
+                 QString::fromUtf8("parede quente (a parede frontal, mais quente, a causa): 0,0 % de insatisfeitos, "
+                                   "categoria A; atende ao limite de 23,00 K"));
         QVERIFY(shown(study, "lb_veredito_vertical").startsWith("sem assimetria"));
 
         // refreshed by each successful "Calcular" while open
@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(directions(study),
                  QStringList({"21,79 °C", "21,79 °C", "21,79 °C", "21,79 °C", "28,59 °C", "20,00 °C"}));
         QCOMPARE(shown(study, "lb_assimetria_vertical"), QString("8,59 K"));
-        QVERIFY2(shown(study, "lb_veredito_vertical").startsWith("teto quente;") &&
+        QVERIFY2(shown(study, "lb_veredito_vertical").startsWith("teto quente (o teto, mais quente, a causa)") &&
                      shown(study, "lb_veredito_vertical").contains(QString::fromUtf8("não atende ao limite de 5,00 K")),
                  qPrintable(shown(study, "lb_veredito_vertical")));
         QCOMPARE(study.control(WindowName::formConforto, "lb_trp_teto")->accessibleDescription(),

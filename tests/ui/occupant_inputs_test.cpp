@@ -167,9 +167,11 @@ private slots:
             *core::assessSeat(occupant, cube, {k(22), k(22), k(22), k(22), k(30), k(22)}).value;
         const QString text = ui::localVerdictText(core::LocalItem::Vertical,
                                                   *seat.local[static_cast<int>(core::LocalItem::Vertical)], kComma);
-        QVERIFY2(text.startsWith(
-                     "teto frio (a curva do piso mais quente que o teto); lado mais quente: o piso; causa: o piso"),
-                 qPrintable(text));
+        QVERIFY2(
+            text.startsWith(
+                "teto frio (o piso, mais quente, a causa; a curva do teto frio, a da norma para o piso mais quente "
+                "que o teto)"),
+            qPrintable(text));
         const core::SeatAssessment even =
             *core::assessSeat(occupant, cube, {k(20), k(20), k(20), k(20), k(20), k(20)}).value;
         QVERIFY(ui::localVerdictText(core::LocalItem::Vertical,

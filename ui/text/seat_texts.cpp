@@ -129,12 +129,16 @@ QString localVerdictText(LocalItem item, const core::LocalResult& result, const 
     if (cause.warmer == core::WarmerSide::Neither) {
         return QString("sem assimetria (os dois lados iguais): %1; %2").arg(judged, limit);
     }
-    QString kind = kindName(cause.kind);
+    // the kind, the warmer side and, when the cooler one departs more from t_r, that it causes it
+    const QString warmer = sideName(item, cause.warmer);
+    QString why =
+        cause.causing == cause.warmer
+            ? QString("%1, mais quente, a causa").arg(warmer)
+            : QString("%1, mais fria, a causa; %2 é o lado mais quente").arg(sideName(item, cause.causing), warmer);
     if (item == LocalItem::Vertical && cause.warmer == core::WarmerSide::Second) {
-        kind += " (a curva do piso mais quente que o teto)";
+        why += "; a curva do teto frio, a da norma para o piso mais quente que o teto";
     }
-    return QString("%1; lado mais quente: %2; causa: %3; %4; %5")
-        .arg(kind, sideName(item, cause.warmer), sideName(item, cause.causing), judged, limit);
+    return QString("%1 (%2): %3; %4").arg(kindName(cause.kind), why, judged, limit);
 }
 
 QString decidingName(core::DecidingItem item) {

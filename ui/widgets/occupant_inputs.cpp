@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -65,6 +66,8 @@ constexpr Typical kClothing[] = {
     {1.5, "Roupa de baixo curta, camisa, calça, colete, paletó, sobretudo, meias, sapatos"},
 };
 // clang-format on
+
+constexpr int kBoxWidth = 72;  // px: "-273,15" and "1.234,5" whole
 
 const BoxRow& rowOf(OccupantBox box) { return kBoxRows[static_cast<int>(box)]; }
 
@@ -185,13 +188,16 @@ OccupantInputs::OccupantInputs(LocaleProvider locale, QWidget* parent)
 
 void OccupantInputs::createWidgets() {
     auto* grid = new QGridLayout(this);
+    grid->setVerticalSpacing(3);
     int line = 0;
     for (const BoxRow& row : kBoxRows) {
         auto* edit = new QLineEdit;
         edit->setObjectName(row.name);
         edit->setAccessibleName(row.caption);
+        edit->setMaximumWidth(kBoxWidth);
         auto* caption = new QLabel(QString(row.caption) + ":");
         caption->setBuddy(edit);
+        caption->setWordWrap(true);
         boxes_[static_cast<std::size_t>(row.box)] = edit;
         grid->addWidget(caption, line, 0);
         grid->addWidget(edit, line, 1);
@@ -207,8 +213,11 @@ void OccupantInputs::createWidgets() {
     clothing_->setAccessibleName("Vestimentas típicas (ISO 7730:2005, anexo C)");
     fillTypical(clothing_, "Vestimentas típicas (ISO 7730, anexo C)…", kClothing, "clo", locale);
     for (QComboBox* chooser : {activities_, clothing_}) {
+        // narrow beside its box, its list as wide as the longest choice
         chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        chooser->setMinimumContentsLength(14);
+        chooser->setMinimumContentsLength(7);
+        chooser->setMaximumWidth(chooser->minimumSizeHint().width());
+        chooser->view()->setMinimumWidth(chooser->view()->sizeHintForColumn(0) + 24);
     }
     grid->addWidget(activities_, static_cast<int>(OccupantBox::MetabolicRate), 2);
     grid->addWidget(clothing_, static_cast<int>(OccupantBox::Clothing), 2);
@@ -226,11 +235,11 @@ void OccupantInputs::createWidgets() {
     auto* methodCaption = new QLabel("Método:");
     methodCaption->setBuddy(method_);
     grid->addWidget(postureCaption, line, 0);
-    grid->addWidget(posture_, line, 1);
+    grid->addWidget(posture_, line, 1, 1, 2);
     ++line;
     grid->addWidget(methodCaption, line, 0);
-    grid->addWidget(method_, line, 1);
-    grid->setColumnStretch(2, 1);
+    grid->addWidget(method_, line, 1, 1, 2);
+    grid->setColumnStretch(0, 1);
 }
 
 void OccupantInputs::createConnections() {

@@ -27,7 +27,7 @@ constexpr WholeRow kWholeRows[] = {
     {"lb_temperatura_operativa", "Temperatura operativa"},
     {"lb_pmv", "PMV"},
     {"lb_ppd", "PPD"},
-    {"lb_categoria_corpo", "Categoria do corpo inteiro (ISO 7730, tabela A.1)"},
+    {"lb_categoria_corpo", "Categoria (tabela A.1)"},
     {"lb_ashrae", "Calculado pela ASHRAE 55 com"},
 };
 
@@ -43,19 +43,22 @@ QLabel* plainLabel(const QString& text) {
     return label;
 }
 
+// A screen reader reads a result label's value as its name and what it is as its description.
 QLabel* valueLabel(const QString& name, const QString& accessible) {
     QLabel* label = plainLabel(kNoValue);
     label->setObjectName(name);
-    label->setAccessibleName(accessible);
+    label->setAccessibleDescription(accessible);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setMinimumWidth(kValueMinWidth);
     return label;
 }
 
-QLabel* wrappedLabel(const QString& name, const QString& accessible) {
+// A wrapping label with room for `lines`, so a longer text never changes the window's layout.
+QLabel* wrappedLabel(const QString& name, const QString& accessible, int lines = 1) {
     QLabel* label = plainLabel(kNoValue);
+    label->setMinimumHeight(lines * label->fontMetrics().lineSpacing() + 2 * label->fontMetrics().descent() + 2);
     label->setObjectName(name);
-    label->setAccessibleName(accessible);
+    label->setAccessibleDescription(accessible);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
@@ -73,11 +76,12 @@ void setInk(QLabel* label, bool warning) {
 SeatPanel::SeatPanel(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    verdict_ = wrappedLabel("lb_veredito_assento", "Veredito do assento");
+    layout->setSpacing(4);
+    verdict_ = wrappedLabel("lb_veredito_assento", "Veredito do assento", 3);
     QFont bold = verdict_->font();
     bold.setBold(true);
     verdict_->setFont(bold);
-    range_ = wrappedLabel("lb_intervalo_aplicacao", "Intervalo de aplicação");
+    range_ = wrappedLabel("lb_intervalo_aplicacao", "Intervalo de aplicação", 2);
     layout->addWidget(verdict_);
     layout->addWidget(createWholeBody());
     layout->addWidget(range_);
@@ -88,9 +92,10 @@ SeatPanel::SeatPanel(QWidget* parent) : QWidget(parent) {
 QGroupBox* SeatPanel::createWholeBody() {
     wholeBox_ = new QGroupBox("Corpo inteiro");
     auto* grid = new QGridLayout(wholeBox_);
+    grid->setVerticalSpacing(2);
     for (int i = 0; i < kWholeCount; ++i) {
         const WholeRow& row = kWholeRows[i];
-        QLabel* value = i == Ashrae ? wrappedLabel(row.name, row.caption) : valueLabel(row.name, row.caption);
+        QLabel* value = i == Ashrae ? wrappedLabel(row.name, row.caption, 2) : valueLabel(row.name, row.caption);
         whole_[static_cast<std::size_t>(i)] = value;
         if (i == Ashrae) {
             grid->addWidget(value, i, 0, 1, 2);
@@ -106,6 +111,7 @@ QGroupBox* SeatPanel::createWholeBody() {
 QGroupBox* SeatPanel::createLocal() {
     localBox_ = new QGroupBox("Desconforto local (ISO 7730:2005, tabela A.1)");
     auto* grid = new QGridLayout(localBox_);
+    grid->setVerticalSpacing(2);
     for (int i = 0; i < core::kLocalItemCount; ++i) {
         const auto item = static_cast<core::LocalItem>(i);
         const QString caption = localCaption(item);
@@ -114,7 +120,7 @@ QGroupBox* SeatPanel::createLocal() {
             valueLabel(QString(asymmetry ? "lb_assimetria_%1" : "lb_local_%1").arg(kLocalNames[i]), caption.chopped(1));
         QLabel* verdict =
             wrappedLabel(QString(asymmetry ? "lb_veredito_%1" : "lb_local_%1_veredito").arg(kLocalNames[i]),
-                         QString("Julgamento: ") + caption.chopped(1));
+                         QString("Julgamento: ") + caption.chopped(1), asymmetry ? 3 : 1);
         if (asymmetry) {
             // as a screen reader has always found them
             value->setAccessibleDescription(
@@ -137,10 +143,8 @@ void SeatPanel::clear(const QString& why) {
     for (QLabel* label : localValue_) label->setText(kNoValue);
     for (QLabel* label : localVerdict_) label->setText(kNoValue);
     whole_[Ashrae]->setText(QString());
-    whole_[Ashrae]->setVisible(false);
     wholeBox_->setTitle("Corpo inteiro");
     range_->clear();
-    range_->setVisible(false);
     verdict_->setText(why);
 }
 
@@ -149,27 +153,25 @@ void SeatPanel::showAssessment(const core::SeatAssessment& seat, const core::Occ
     wholeBox_->setTitle(QString("Corpo inteiro (%1)").arg(methodName(occupant.method)));
     whole_[MeanRadiant]->setText(celsiusText(seat.meanRadiant, locale));
     const bool ashrae = occupant.method == core::ComfortMethod::Ashrae55;
-    whole_[Ashrae]->setVisible(ashrae);
     if (seat.wholeBody) {
         const core::WholeBody& body = *seat.wholeBody;
         whole_[Operative]->setText(celsiusText(body.operative, locale));
         whole_[Pmv]->setText(pmvText(body.pmv, locale));
         whole_[Ppd]->setText(percentText(body.ppd, locale));
         whole_[Category]->setText(categoryName(body.category));
-        whole_[Ashrae]->setText(QString("velocidade relativa do ar %1 m/s, isolamento dinâmico %2 clo, efeito de "
-                                        "resfriamento %3")
-                                    .arg(fixedNumber(body.relativeSpeed, 2, locale),
-                                         fixedNumber(body.clothing, 2, locale),
-                                         kelvinText(body.coolingEffect, locale)));
+        whole_[Ashrae]->setText(
+            !ashrae ? QString()
+                    : QString("velocidade relativa do ar %1 m/s, isolamento dinâmico %2 clo, efeito de "
+                              "resfriamento %3")
+                          .arg(fixedNumber(body.relativeSpeed, 2, locale), fixedNumber(body.clothing, 2, locale),
+                               kelvinText(body.coolingEffect, locale)));
         const QString outside = rangeText(body, occupant.method, locale);
         range_->setText(outside);
-        range_->setVisible(!outside.isEmpty());
         setInk(range_, true);
     } else {
         for (Whole w : {Operative, Pmv, Ppd, Category}) whole_[w]->setText(kNoValue);
-        whole_[Ashrae]->setText("pede a temperatura do ar");
+        whole_[Ashrae]->setText(ashrae ? "pede a temperatura do ar" : "");
         range_->clear();
-        range_->setVisible(false);
     }
     for (int i = 0; i < core::kLocalItemCount; ++i) {
         const auto item = static_cast<core::LocalItem>(i);

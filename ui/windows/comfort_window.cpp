@@ -68,8 +68,8 @@ constexpr int kProgressTickMs = 50;
 constexpr int kComfortWidth = kWidestSecondaryWidth;
 constexpr int kDirectionRowsPerColumn = 3;  // two columns of three faces
 constexpr int kValueMinWidth = 64;          // px: "-273,15 °C" without a change of layout
-constexpr QSize kDrawingMinSize{260, 110};
-constexpr QSize kMapMinSize{300, 240};
+constexpr QSize kDrawingMinSize{260, 90};
+constexpr QSize kMapMinSize{300, 220};
 constexpr QSize kWindowMinSize{320, 240};  // on a screen too small for the whole window, it scrolls
 constexpr int kProgressHeight = 8;
 const char* const kNoValue = "–";
@@ -120,26 +120,25 @@ ComfortWindow::ComfortWindow(AppContext context)
 
 ComfortWindow::~ComfortWindow() = default;
 
-// The inputs on the left beside the results on the right, the map under both.
+// The inputs and what the room gives on the left, beside the results on the right.
 void ComfortWindow::createWidgets() {
     auto* left = new QVBoxLayout;
     controls_.occupant = new OccupantInputs(context_.locale);
     left->addWidget(controls_.occupant);
-    left->addWidget(createDirectionsBox());
-    left->addWidget(createMeanBox());
-    left->addWidget(createDrawing(), 1);
+    left->addWidget(createMapBox(), 1);
+    left->addWidget(createDrawing());
     auto* right = new QVBoxLayout;
     controls_.panel = new SeatPanel;
     right->addWidget(controls_.panel);
+    right->addWidget(createDirectionsBox());
     right->addStretch(1);
+    right->addWidget(createFechar(), 0, Qt::AlignRight);
     auto* columns = new QHBoxLayout;
-    columns->addLayout(left, 0);
+    columns->addLayout(left, 1);
     columns->addLayout(right, 1);
     auto* whole = new QVBoxLayout;
     whole->addWidget(createSurfaces());
-    whole->addLayout(columns);
-    whole->addWidget(createMapBox(), 1);
-    whole->addWidget(createFechar(), 0, Qt::AlignRight);
+    whole->addLayout(columns, 1);
     layOutScrolling(createSituation(), whole);
     setTabOrder(controls_.mapQuantity, controls_.fechar);
     clearValues();
@@ -163,8 +162,9 @@ QLabel* ComfortWindow::createSurfaces() {
 }
 
 QGroupBox* ComfortWindow::createDirectionsBox() {
-    auto* box = new QGroupBox(QString::fromUtf8("Temperatura radiante plana, por face do elemento"));
+    auto* box = new QGroupBox(QString::fromUtf8("Temperaturas radiantes (ISO 7726), em °C"));
     auto* grid = new QGridLayout(box);
+    grid->setVerticalSpacing(2);
     for (int i = 0; i < core::kDirectionCount; ++i) {
         const DirectionRow& row = kDirectionRows[i];
         QLabel* value = valueLabel(row.name, QString::fromUtf8(row.description));
@@ -173,20 +173,15 @@ QGroupBox* ComfortWindow::createDirectionsBox() {
         grid->addWidget(captionLabel(row.caption), line, column);
         grid->addWidget(value, line, column + 1);
     }
-    return box;
-}
-
-QGroupBox* ComfortWindow::createMeanBox() {
-    auto* box = new QGroupBox(QString::fromUtf8("Temperatura radiante média (ISO 7726)"));
-    auto* grid = new QGridLayout(box);
+    // and the mean radiant temperature of ISO 7726 under them
     controls_.meanSeated =
         valueLabel("lb_tr_sentado", QString::fromUtf8("Temperatura radiante média de uma pessoa sentada, em °C"));
     controls_.meanStanding =
         valueLabel("lb_tr_em_pe", QString::fromUtf8("Temperatura radiante média de uma pessoa em pé, em °C"));
-    grid->addWidget(captionLabel("Sentado:"), 0, 0);
-    grid->addWidget(controls_.meanSeated, 0, 1);
-    grid->addWidget(captionLabel("Em pé:"), 0, 2);
-    grid->addWidget(controls_.meanStanding, 0, 3);
+    grid->addWidget(captionLabel("Média, sentado:"), kDirectionRowsPerColumn, 0);
+    grid->addWidget(controls_.meanSeated, kDirectionRowsPerColumn, 1);
+    grid->addWidget(captionLabel("Média, em pé:"), kDirectionRowsPerColumn, 2);
+    grid->addWidget(controls_.meanStanding, kDirectionRowsPerColumn, 3);
     return box;
 }
 
@@ -199,7 +194,7 @@ ElementDrawing* ComfortWindow::createDrawing() {
 }
 
 QGroupBox* ComfortWindow::createMapBox() {
-    auto* box = new QGroupBox(QString::fromUtf8("Mapa do piso à altura do elemento, parede frontal no alto"));
+    auto* box = new QGroupBox(QString::fromUtf8("Mapa do piso à altura do elemento"));
     controls_.mapQuantity = new QComboBox;
     controls_.mapQuantity->setObjectName("cb_mapa");
     controls_.mapQuantity->setAccessibleName(QString::fromUtf8("Grandeza do mapa"));

@@ -68,7 +68,6 @@ private:
     QLabel* createSituation();
     QLabel* createSurfaces();
     QGroupBox* createDirectionsBox();
-    QGroupBox* createMeanBox();
     ElementDrawing* createDrawing();
     QGroupBox* createMapBox();
     QPushButton* createFechar();
