@@ -134,7 +134,8 @@ QString localVerdictText(LocalItem item, const core::LocalResult& result, const 
     QString why =
         cause.causing == cause.warmer
             ? QString("%1, mais quente, a causa").arg(warmer)
-            : QString("%1, mais fria, a causa; %2 é o lado mais quente").arg(sideName(item, cause.causing), warmer);
+            : QString("%1, %2, a causa; %3 é o lado mais quente")
+                  .arg(sideName(item, cause.causing), item == LocalItem::Vertical ? "mais frio" : "mais fria", warmer);
     if (item == LocalItem::Vertical && cause.warmer == core::WarmerSide::Second) {
         why += "; a curva do teto frio, a da norma para o piso mais quente que o teto";
     }
