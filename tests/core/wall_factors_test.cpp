@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0.1115,
                  0.1115,
                  0.1115}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(WallFactors, BackFaceFilesTheTypicalRoomMirrored) {
     FactorStore store;
@@ -126,6 +127,9 @@ TEST_P(WallFactorsFailures, StopAtTheFailingFactorAndLeaveTheStore) {
         computeWallFactors(distances.source(), Face::Front, store, [&](int, float) { ++handedOver; });
     EXPECT_EQ(result.errorCode, c.code);
     EXPECT_EQ(handedOver, c.partialsHandedOver);
+    for (size_t i = static_cast<size_t>(c.partialsHandedOver); i < result.partials.size(); ++i) {
+        EXPECT_EQ(result.partials[i], 0.0f) << "partial " << i;
+    }
     EXPECT_EQ(store.factorsFront.wall, before.wall);
     EXPECT_EQ(store.factorsFront.right, before.right);
 }
@@ -137,19 +141,24 @@ INSTANTIATE_TEST_SUITE_P(Failures, WallFactorsFailures,
                                          FailureCase{"d1_zero", {"0", "1", "1", "1", "1"}, kDivisionByZero, 4},
                                          FailureCase{"d3_beyond_single", {"1", "1", "1E+39", "1", "1"}, kOverflow, 1},
                                          FailureCase{"d2_text", {"1", "abc", "1", "1", "1"}, kTypeMismatch, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
-TEST(WallFactors, ConvertsEachDistanceAfreshInTheOrderABC) {
+TEST(WallFactors, ConvertsEachDistanceOnceWhenTheFirstRowNeedingItReadsABC) {
+    std::vector<Distance> firstNeeded;
+    for (const PartialFactorRow& row : kPartialFactorTable) {
+        for (Distance d : {row.a, row.b, row.c}) {
+            if (std::find(firstNeeded.begin(), firstNeeded.end(), d) == firstNeeded.end()) firstNeeded.push_back(d);
+        }
+    }
+    ASSERT_EQ(firstNeeded.size(), 5u);
     TypedDistances distances{{"1", "1", "1", "1", "1"}, {}};
     FactorStore store;
     computeWallFactors(distances.source(), Face::Front, store);
-    ASSERT_EQ(distances.requests.size(), 36u);
-    for (size_t i = 0; i < 12; ++i) {
-        const PartialFactorRow& row = kPartialFactorTable[i];
-        EXPECT_EQ(distances.requests[3 * i], row.a);
-        EXPECT_EQ(distances.requests[3 * i + 1], row.b);
-        EXPECT_EQ(distances.requests[3 * i + 2], row.c);
-    }
+    EXPECT_EQ(distances.requests, firstNeeded);
+
+    TypedDistances failing{{"1", "1", "1", "", "1"}, {}};
+    computeWallFactors(failing.source(), Face::Front, store);
+    EXPECT_EQ(failing.requests, firstNeeded);
 }
 
 TEST(WallFactors, FirstFailingConversionIsTheOneReported) {

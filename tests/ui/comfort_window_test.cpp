@@ -17,7 +17,7 @@ using ui::WindowName;
 
 namespace {
 
-QString shown(Study& study, const char* label) { return study.caption(WindowName::formConforto, label); }
+QString shown(Study& study, const char* label) { return study.caption(WindowName::Comfort, label); }
 
 QStringList directions(Study& study) {
     QStringList values;
@@ -32,19 +32,20 @@ QStringList directions(Study& study) {
 void studyTheCube(Study& study, const QStringList& t) {
     study.computeCubeRoom();
     study.typeTemperatures(t[0], t[1], t[2], t[3], t[4], t[5]);
-    study.click(WindowName::Form1, "Command3");
+    study.click(WindowName::Main, main_window::kCalculate);
 }
 
 ui::SeatMapView* mapOf(Study& study) {
-    return study.window(WindowName::formConforto)->findChild<ui::SeatMapView*>("mapa_piso");
+    return study.window(WindowName::Comfort)->findChild<ui::SeatMapView*>(comfort_window::kMap);
 }
 
 bool mapShown(Study& study) {
-    return mapOf(study)->result() && !shown(study, "lb_mapa_parcela").startsWith(QString::fromUtf8("Calculando"));
+    return mapOf(study)->result() &&
+           !shown(study, comfort_window::kMapShare).startsWith(QString::fromUtf8("Calculando"));
 }
 
 ui::OccupantInputs* occupantOf(Study& study) {
-    return study.window(WindowName::formConforto)->findChild<ui::OccupantInputs*>();
+    return study.window(WindowName::Comfort)->findChild<ui::OccupantInputs*>();
 }
 
 }  // namespace
@@ -55,25 +56,25 @@ class ComfortWindowTest : public QObject {
 private slots:
     void saysWhichComputationIsMissing() {
         Study study;
-        study.click(WindowName::Form1, "Command6");
-        QVERIFY(study.window(WindowName::formConforto)->isVisible());
-        QCOMPARE(study.window(WindowName::formConforto)->windowTitle(), QString("Conforto Radiante"));
-        QCOMPARE(shown(study, "lb_situacao"),
+        study.click(WindowName::Main, main_window::kComfort);
+        QVERIFY(study.window(WindowName::Comfort)->isVisible());
+        QCOMPARE(study.window(WindowName::Comfort)->windowTitle(), QString("Conforto Radiante"));
+        QCOMPARE(shown(study, comfort_window::kSituation),
                  QString::fromUtf8("Para a análise, calcule antes os fatores de forma das faces frontal e posterior e "
                                    "as temperaturas radiantes planas (janela principal)."));
         QCOMPARE(directions(study), QStringList(6, QString::fromUtf8("–")));
 
         study.computeCubeRoom();
-        study.click(WindowName::Form1, "Command6");
+        study.click(WindowName::Main, main_window::kComfort);
         QCOMPARE(
-            shown(study, "lb_situacao"),
+            shown(study, comfort_window::kSituation),
             QString::fromUtf8("Para a análise, calcule antes as temperaturas radiantes planas (janela principal)."));
     }
 
     void showsTheWorkedRooms() {
         Study study;
         studyTheCube(study, {"20", "20", "20", "20", "30", "20"});
-        study.click(WindowName::Form1, "Command6");
+        study.click(WindowName::Main, main_window::kComfort);
         // fixed decimals throughout, the surfaces echoed
         QCOMPARE(directions(study),
                  QStringList({"25,66 °C", "20,00 °C", "21,17 °C", "21,17 °C", "21,17 °C", "21,17 °C"}));
@@ -91,28 +92,28 @@ private slots:
 
         // refreshed by each successful "Calcular" while open
         study.typeTemperatures("20", "35", "20", "20", "20", "20");
-        study.click(WindowName::Form1, "Command3");
+        study.click(WindowName::Main, main_window::kCalculate);
         QCOMPARE(directions(study),
                  QStringList({"21,79 °C", "21,79 °C", "21,79 °C", "21,79 °C", "28,59 °C", "20,00 °C"}));
         QCOMPARE(shown(study, "lb_assimetria_vertical"), QString("8,59 K"));
         QVERIFY2(shown(study, "lb_veredito_vertical").startsWith("teto quente (o teto, mais quente, a causa)") &&
                      shown(study, "lb_veredito_vertical").contains(QString::fromUtf8("não atende ao limite de 5,00 K")),
                  qPrintable(shown(study, "lb_veredito_vertical")));
-        QCOMPARE(study.control(WindowName::formConforto, "lb_trp_teto")->accessibleDescription(),
+        QCOMPARE(study.control(WindowName::Comfort, "lb_trp_teto")->accessibleDescription(),
                  QString::fromUtf8("Temperatura radiante plana da face voltada para o teto, em °C"));
     }
 
     void summarisesTheRoomAsItWasTyped() {
         Study study;
-        study.click(WindowName::Form1, "Command1");
-        study.computeFactors(WindowName::formFrontal, {"1,5", "2,4", "5,8", "1,2", "0,02"});
-        study.click(WindowName::formFrontal, "Command2");
-        study.computeFactors(WindowName::formPosterior, {QString(), QString(), QString(), QString(), "0,08"});
+        study.click(WindowName::Main, main_window::kViewFactors);
+        study.computeFactors(WindowName::FrontFactors, {"1,5", "2,4", "5,8", "1,2", "0,02"});
+        study.click(WindowName::FrontFactors, factors_window::kOtherFace);
+        study.computeFactors(WindowName::BackFactors, {QString(), QString(), QString(), QString(), "0,08"});
         study.typeTemperatures("20", "20", "20", "20", "30", "20");
-        study.click(WindowName::Form1, "Command3");
-        study.click(WindowName::Form1, "Command6");
+        study.click(WindowName::Main, main_window::kCalculate);
+        study.click(WindowName::Main, main_window::kComfort);
         // each sum to the decimals of its parts, not the float sums 8,200001 and 0,09999999
-        QCOMPARE(shown(study, "lb_situacao"),
+        QCOMPARE(shown(study, comfort_window::kSituation),
                  QString::fromUtf8("Sala de 8,2 × 0,1 × 2,7 (largura × comprimento × pé-direito); elemento a 2,4 da "
                                    "parede esquerda, 0,02 da frontal e 1,2 do piso."));
     }
@@ -121,76 +122,77 @@ private slots:
         Study study;
         studyTheCube(study, {"20", "20", "20", "20", "30", "20"});
         // the front face computed again for a wider room; the back one still holds the old
-        study.computeFactors(WindowName::formFrontal, {QString(), "2", QString(), QString(), QString()});
-        study.click(WindowName::Form1, "Command6");
-        QCOMPARE(shown(study, "lb_situacao"),
+        study.computeFactors(WindowName::FrontFactors, {QString(), "2", QString(), QString(), QString()});
+        study.click(WindowName::Main, main_window::kComfort);
+        QCOMPARE(shown(study, comfort_window::kSituation),
                  QString::fromUtf8("A face posterior foi calculada com outras distâncias que a frontal (d2 na janela "
                                    "da parede frontal): calcule de novo a face posterior, para não misturar duas "
                                    "salas."));
         QCOMPARE(directions(study), QStringList(6, QString::fromUtf8("–")));
 
-        study.computeFactors(WindowName::formPosterior, {QString(), QString(), QString(), QString(), "1"});
-        study.click(WindowName::Form1, "Command6");
-        QVERIFY(shown(study, "lb_situacao").startsWith(QString::fromUtf8("Sala de 3 × 2 × 2")));
+        study.computeFactors(WindowName::BackFactors, {QString(), QString(), QString(), QString(), "1"});
+        study.click(WindowName::Main, main_window::kComfort);
+        QVERIFY(shown(study, comfort_window::kSituation).startsWith(QString::fromUtf8("Sala de 3 × 2 × 2")));
     }
 
     void sendsBackToTheFrontWhenTheBackTookUncomputedDistances() {
         Study study;
         studyTheCube(study, {"20", "20", "20", "20", "30", "20"});
         // d1 typed in the front window but not computed there, then taken by the back window
-        study.type(WindowName::formFrontal, "d1", "3");
-        study.click(WindowName::formFrontal, "Command2");
-        study.computeFactors(WindowName::formPosterior, {QString(), QString(), QString(), QString(), "1"});
-        study.click(WindowName::Form1, "Command6");
-        QCOMPARE(shown(study, "lb_situacao"),
+        study.type(WindowName::FrontFactors, "d1", "3");
+        study.click(WindowName::FrontFactors, factors_window::kOtherFace);
+        study.computeFactors(WindowName::BackFactors, {QString(), QString(), QString(), QString(), "1"});
+        study.click(WindowName::Main, main_window::kComfort);
+        QCOMPARE(shown(study, comfort_window::kSituation),
                  QString::fromUtf8("A face posterior foi calculada com outras distâncias que a frontal (d1 na janela "
                                    "da parede frontal): calcule de novo a face frontal e, depois, a posterior, para "
                                    "não misturar duas salas."));
 
         // as it says: the front, which hands its distances to the back, then the back
-        study.computeFactors(WindowName::formFrontal, {QString(), QString(), QString(), QString(), QString()});
-        study.computeFactors(WindowName::formPosterior, {QString(), QString(), QString(), QString(), QString()});
-        study.click(WindowName::Form1, "Command6");
-        QVERIFY(shown(study, "lb_situacao").startsWith(QString::fromUtf8("Sala de 2 × 2 × 4")));
+        study.computeFactors(WindowName::FrontFactors, {QString(), QString(), QString(), QString(), QString()});
+        study.computeFactors(WindowName::BackFactors, {QString(), QString(), QString(), QString(), QString()});
+        study.click(WindowName::Main, main_window::kComfort);
+        QVERIFY(shown(study, comfort_window::kSituation).startsWith(QString::fromUtf8("Sala de 2 × 2 × 4")));
     }
 
     void mapsTheFloorOffTheGuiThread() {
         Study study;
         studyTheCube(study, {"20", "20", "20", "20", "30", "20"});
-        study.click(WindowName::Form1, "Command6");
-        QCOMPARE(shown(study, "lb_mapa_parcela"), QString::fromUtf8("Calculando o mapa…"));  // not on this thread
+        study.click(WindowName::Main, main_window::kComfort);
+        QCOMPARE(shown(study, comfort_window::kMapShare),
+                 QString::fromUtf8("Calculando o mapa…"));  // not on this thread
         QTRY_VERIFY_WITH_TIMEOUT(mapShown(study), 20000);
         ui::SeatMapView* map = mapOf(study);
         QCOMPARE(map->result()->cells.size(), size_t(200 * 200));
-        QCOMPARE(map->accessibleDescription(), shown(study, "lb_mapa_parcela"));
+        QCOMPARE(map->accessibleDescription(), shown(study, comfort_window::kMapShare));
         // without an air temperature the PMV waits for it; the asymmetries are there
-        QVERIFY(shown(study, "lb_mapa_parcela").startsWith("Informe a temperatura do ar"));
+        QVERIFY(shown(study, comfort_window::kMapShare).startsWith("Informe a temperatura do ar"));
         QVERIFY(map->describeAt(map->planRect().center() + QPoint(30, 0)).contains("assimetrias: frontal"));
 
         // another quantity is drawn from the cells already there, with its own fixed legend
-        auto* quantity = study.control<QComboBox>(WindowName::formConforto, "cb_mapa");
+        auto* quantity = study.control<QComboBox>(WindowName::Comfort, comfort_window::kMapAxis);
         QCOMPARE(quantity->count(), 6);
         quantity->setCurrentIndex(3);
         QCOMPARE(map->quantity(), core::SeatQuantity::FrontBack);
         // the warm front wall causes the asymmetry nearly everywhere, judged against the warm wall's
         // 23 K; along that wall, where the back departs more from t_r, as a cool wall
-        QVERIFY2(shown(study, "lb_mapa_parcela").startsWith("99 % do piso atende"),
-                 qPrintable(shown(study, "lb_mapa_parcela")));
-        QVERIFY(shown(study, "lb_mapa_parcela").contains("A linha preta é o limite"));
+        QVERIFY2(shown(study, comfort_window::kMapShare).startsWith("99 % do piso atende"),
+                 qPrintable(shown(study, comfort_window::kMapShare)));
+        QVERIFY(shown(study, comfort_window::kMapShare).contains("A linha preta é o limite"));
 
         // behind an open box nothing changes
         study.dialogs().open = true;
         quantity->setCurrentIndex(0);
         QCOMPARE(quantity->currentIndex(), 3);
-        study.click(WindowName::formConforto, "bt_fechar");
-        QVERIFY(study.window(WindowName::formConforto)->isVisible());
+        study.click(WindowName::Comfort, comfort_window::kClose);
+        QVERIFY(study.window(WindowName::Comfort)->isVisible());
         study.dialogs().open = false;
     }
 
     void assessesTheSeatFromTheOccupantTyped() {
         Study study;
         studyTheCube(study, {"20", "20", "20", "20", "30", "20"});
-        study.click(WindowName::Form1, "Command6");
+        study.click(WindowName::Main, main_window::kComfort);
         QVERIFY(shown(study, "lb_veredito_assento").startsWith("Informe a temperatura do ar"));
         QCOMPARE(shown(study, "lb_pmv"), QString::fromUtf8("–"));
         ui::OccupantInputs* occupant = occupantOf(study);
@@ -234,7 +236,7 @@ private slots:
     void aBadEntryHoldsTheAssessmentAndIsNamed() {
         Study study;
         studyTheCube(study, {"20", "20", "20", "20", "30", "20"});
-        study.click(WindowName::Form1, "Command6");
+        study.click(WindowName::Main, main_window::kComfort);
         ui::OccupantInputs* occupant = occupantOf(study);
         occupant->box(ui::OccupantBox::AirTemperature)->setText("22");
         occupant->box(ui::OccupantBox::AirSpeed)->setText("0.1");  // a point where the locale has a comma
@@ -250,28 +252,28 @@ private slots:
     void fecharStopsARunningMap() {
         Study study;
         studyTheCube(study, {"20", "20", "20", "20", "30", "20"});
-        study.click(WindowName::Form1, "Command6");
+        study.click(WindowName::Main, main_window::kComfort);
         occupantOf(study)->method()->setCurrentIndex(1);  // ASHRAE 55 with 0,16 m/s: the longer map
         occupantOf(study)->box(ui::OccupantBox::AirTemperature)->setText("22");
-        QCOMPARE(shown(study, "lb_mapa_parcela"), QString::fromUtf8("Calculando o mapa…"));
-        study.click(WindowName::formConforto, "bt_fechar");
-        QCOMPARE(shown(study, "lb_mapa_parcela"), QString::fromUtf8("Mapa interrompido."));
+        QCOMPARE(shown(study, comfort_window::kMapShare), QString::fromUtf8("Calculando o mapa…"));
+        study.click(WindowName::Comfort, comfort_window::kClose);
+        QCOMPARE(shown(study, comfort_window::kMapShare), QString::fromUtf8("Mapa interrompido."));
         QTest::qWait(300);
         QVERIFY(!mapOf(study)->result());
         // shown again, it maps again
-        study.click(WindowName::Form1, "Command6");
+        study.click(WindowName::Main, main_window::kComfort);
         QTRY_VERIFY_WITH_TIMEOUT(mapShown(study), 20000);
     }
 
     void drawsALongNarrowRoomReadably() {
         Study study;
-        study.click(WindowName::Form1, "Command1");
-        study.computeFactors(WindowName::formFrontal, {"1,5", "0,61", "0,61", "1,2", "17"});
-        study.click(WindowName::formFrontal, "Command2");
-        study.computeFactors(WindowName::formPosterior, {QString(), QString(), QString(), QString(), "17"});
+        study.click(WindowName::Main, main_window::kViewFactors);
+        study.computeFactors(WindowName::FrontFactors, {"1,5", "0,61", "0,61", "1,2", "17"});
+        study.click(WindowName::FrontFactors, factors_window::kOtherFace);
+        study.computeFactors(WindowName::BackFactors, {QString(), QString(), QString(), QString(), "17"});
         study.typeTemperatures("20", "20", "20", "20", "30", "20");
-        study.click(WindowName::Form1, "Command3");
-        study.click(WindowName::Form1, "Command6");
+        study.click(WindowName::Main, main_window::kCalculate);
+        study.click(WindowName::Main, main_window::kComfort);
         QTRY_VERIFY_WITH_TIMEOUT(mapShown(study), 20000);
         ui::SeatMapView* map = mapOf(study);
         QVERIFY(map->planRect().width() >= 64);  // 1,22 m across 34 m: not a 10 px strip
@@ -280,24 +282,24 @@ private slots:
 
     void closesLikeTheReport() {
         Study study;
-        study.click(WindowName::Form1, "Command6");
-        study.click(WindowName::formConforto, "bt_fechar");
-        QVERIFY(study.isPresent(WindowName::formConforto));
-        QVERIFY(!study.window(WindowName::formConforto)->isVisible());
+        study.click(WindowName::Main, main_window::kComfort);
+        study.click(WindowName::Comfort, comfort_window::kClose);
+        QVERIFY(study.isPresent(WindowName::Comfort));
+        QVERIFY(!study.window(WindowName::Comfort)->isVisible());
 
-        study.window(WindowName::formConforto)->close();  // the frame's close button
-        QVERIFY(!study.isPresent(WindowName::formConforto));
+        study.window(WindowName::Comfort)->close();  // the frame's close button
+        QVERIFY(!study.isPresent(WindowName::Comfort));
 
         // closed through its frame, and then the program ended, each while a map runs
         studyTheCube(study, {"20", "20", "20", "20", "30", "20"});
-        study.click(WindowName::Form1, "Command6");
-        study.window(WindowName::formConforto)->close();
-        QVERIFY(!study.isPresent(WindowName::formConforto));
-        study.click(WindowName::Form1, "Command6");
+        study.click(WindowName::Main, main_window::kComfort);
+        study.window(WindowName::Comfort)->close();
+        QVERIFY(!study.isPresent(WindowName::Comfort));
+        study.click(WindowName::Main, main_window::kComfort);
         study.dialogs().answers = {true};
-        study.click(WindowName::Form1, "Command4");
+        study.click(WindowName::Main, main_window::kQuit);
         QCOMPARE(study.dialogs().take().size(), 1u);
-        QVERIFY(!study.isPresent(WindowName::formConforto));
+        QVERIFY(!study.isPresent(WindowName::Comfort));
     }
 };
 

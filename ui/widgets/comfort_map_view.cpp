@@ -20,17 +20,23 @@ constexpr int kLegendGap = 6;
 constexpr int kLegendTextWidth = 44;
 
 // A sequential scale from cool blue to warm red, easy to read in grey too.
-QColor colourAt(double t) {
-    static const QColor stops[] = {
+QRgb rgbAt(double t) {
+    struct Stop {
+        int red, green, blue;
+    };
+    static constexpr Stop stops[] = {
         {0x2C, 0x7B, 0xB6}, {0xAB, 0xD9, 0xE9}, {0xFF, 0xFF, 0xBF}, {0xFD, 0xAE, 0x61}, {0xD7, 0x19, 0x1C}};
     constexpr int last = static_cast<int>(std::size(stops)) - 1;
     t = std::clamp(t, 0.0, 1.0) * last;
     const int i = std::min(static_cast<int>(t), last - 1);
     const double f = t - i;
     const auto mix = [f](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * f)); };
-    return {mix(stops[i].red(), stops[i + 1].red()), mix(stops[i].green(), stops[i + 1].green()),
-            mix(stops[i].blue(), stops[i + 1].blue())};
+    const Stop& from = stops[i];
+    const Stop& to = stops[i + 1];
+    return qRgb(mix(from.red, to.red), mix(from.green, to.green), mix(from.blue, to.blue));
 }
+
+QColor colourAt(double t) { return QColor::fromRgb(rgbAt(t)); }
 
 // A round top for the legend, so its ticks read as whole kelvins.
 float legendTop(float maxValue) {
@@ -62,12 +68,12 @@ void ComfortMapView::showResult(std::shared_ptr<const MapResult> result, const c
     }
     scaleMax_ = legendTop(maxValue);
     image_ = QImage(grid.columns, grid.rows, QImage::Format_RGB32);
+    const QRgb failed = QColor(Qt::gray).rgb();
     for (int row = 0; row < grid.rows; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
         for (int column = 0; column < grid.columns; ++column) {
             const core::MapCell& cell = result_->cells[core::cellIndex(grid, column, row)];
-            const QColor colour =
-                std::isfinite(cell.asymmetry) ? colourAt(cell.asymmetry / scaleMax_) : QColor(Qt::gray);
-            image_.setPixel(column, row, colour.rgb());
+            line[column] = std::isfinite(cell.asymmetry) ? rgbAt(cell.asymmetry / scaleMax_) : failed;
         }
     }
     update();
@@ -154,7 +160,8 @@ void ComfortMapView::paintLegend(QPainter& painter) const {
     painter.drawRect(bar.adjusted(0, 0, -1, -1));
     const QFontMetrics metrics(font());
     const auto tick = [&](float value) {
-        const int y = bar.bottom() - static_cast<int>(std::lround(value / scaleMax_ * (bar.height() - 1)));
+        const int y =
+            bar.bottom() - static_cast<int>(std::lround(value / scaleMax_ * static_cast<float>(bar.height() - 1)));
         painter.drawLine(bar.right() + 1, y, bar.right() + 3, y);
         const QString text = kelvins(value, locale_);
         const int baseline = std::clamp(y + metrics.ascent() / 2, bar.top() + metrics.ascent(), bar.bottom());
@@ -179,12 +186,12 @@ QString ComfortMapView::describeAt(QPoint point) const {
     const double wanted = std::ceil(-std::log10(cellSize));
     const int decimals = std::isfinite(wanted) ? static_cast<int>(std::clamp(wanted, double{kDistanceDecimals}, 9.0))
                                                : kDistanceDecimals;
-    const QString where = QString::fromUtf8("A %1 da parede esquerda e %2 da parede frontal")
+    const QString where = QStringLiteral("A %1 da parede esquerda e %2 da parede frontal")
                               .arg(shownNumber(centre.x, decimals, locale_), shownNumber(centre.y, decimals, locale_));
-    if (!std::isfinite(here.asymmetry)) return where + QString::fromUtf8(": não calculado");
-    const QString verdict = here.meetsLimit ? QString::fromUtf8("atende ao limite de %1 K")
-                                            : QString::fromUtf8("não atende ao limite de %1 K");
-    return QString::fromUtf8("%1: assimetria de %2 K; %3")
+    if (!std::isfinite(here.asymmetry)) return where + QStringLiteral(": não calculado");
+    const QString verdict =
+        here.meetsLimit ? QStringLiteral("atende ao limite de %1 K") : QStringLiteral("não atende ao limite de %1 K");
+    return QStringLiteral("%1: assimetria de %2 K; %3")
         .arg(where, shownNumber(here.asymmetry, core::kTemperatureDecimals, locale_),
              verdict.arg(shownNumber(here.limit, core::kTemperatureDecimals, locale_)));
 }

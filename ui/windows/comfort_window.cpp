@@ -111,7 +111,7 @@ ComfortWindow::ComfortWindow(AppContext context)
       progressDelay_(new QTimer(this)),
       progressTick_(new QTimer(this)) {
     setObjectName("formConforto");
-    setWindowTitle(QString::fromUtf8("Conforto Radiante"));
+    setWindowTitle(QStringLiteral("Conforto Radiante"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     createWidgets();
@@ -132,7 +132,7 @@ void ComfortWindow::createWidgets() {
     right->addWidget(controls_.panel);
     right->addWidget(createDirectionsBox());
     right->addStretch(1);
-    right->addWidget(createFechar(), 0, Qt::AlignRight);
+    right->addWidget(createCloseButton(), 0, Qt::AlignRight);
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 1);
     columns->addLayout(right, 1);
@@ -140,29 +140,29 @@ void ComfortWindow::createWidgets() {
     whole->addWidget(createSurfaces());
     whole->addLayout(columns, 1);
     layOutScrolling(createSituation(), whole);
-    setTabOrder(controls_.mapQuantity, controls_.fechar);
+    setTabOrder(controls_.mapQuantity, controls_.closeButton);
     clearValues();
 }
 
 QLabel* ComfortWindow::createSituation() {
-    controls_.situacao = plainLabel(QString());
-    controls_.situacao->setObjectName("lb_situacao");
-    controls_.situacao->setWordWrap(true);
-    controls_.situacao->setMinimumHeight(2 * controls_.situacao->fontMetrics().lineSpacing());
-    controls_.situacao->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return controls_.situacao;
+    controls_.situation = plainLabel(QString());
+    controls_.situation->setObjectName("lb_situacao");
+    controls_.situation->setWordWrap(true);
+    controls_.situation->setMinimumHeight(2 * controls_.situation->fontMetrics().lineSpacing());
+    controls_.situation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return controls_.situation;
 }
 
 QLabel* ComfortWindow::createSurfaces() {
     controls_.surfaces = plainLabel(QString());
     controls_.surfaces->setObjectName("lb_superficies");
-    controls_.surfaces->setAccessibleName(QString::fromUtf8("Temperaturas das superfícies"));
+    controls_.surfaces->setAccessibleName(QStringLiteral("Temperaturas das superfícies"));
     controls_.surfaces->setWordWrap(true);
     return controls_.surfaces;
 }
 
 QGroupBox* ComfortWindow::createDirectionsBox() {
-    auto* box = new QGroupBox(QString::fromUtf8("Temperaturas radiantes (ISO 7726), em °C"));
+    auto* box = new QGroupBox(QStringLiteral("Temperaturas radiantes (ISO 7726), em °C"));
     auto* grid = new QGridLayout(box);
     grid->setVerticalSpacing(2);
     for (int i = 0; i < core::kDirectionCount; ++i) {
@@ -175,9 +175,9 @@ QGroupBox* ComfortWindow::createDirectionsBox() {
     }
     // and the mean radiant temperature of ISO 7726 under them
     controls_.meanSeated =
-        valueLabel("lb_tr_sentado", QString::fromUtf8("Temperatura radiante média de uma pessoa sentada, em °C"));
+        valueLabel("lb_tr_sentado", QStringLiteral("Temperatura radiante média de uma pessoa sentada, em °C"));
     controls_.meanStanding =
-        valueLabel("lb_tr_em_pe", QString::fromUtf8("Temperatura radiante média de uma pessoa em pé, em °C"));
+        valueLabel("lb_tr_em_pe", QStringLiteral("Temperatura radiante média de uma pessoa em pé, em °C"));
     grid->addWidget(captionLabel("Média, sentado:"), kDirectionRowsPerColumn, 0);
     grid->addWidget(controls_.meanSeated, kDirectionRowsPerColumn, 1);
     grid->addWidget(captionLabel("Média, em pé:"), kDirectionRowsPerColumn, 2);
@@ -189,15 +189,15 @@ ElementDrawing* ComfortWindow::createDrawing() {
     controls_.drawing = new ElementDrawing;
     controls_.drawing->setObjectName("desenho_elemento");
     controls_.drawing->setMinimumSize(kDrawingMinSize);
-    controls_.drawing->setAccessibleName(QString::fromUtf8("Desenho do elemento"));
+    controls_.drawing->setAccessibleName(QStringLiteral("Desenho do elemento"));
     return controls_.drawing;
 }
 
 QGroupBox* ComfortWindow::createMapBox() {
-    auto* box = new QGroupBox(QString::fromUtf8("Mapa do piso à altura do elemento"));
+    auto* box = new QGroupBox(QStringLiteral("Mapa do piso à altura do elemento"));
     controls_.mapQuantity = new QComboBox;
     controls_.mapQuantity->setObjectName("cb_mapa");
-    controls_.mapQuantity->setAccessibleName(QString::fromUtf8("Grandeza do mapa"));
+    controls_.mapQuantity->setAccessibleName(QStringLiteral("Grandeza do mapa"));
     for (core::SeatQuantity quantity : kMapQuantities) controls_.mapQuantity->addItem(quantityName(quantity));
     auto* caption = captionLabel("Grandeza do mapa:");
     caption->setBuddy(controls_.mapQuantity);
@@ -206,14 +206,14 @@ QGroupBox* ComfortWindow::createMapBox() {
     chooser->addWidget(controls_.mapQuantity, 1);
     controls_.map = new SeatMapView;
     controls_.map->setObjectName("mapa_piso");
-    controls_.map->setAccessibleName(QString::fromUtf8("Mapa do piso"));
+    controls_.map->setAccessibleName(QStringLiteral("Mapa do piso"));
     controls_.map->setMinimumSize(kMapMinSize);
     controls_.mapShare = plainLabel(QString());
     controls_.mapShare->setObjectName("lb_mapa_parcela");
     controls_.mapShare->setWordWrap(true);
     controls_.mapProgress = new QProgressBar;
     controls_.mapProgress->setObjectName("pb_mapa");
-    controls_.mapProgress->setAccessibleName(QString::fromUtf8("Cálculo do mapa"));
+    controls_.mapProgress->setAccessibleName(QStringLiteral("Cálculo do mapa"));
     controls_.mapProgress->setRange(0, core::MapGrid{}.rows);
     controls_.mapProgress->setTextVisible(false);
     controls_.mapProgress->setMaximumHeight(kProgressHeight);
@@ -230,12 +230,12 @@ QGroupBox* ComfortWindow::createMapBox() {
     return box;
 }
 
-QPushButton* ComfortWindow::createFechar() {
-    controls_.fechar = new QPushButton(QString::fromUtf8("Fechar"));
-    controls_.fechar->setObjectName("bt_fechar");
-    controls_.fechar->setAutoDefault(false);
-    controls_.fechar->setAccessibleDescription(QString::fromUtf8("Fecha esta janela e para o mapa em cálculo"));
-    return controls_.fechar;
+QPushButton* ComfortWindow::createCloseButton() {
+    controls_.closeButton = new QPushButton(QStringLiteral("Fechar"));
+    controls_.closeButton->setObjectName("bt_fechar");
+    controls_.closeButton->setAutoDefault(false);
+    controls_.closeButton->setAccessibleDescription(QStringLiteral("Fecha esta janela e para o mapa em cálculo"));
+    return controls_.closeButton;
 }
 
 // On a screen too small for it the window shrinks and scrolls rather than leave the screen.
@@ -259,7 +259,7 @@ void ComfortWindow::layOutScrolling(QWidget* top, QLayout* columns) {
 }
 
 void ComfortWindow::createConnections() {
-    connect(controls_.fechar, &QPushButton::clicked, this, &ComfortWindow::closeRequested);
+    connect(controls_.closeButton, &QPushButton::clicked, this, &ComfortWindow::closeRequested);
     connect(controls_.mapQuantity, &QComboBox::currentIndexChanged, this, &ComfortWindow::mapAxisChosen);
     connect(controls_.occupant, &OccupantInputs::changed, this, [this] {
         if (shownStudy_) assess();
@@ -304,24 +304,23 @@ void ComfortWindow::refresh() {
 void ComfortWindow::showSituation(const core::StudyRoom& studyRoom) {
     QStringList missing;
     if (studyRoom.frontMissing && studyRoom.backMissing) {
-        missing << QString::fromUtf8("os fatores de forma das faces frontal e posterior");
+        missing << QStringLiteral("os fatores de forma das faces frontal e posterior");
     } else if (studyRoom.frontMissing) {
-        missing << QString::fromUtf8("os fatores de forma da face frontal");
+        missing << QStringLiteral("os fatores de forma da face frontal");
     } else if (studyRoom.backMissing) {
-        missing << QString::fromUtf8("os fatores de forma da face posterior");
+        missing << QStringLiteral("os fatores de forma da face posterior");
     }
-    if (studyRoom.temperaturesMissing)
-        missing << QString::fromUtf8("as temperaturas radiantes planas (janela principal)");
+    if (studyRoom.temperaturesMissing) missing << QStringLiteral("as temperaturas radiantes planas (janela principal)");
     QString text;
-    controls_.surfaces->setText(QString::fromUtf8("Superfícies (°C): –"));
+    controls_.surfaces->setText(QStringLiteral("Superfícies (°C): –"));
     if (!missing.isEmpty()) {
         const QString last = missing.takeLast();
-        const QString listed = missing.isEmpty() ? last : missing.join(", ") + QString::fromUtf8(" e ") + last;
-        text = QString::fromUtf8("Para a análise, calcule antes %1.").arg(listed);
+        const QString listed = missing.isEmpty() ? last : missing.join(", ") + QStringLiteral(" e ") + last;
+        text = QStringLiteral("Para a análise, calcule antes %1.").arg(listed);
     } else if (studyRoom.mismatched()) {
         const char* const again =
             studyRoom.frontOutdated ? "a face frontal e, depois, a posterior" : "a face posterior";
-        text = QString::fromUtf8(
+        text = QStringLiteral(
                    "A face posterior foi calculada com outras distâncias que a frontal (%1 na janela da parede "
                    "frontal): calcule de novo %2, para não misturar duas salas.")
                    .arg(distanceNames(studyRoom.backDiffers), QString::fromUtf8(again));
@@ -338,7 +337,7 @@ void ComfortWindow::showSituation(const core::StudyRoom& studyRoom) {
             const double total = static_cast<double>(first) + second;
             return a && b ? shownNumber(total, std::max(*a, *b), locale) : number(total);
         };
-        text = QString::fromUtf8(
+        text = QStringLiteral(
                    "Sala de %1 × %2 × %3 (largura × comprimento × pé-direito); elemento a %4 da parede "
                    "esquerda, %5 da frontal e %6 do piso.")
                    .arg(sum(room.left, room.right), sum(room.front, room.back), sum(room.ceiling, room.floor),
@@ -348,7 +347,7 @@ void ComfortWindow::showSituation(const core::StudyRoom& studyRoom) {
             return fixedNumber(static_cast<double>(kelvin) - core::KELVIN_OFFSET, core::kTemperatureDecimals, locale);
         };
         controls_.surfaces->setText(
-            QString::fromUtf8("Superfícies (°C): frontal %1, posterior %2, esquerda %3, direita %4, teto %5, piso %6.")
+            QStringLiteral("Superfícies (°C): frontal %1, posterior %2, esquerda %3, direita %4, teto %5, piso %6.")
                 .arg(celsius(t.front), celsius(t.back), celsius(t.left), celsius(t.right), celsius(t.ceiling),
                      celsius(t.floor)));
     }
@@ -356,11 +355,11 @@ void ComfortWindow::showSituation(const core::StudyRoom& studyRoom) {
 }
 
 void ComfortWindow::setSituation(const QString& text, Ink ink) {
-    controls_.situacao->setText(text);
-    QPalette palette = controls_.situacao->palette();
+    controls_.situation->setText(text);
+    QPalette palette = controls_.situation->palette();
     palette.setColor(QPalette::WindowText,
                      ink == Ink::Warning ? warningInk() : this->palette().color(QPalette::WindowText));
-    controls_.situacao->setPalette(palette);
+    controls_.situation->setPalette(palette);
 }
 
 void ComfortWindow::clearValues() {
@@ -368,7 +367,7 @@ void ComfortWindow::clearValues() {
     for (QLabel* label : controls_.planeRadiant) label->setText(none);
     controls_.meanSeated->setText(none);
     controls_.meanStanding->setText(none);
-    controls_.panel->clear(QString::fromUtf8("A avaliação do assento espera o estudo completo."));
+    controls_.panel->clear(QStringLiteral("A avaliação do assento espera o estudo completo."));
     ElementDrawing::Values values;
     values.fill(none);
     controls_.drawing->setValues(values);
@@ -393,13 +392,13 @@ void ComfortWindow::showAnalysis(const core::ComfortAnalysis& analysis) {
         drawingWords << QString::fromUtf8(row.caption) + ' ' + drawn[static_cast<size_t>(row.direction)];
     }
     controls_.drawing->setAccessibleDescription(
-        QString::fromUtf8("O elemento e a temperatura radiante plana de cada face, em °C: ") + drawingWords.join("; "));
+        QStringLiteral("O elemento e a temperatura radiante plana de cada face, em °C: ") + drawingWords.join("; "));
     if (analysis.meanRadiantSeated) controls_.meanSeated->setText(celsiusText(*analysis.meanRadiantSeated, locale));
     if (analysis.meanRadiantStanding)
         controls_.meanStanding->setText(celsiusText(*analysis.meanRadiantStanding, locale));
     if (analysis.errorCode) {
         const core::CalcErrorMessage message = core::calcErrorMessage(*analysis.errorCode);
-        setSituation(QString::fromUtf8("A análise parou: %1").arg(QString::fromStdString(message.text)), Ink::Warning);
+        setSituation(QStringLiteral("A análise parou: %1").arg(QString::fromStdString(message.text)), Ink::Warning);
     }
 }
 
@@ -413,7 +412,7 @@ void ComfortWindow::assess() {
             const QLineEdit* box = controls_.occupant->box(static_cast<OccupantBox>(i));
             if (box->property("badEntry").toBool()) bad << box->accessibleName();
         }
-        controls_.panel->clear(QString::fromUtf8("Corrija a entrada marcada: %1.").arg(bad.join(", ")));
+        controls_.panel->clear(QStringLiteral("Corrija a entrada marcada: %1.").arg(bad.join(", ")));
         controls_.map->clear();
         controls_.mapShare->clear();
         return;
@@ -423,7 +422,7 @@ void ComfortWindow::assess() {
     const core::SeatAssessmentResult seat = core::assessSeat(*occupant, planeRadiant_, floor);
     if (!seat.value) {
         const core::CalcErrorMessage message = core::calcErrorMessage(seat.errorCode.value_or(core::kInvalidArgument));
-        controls_.panel->clear(QString::fromUtf8("A avaliação parou: %1").arg(QString::fromStdString(message.text)));
+        controls_.panel->clear(QStringLiteral("A avaliação parou: %1").arg(QString::fromStdString(message.text)));
         controls_.map->clear();
         return;
     }
@@ -438,7 +437,7 @@ void ComfortWindow::stopMapProgress() {
 }
 
 void ComfortWindow::stopMap() {
-    if (mapJob_->running()) controls_.mapShare->setText(QString::fromUtf8("Mapa interrompido."));
+    if (mapJob_->running()) controls_.mapShare->setText(QStringLiteral("Mapa interrompido."));
     mapJob_->cancel();
     stopMapProgress();
 }
@@ -451,7 +450,7 @@ void ComfortWindow::startMap(const core::Occupant& occupant) {
     request.kelvins = *shownStudy_->temperatures;
     request.occupant = occupant;
     request.grid = core::MapGrid{};
-    controls_.mapShare->setText(QString::fromUtf8("Calculando o mapa…"));
+    controls_.mapShare->setText(QStringLiteral("Calculando o mapa…"));
     mapJob_->start(request);
     controls_.mapProgress->setValue(0);
     progressDelay_->start();
@@ -484,11 +483,11 @@ void ComfortWindow::showShare() {
         case core::SeatQuantity::Pmv:
         case core::SeatQuantity::Ppd:
             text =
-                !whole ? QString::fromUtf8("Informe a temperatura do ar para mapear o PMV e o PPD.")
+                !whole ? QStringLiteral("Informe a temperatura do ar para mapear o PMV e o PPD.")
                 : quantity == core::SeatQuantity::Pmv
-                    ? QString::fromUtf8("%1 do piso tem %2 < PMV < +%3 (categoria B da %4, critério da %5).")
+                    ? QStringLiteral("%1 do piso tem %2 < PMV < +%3 (categoria B da %4, critério da %5).")
                           .arg(share, fixedNumber(-0.5, 1, locale), fixedNumber(0.5, 1, locale), kIsoName, kAshraeName)
-                    : QString::fromUtf8("%1 do piso tem PPD abaixo de 10 %.").arg(share);
+                    : QStringLiteral("%1 do piso tem PPD abaixo de 10 %.").arg(share);
             break;
         case core::SeatQuantity::Operative: {
             double low = INFINITY, high = -INFINITY;
@@ -496,15 +495,15 @@ void ComfortWindow::showShare() {
                 const double value = cell.value[static_cast<size_t>(quantity)];
                 if (std::isfinite(value)) low = std::min(low, value), high = std::max(high, value);
             }
-            text = !whole ? QString::fromUtf8("Informe a temperatura do ar para mapear a temperatura operativa.")
-                          : QString::fromUtf8("A temperatura operativa vai de %1 a %2 no piso.")
+            text = !whole ? QStringLiteral("Informe a temperatura do ar para mapear a temperatura operativa.")
+                          : QStringLiteral("A temperatura operativa vai de %1 a %2 no piso.")
                                 .arg(celsiusText(low, locale), celsiusText(high, locale));
             break;
         }
         case core::SeatQuantity::FrontBack:
         case core::SeatQuantity::LeftRight:
         case core::SeatQuantity::Vertical:
-            text = QString::fromUtf8(
+            text = QStringLiteral(
                        "%1 do piso atende ao limite da %2 do lado que a causa em cada ponto (parede quente %3, "
                        "parede fria %4; teto quente %5, teto frio %6).")
                        .arg(share, quantityName(quantity).toLower(),
@@ -517,8 +516,8 @@ void ComfortWindow::showShare() {
     const bool asymmetry = quantity != core::SeatQuantity::Pmv && quantity != core::SeatQuantity::Ppd &&
                            quantity != core::SeatQuantity::Operative;
     text += core::hasLimit(quantity) && (whole || asymmetry)
-                ? QString::fromUtf8(" A linha preta é o limite; o círculo, o elemento do estudo.")
-                : QString::fromUtf8(" O círculo é o elemento do estudo.");
+                ? QStringLiteral(" A linha preta é o limite; o círculo, o elemento do estudo.")
+                : QStringLiteral(" O círculo é o elemento do estudo.");
     controls_.mapShare->setText(text);
     controls_.map->setAccessibleDescription(text);
 }

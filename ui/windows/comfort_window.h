@@ -70,7 +70,7 @@ private:
     QGroupBox* createDirectionsBox();
     ElementDrawing* createDrawing();
     QGroupBox* createMapBox();
-    QPushButton* createFechar();
+    QPushButton* createCloseButton();
     void layOutScrolling(QWidget* top, QLayout* columns);
     void createConnections();
     void showSituation(const core::StudyRoom& study);
@@ -87,7 +87,7 @@ private:
 
     AppContext context_;
     struct {
-        QLabel* situacao;
+        QLabel* situation;
         QLabel* surfaces;
         std::array<QLabel*, core::kDirectionCount> planeRadiant;  // by core::Direction
         QLabel* meanSeated;
@@ -99,7 +99,7 @@ private:
         SeatMapView* map;
         QLabel* mapShare;
         QProgressBar* mapProgress;
-        QPushButton* fechar;
+        QPushButton* closeButton;
     } controls_{};
     SeatMapJob* mapJob_;
     QTimer* progressDelay_;
