@@ -1,25 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/jobs/seat_map_job.h"
 
-#include <algorithm>
-#include <atomic>
+#include <numeric>
 
-#include <QMetaObject>
+#include <QtConcurrentMap>
 
 namespace ui {
 
+// What a run's rows write into; the rows' map holds it until its last row is done.
 struct SeatMapJob::Run {
-    std::shared_ptr<SeatMapResult> result;
-    std::atomic<bool> cancelled{false};
-    std::atomic<int> nextRow{0};
-    std::atomic<int> rowsDone{0};
-    std::atomic<int> workersLeft{0};
+    std::shared_ptr<SeatMapResult> result = std::make_shared<SeatMapResult>();
+    std::vector<int> rows;
 };
 
-SeatMapJob::SeatMapJob(QObject* parent) : QObject(parent) {}
+SeatMapJob::SeatMapJob(QObject* parent) : QObject(parent) {
+    connect(&watcher_, &QFutureWatcher<void>::progressValueChanged, this, [this](int rowsDone) {
+        if (current_) emit progressed(rowsDone);
+    });
+    connect(&watcher_, &QFutureWatcher<void>::finished, this, [this] {
+        if (!current_ || watcher_.isCanceled()) return;
+        const std::shared_ptr<const SeatMapResult> result = std::exchange(current_, nullptr)->result;
+        emit finished(result);
+    });
+}
 
-// A cancelled worker stops after its row; waiting for that keeps any worker from posting to a job
-// that is gone.
+// A cancelled map stops after the rows it is computing; waiting for that keeps them from
+// outliving the pool.
 SeatMapJob::~SeatMapJob() {
     cancel();
     pool_.waitForDone();
@@ -28,41 +34,22 @@ SeatMapJob::~SeatMapJob() {
 void SeatMapJob::start(const core::SeatMapRequest& request) {
     cancel();
     auto run = std::make_shared<Run>();
-    run->result = std::make_shared<SeatMapResult>();
     run->result->request = request;
-    run->result->cells.resize(static_cast<std::size_t>(request.grid.cellCount()));
+    run->result->cells.resize(static_cast<std::size_t>(std::max(0, request.grid.cellCount())));
+    run->rows.resize(static_cast<std::size_t>(std::max(0, request.grid.rows)));
+    std::iota(run->rows.begin(), run->rows.end(), 0);
     current_ = run;
-
-    const int workers = std::max(1, std::min(pool_.maxThreadCount(), request.grid.rows));
-    run->workersLeft = workers;
-    for (int i = 0; i < workers; ++i) {
-        pool_.start([run, this] {
-            const core::SeatMapRequest& req = run->result->request;
-            for (int row = run->nextRow++; row < req.grid.rows && !run->cancelled; row = run->nextRow++) {
-                core::fillSeatMapRows(req, row, row + 1, run->result->cells);
-                ++run->rowsDone;
-            }
-            if (--run->workersLeft == 0 && !run->cancelled) {
-                QMetaObject::invokeMethod(
-                    this,
-                    [this, run] {
-                        if (run != current_) return;
-                        current_.reset();
-                        emit finished(run->result);
-                    },
-                    Qt::QueuedConnection);
-            }
-        });
-    }
+    watcher_.setFuture(QtConcurrent::map(&pool_, run->rows, [run](int row) {
+        core::fillSeatMapRows(run->result->request, row, row + 1, run->result->cells);
+    }));
 }
 
 void SeatMapJob::cancel() {
-    if (current_) current_->cancelled = true;
+    if (!current_) return;
     current_.reset();
+    watcher_.cancel();
 }
 
 bool SeatMapJob::running() const { return current_ != nullptr; }
-
-int SeatMapJob::rowsDone() const { return current_ ? current_->rowsDone.load() : 0; }
 
 }  // namespace ui

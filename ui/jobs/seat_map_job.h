@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The seat's map computed off the GUI thread: the grid's rows shared out over a pool of its own,
-// one row at a time, so all cores take part and a new request, or cancel(), stops the running one
-// between rows. The finished cells come back on the GUI thread.
+// The seat's map computed off the GUI thread: its rows mapped over a pool of its own, so all cores
+// take part and a new request, or cancel(), stops the running one between rows. Progress and the
+// finished cells come back on the GUI thread. The pool is not Qt's global one, which Qt's own
+// painting uses and waits on: a map running there would freeze the window.
 
 #include <memory>
 #include <vector>
 
+#include <QFutureWatcher>
 #include <QObject>
 #include <QThreadPool>
 
@@ -30,14 +32,15 @@ public:
     void start(const core::SeatMapRequest& request);
     void cancel();
     bool running() const;
-    int rowsDone() const;  // of the running computation
 
 signals:
+    void progressed(int rowsDone);
     void finished(std::shared_ptr<const SeatMapResult> result);
 
 private:
     struct Run;
     QThreadPool pool_;
+    QFutureWatcher<void> watcher_;
     std::shared_ptr<Run> current_;
 };
 

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
@@ -63,8 +62,7 @@ constexpr core::SeatQuantity kMapQuantities[] = {core::SeatQuantity::Pmv,       
                                                  core::SeatQuantity::Operative, core::SeatQuantity::FrontBack,
                                                  core::SeatQuantity::LeftRight, core::SeatQuantity::Vertical};
 
-constexpr int kProgressDelayMs = 100;
-constexpr int kProgressTickMs = 50;
+constexpr int kProgressDelayMs = 100;  // a map that takes longer shows its progress
 constexpr int kComfortWidth = kWidestSecondaryWidth;
 constexpr int kDirectionRowsPerColumn = 3;  // two columns of three faces
 constexpr int kValueMinWidth = 64;          // px: "-273,15 °C" without a change of layout
@@ -105,11 +103,7 @@ QString distanceNames(const decltype(core::StudyRoom::backDiffers)& differs) {
 
 }  // namespace
 
-ComfortWindow::ComfortWindow(AppContext context)
-    : context_(std::move(context)),
-      mapJob_(new SeatMapJob(this)),
-      progressDelay_(new QTimer(this)),
-      progressTick_(new QTimer(this)) {
+ComfortWindow::ComfortWindow(AppContext context) : context_(std::move(context)), mapJob_(new SeatMapJob(this)) {
     setObjectName("formConforto");
     setWindowTitle(QStringLiteral("Conforto Radiante"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -265,11 +259,7 @@ void ComfortWindow::createConnections() {
         if (shownStudy_) assess();
     });
     connect(mapJob_, &SeatMapJob::finished, this, &ComfortWindow::showMap);
-    progressDelay_->setSingleShot(true);
-    progressDelay_->setInterval(kProgressDelayMs);
-    connect(progressDelay_, &QTimer::timeout, this, &ComfortWindow::showProgress);
-    progressTick_->setInterval(kProgressTickMs);
-    connect(progressTick_, &QTimer::timeout, this, [this] { controls_.mapProgress->setValue(mapJob_->rowsDone()); });
+    connect(mapJob_, &SeatMapJob::progressed, this, &ComfortWindow::showProgress);
 }
 
 // Every quantity of every cell is in the map already: only the drawing changes.
@@ -430,11 +420,7 @@ void ComfortWindow::assess() {
     startMap(*occupant);
 }
 
-void ComfortWindow::stopMapProgress() {
-    progressDelay_->stop();
-    progressTick_->stop();
-    controls_.mapProgress->hide();
-}
+void ComfortWindow::stopMapProgress() { controls_.mapProgress->hide(); }
 
 void ComfortWindow::stopMap() {
     if (mapJob_->running()) controls_.mapShare->setText(QStringLiteral("Mapa interrompido."));
@@ -453,14 +439,13 @@ void ComfortWindow::startMap(const core::Occupant& occupant) {
     controls_.mapShare->setText(QStringLiteral("Calculando o mapa…"));
     mapJob_->start(request);
     controls_.mapProgress->setValue(0);
-    progressDelay_->start();
+    mapClock_.start();
 }
 
-void ComfortWindow::showProgress() {
-    if (!mapJob_->running()) return;
-    controls_.mapProgress->setValue(mapJob_->rowsDone());
+void ComfortWindow::showProgress(int rowsDone) {
+    if (!mapJob_->running() || mapClock_.elapsed() < kProgressDelayMs) return;
+    controls_.mapProgress->setValue(rowsDone);
     controls_.mapProgress->show();
-    progressTick_->start();
 }
 
 void ComfortWindow::showMap(std::shared_ptr<const SeatMapResult> result) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include "core/comfort_analysis.h"
@@ -24,7 +25,6 @@ class QLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QTimer;
 
 namespace ui {
 
@@ -82,7 +82,7 @@ private:
     void stopMap();
     void showMap(std::shared_ptr<const SeatMapResult> result);
     void showShare();
-    void showProgress();
+    void showProgress(int rowsDone);
     void stopMapProgress();
 
     AppContext context_;
@@ -102,8 +102,7 @@ private:
         QPushButton* closeButton;
     } controls_{};
     SeatMapJob* mapJob_;
-    QTimer* progressDelay_;
-    QTimer* progressTick_;
+    QElapsedTimer mapClock_;  // since the running map started
     std::optional<core::StudyRoom> shownStudy_;
     std::array<float, core::kDirectionCount> planeRadiant_{};  // of the study shown
     int mapQuantityIndex_ = 0;
