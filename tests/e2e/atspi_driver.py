@@ -22,6 +22,9 @@ TITLE_REPORT = "Form2"
 TITLE_COMFORT = "Conforto Radiante"
 WINDOW_TITLES = (TITLE_MAIN, TITLE_FRONT, TITLE_BACK, TITLE_REPORT, TITLE_COMFORT)
 OPEN_FRONT = "Fator de Forma - Parede Frontal"  # the main window's button
+# The worked study: the front window's d1 to d5, then the back window's own d5.
+WORKED_FRONT = {"d1": "1,6", "d2": "1", "d3": "3", "d4": "1,1", "d5": "2"}
+WORKED_BACK_FACING = "2,5"
 CLOSING_TITLE = "Encerrando o aplicativo..."
 CLOSING_TEXT = "Tem certeza que deseja fechar o aplicativo?"
 
@@ -241,7 +244,7 @@ def program_environment(**extra):
     suppressions = "suppressions=" + os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan.supp")
     leaks = ":".join(filter(None, (os.environ.get("LSAN_OPTIONS"), suppressions)))  # for a sanitized build
     return dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-                LC_ALL="pt_BR.UTF-8", LANG="pt_BR.UTF-8", LSAN_OPTIONS=leaks, **extra)
+                LC_ALL="pt_BR.UTF-8", LANG="pt_BR.UTF-8", LSAN_OPTIONS=leaks) | extra
 
 
 def stop(*children):

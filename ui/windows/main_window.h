@@ -51,20 +51,20 @@ private:
 
     AppContext context_;
     struct {
-        QLineEdit* tPos;
-        QLineEdit* tTeto;
-        QLineEdit* tDir;
-        QLineEdit* tEsq;
-        QLineEdit* tFront;
-        QLineEdit* tPiso;
-        QPushButton* fatorDeForma;  // "Fator de Forma - Parede Frontal"
-        QPushButton* calcular;
-        QPushButton* relatorio;
-        QPushButton* sair;
-        QPushButton* conforto;  // "Conforto Radiante"
-        QLabel* trpFrontal;
-        QLabel* trpPosterior;
-        QLabel* trpDiferenca;
+        QLineEdit* backBox;
+        QLineEdit* ceilingBox;
+        QLineEdit* rightBox;
+        QLineEdit* leftBox;
+        QLineEdit* frontBox;
+        QLineEdit* floorBox;
+        QPushButton* frontFactorsButton;  // "Fator de Forma - Parede Frontal"
+        QPushButton* calculateButton;
+        QPushButton* reportButton;
+        QPushButton* quitButton;
+        QPushButton* comfortButton;  // "Conforto Radiante"
+        QLabel* frontResult;
+        QLabel* backResult;
+        QLabel* differenceResult;
     } controls_{};
     QString differenceDescription_;  // what the asymmetry label is, before any verdict
 };
