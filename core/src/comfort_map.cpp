@@ -307,14 +307,14 @@ struct MapFill::Plan {
             sets[i] = partialsAt(faces[static_cast<size_t>(set.face)], set.mirroredColumn ? mirrorColumn : column,
                                  set.mirroredRow ? mirrorRow : row);
         }
-        std::array<std::array<PartialFactors, 2>, 4> faces;
-        for (size_t i = 0; i < faces.size(); ++i) {
+        std::array<std::array<PartialFactors, 2>, 4> cellFaces;
+        for (size_t i = 0; i < cellFaces.size(); ++i) {
             for (size_t f = 0; f < 2; ++f) {
                 const FaceFrom& from = layout.cells[i][f];
-                faces[i][f] = turned(sets[static_cast<size_t>(from.set)], from.turn);
+                cellFaces[i][f] = turned(sets[static_cast<size_t>(from.set)], from.turn);
             }
         }
-        const std::array<MapCell, 4> cells = judge.cellsOf(faces);
+        const std::array<MapCell, 4> cells = judge.cellsOf(cellFaces);
         for (size_t i = 0; i < cells.size(); ++i) *at[i] = cells[i];
     }
 };
