@@ -9,6 +9,7 @@
 #include "ui/platform/command_line.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/display.h"
+#include "ui/platform/end_on_signals.h"
 #include "ui/study.h"
 
 int main(int argc, char* argv[]) {
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
     core::FactorStore store;
     ui::MessageBoxDialogs dialogs;
     ui::Study study({store, dialogs});
+    const ui::EndOnSignals endOnSignals([&study](int) { study.endForSignal(); });
     study.start();
     return QApplication::exec();
 }

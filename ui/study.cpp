@@ -2,11 +2,14 @@
 #include "ui/study.h"
 
 #include <QCloseEvent>
+#include <QDialog>
 
 #include <algorithm>
+#include <optional>
 
 #include "core/report.h"
 #include "ui/platform/dialogs.h"
+#include "ui/platform/lost_windows.h"
 #include "ui/platform/placement.h"
 #include "ui/windows/comfort_window.h"
 #include "ui/windows/main_window.h"
@@ -37,7 +40,36 @@ Study::~Study() {
     for (QPointer<QWidget>& window : created_) delete window.data();
 }
 
-void Study::start() { show(WindowName::Main); }
+void Study::start() {
+    lostWindows_ = std::make_unique<LostWindowWatch>([this](QWidget* window) { windowLost(window); });
+    show(WindowName::Main);
+}
+
+void Study::endForSignal() { context_.store.closingApp = true; }
+
+void Study::windowLost(QWidget* window) {
+    if (auto* box = qobject_cast<QDialog*>(window)) {
+        box->reject();  // it is deleted once its exec() returns
+        return;
+    }
+    std::optional<WindowName> name;
+    for (int i = 0; i < kWindowCount; ++i) {
+        if (find(static_cast<WindowName>(i)) == window) name = static_cast<WindowName>(i);
+    }
+    if (!name) {
+        dropLostNativeWindow(window);
+        return;
+    }
+    // under a box no window goes, and the window the box asks about is closing already
+    bool kept = true;
+    if (mayAct()) {
+        const QPointer<QWidget> alive(window);
+        if (window->close() || !alive) return;
+        kept = window->isVisible();  // not hidden by the closing rules
+    }
+    dropLostNativeWindow(window);
+    if (kept) show(*name);
+}
 
 template <class Window, class Signal, class Step>
 void Study::onRequest(Window* window, Signal signal, Step step) {

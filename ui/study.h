@@ -7,6 +7,7 @@
 // the closing rules. No request is carried out while a message box is open.
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include <QPointer>
@@ -19,6 +20,7 @@ class QWidget;
 
 namespace ui {
 
+class LostWindowWatch;
 class MainWindow;
 class ViewFactorWindow;
 class ReportWindow;
@@ -36,6 +38,16 @@ public:
     Study& operator=(const Study&) = delete;
 
     void start();  // shows the main window
+
+    // The end a signal asks for (SIGTERM, SIGINT, SIGHUP), on the GUI thread, whatever box is
+    // open: no question is asked, and the program ends by the signal as soon as this returns. What
+    // must outlive the run is written here.
+    void endForSignal();
+
+    // A window whose native window another client destroyed: a box counts as answered "Não" (or
+    // "OK"); any other window takes it as a close through its frame, and one the closing rules
+    // keep comes back, or is shown again when asked, with its content.
+    void windowLost(QWidget* window);
 
     QWidget* window(WindowName name);  // created, hidden, when absent
     bool isPresent(WindowName name) const;
@@ -90,6 +102,7 @@ private:
     QPointer<ComfortWindow> comfort_;
     std::array<bool, kWindowCount> placed_{};
     std::vector<QPointer<QWidget>> created_;  // to delete what a close left to the event loop
+    std::unique_ptr<LostWindowWatch> lostWindows_;
 };
 
 }  // namespace ui

@@ -96,7 +96,7 @@ def scenario(program):
     check(verdict.startswith("teto quente") and "não atende ao limite de 5,00 K" in verdict,
           f"the vertical verdict reads {verdict!r}")
 
-    compute_room(program, main, ["1,6", "1", "3", "1,1", "2"], "2,5")
+    compute_room(program, main, list(e2e.WORKED_FRONT.values()), e2e.WORKED_BACK_FACING)
     type_temperatures(main, ["20", "24", "21", "19", "30", "18"])
     shown_front = wait_for("the main window's front result", lambda: next(
         (c.name for c in e2e.descendants(main) if c.getRoleName() == "label"

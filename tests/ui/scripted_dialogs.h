@@ -54,3 +54,5 @@ public:
 };
 
 }  // namespace ui_testing
+
+Q_DECLARE_METATYPE(ui_testing::ShownBox)
