@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include <QEvent>
@@ -10,6 +11,8 @@
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
+
+#include "ui/platform/form_scroll.h"
 
 namespace ui {
 namespace {
@@ -45,9 +48,15 @@ QRect availableFor(const QWidget* window, QPoint near) {
 }
 
 void fitToScreen(QWidget* window, const QMargins& margins, const QRect& available) {
-    if (!window->property(kMayShrinkProperty).toBool()) return;
-    const QSize room = available.size().shrunkBy(margins);
-    window->resize(window->size().boundedTo(room).expandedTo(window->minimumSize()));
+    QSize room = available.size().shrunkBy(margins);
+    // at a fractional scale the frame's margins, rounded to whole logical pixels, may fall short
+    const qreal ratio = window->devicePixelRatioF();
+    if (ratio != std::floor(ratio)) room -= QSize(1, 1);
+    if (window->property(kMayShrinkProperty).toBool()) {
+        window->resize(window->size().boundedTo(room).expandedTo(window->minimumSize()));
+    } else {
+        scrollFormWithin(window, room);
+    }
 }
 
 // Once the frame is known, brings a frame the first guess left partly off screen back inside.
@@ -62,7 +71,10 @@ public:
         const QRect frame = window_->frameGeometry();
         if (frame == window_->geometry()) return false;  // not framed yet
         const QRect available = availableFor(window_, frame.center());
-        const QPoint wanted = inside(frame.topLeft(), frame.size(), available);
+        // the first fit went by a guess of the frame's margins
+        const QMargins margins = frameMarginsOf(window_);
+        fitToScreen(window_, margins, available);
+        const QPoint wanted = inside(frame.topLeft(), window_->size().grownBy(margins), available);
         if (wanted != frame.topLeft()) window_->move(wanted);
         deleteLater();
         window_->removeEventFilter(this);
