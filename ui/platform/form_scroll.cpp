@@ -89,6 +89,7 @@ FormScroll* wrapForm(QWidget* window) {
 }  // namespace
 
 void scrollFormWithin(QWidget* window, QSize room) {
+    if (room.isEmpty()) return;
     auto* scroll = window->findChild<FormScroll*>(QString(), Qt::FindDirectChildrenOnly);
     if (!scroll && window->layout()) return;
     const QSize full = scroll ? scroll->full() : window->size();
