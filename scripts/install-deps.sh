@@ -13,6 +13,7 @@ packages=(
   fonts-liberation2
   xvfb xauth dbus at-spi2-core python3-pyatspi openbox python3-xlib
   desktop-file-utils appstream dpkg-dev file groff-base lintian clang-format git
+  poppler-utils shared-mime-info
 )
 
 missing=()
