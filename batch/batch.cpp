@@ -25,6 +25,15 @@ struct OpenedStudy {
     std::optional<core::ComfortAnalysis> comfort;  // what the comfort window would show
 };
 
+OpenedStudy run(const core::StudyTexts& texts, const core::NumberLocale& locale) {
+    OpenedStudy study;
+    study.locale = locale;
+    study.texts = texts;
+    study.run = core::runStudy(study.texts, locale);
+    study.comfort = core::comfortAnalysisOf(study.run);
+    return study;
+}
+
 OpenedStudy open(const QString& path, const core::NumberLocale& locale) {
     OpenedStudy study;
     study.locale = locale;
@@ -33,10 +42,7 @@ OpenedStudy open(const QString& path, const core::NumberLocale& locale) {
         study.error = read.error;
         return study;
     }
-    study.texts = studyfile::inNotation(*read.document, locale).texts;
-    study.run = core::runStudy(study.texts, locale);
-    study.comfort = core::comfortAnalysisOf(study.run);
-    return study;
+    return run(studyfile::inNotation(*read.document, locale).texts, locale);
 }
 
 void note(Output& output, int status, const std::string& line) {
@@ -199,6 +205,14 @@ std::string row(const std::vector<std::string>& fields) {
     return line + "\r\n";
 }
 
+std::string rowOf(const std::string& file, const OpenedStudy& study) {
+    std::vector<std::string> fields{file};
+    for (const Column& column : columns()) {
+        if (column.cell) fields.push_back(column.cell(study));
+    }
+    return row(fields);
+}
+
 }  // namespace
 
 Output report(const QString& path, const core::NumberLocale& locale) {
@@ -216,14 +230,13 @@ Output csv(const std::vector<QString>& paths, const core::NumberLocale& locale) 
     for (const QString& path : paths) {
         const OpenedStudy study = open(path, locale);
         noteOutcome(output, path, study);
-        if (study.error) continue;
-        std::vector<std::string> fields{path.toStdString()};
-        for (const Column& column : columns()) {
-            if (column.cell) fields.push_back(column.cell(study));
-        }
-        output.out += row(fields);
+        if (!study.error) output.out += rowOf(path.toStdString(), study);
     }
     return output;
+}
+
+std::string csvOfTexts(const std::string& file, const core::StudyTexts& texts, const core::NumberLocale& locale) {
+    return row(csvColumns()) + rowOf(file, run(texts, locale));
 }
 
 std::vector<std::string> csvColumns() {

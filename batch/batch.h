@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "core/numeric.h"
+#include "core/study_run.h"
 
 namespace batch {
 
@@ -30,5 +31,9 @@ Output csv(const std::vector<QString>& paths, const core::NumberLocale& locale);
 
 // The CSV columns, in order.
 std::vector<std::string> csvColumns();
+
+// The header and the row of one study's boxes as they stand, computed afresh; `file` is its first
+// cell.
+std::string csvOfTexts(const std::string& file, const core::StudyTexts& texts, const core::NumberLocale& locale);
 
 }  // namespace batch
