@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "studyfile/recent_files.h"
 #include "studyfile/recovery.h"
 #include "studyfile/study_file.h"
 #include "test_locales.h"
@@ -237,4 +238,22 @@ TEST(StudyFile, RecoveryKeepsTheStudyAndItsFileInTheStateFolder) {
     qputenv("XDG_STATE_HOME", "relativa");
     EXPECT_EQ(recoveryPath(), QDir::homePath() + "/.local/state/assimetria-radiante/recuperacao.assimetria");
     qunsetenv("XDG_STATE_HOME");
+}
+
+TEST(StudyFile, RecentFilesKeepTheLastEightOnceEachMostRecentFirst) {
+    QTemporaryDir dir;
+    RecentFiles recent(dir.filePath("config.conf"));
+    EXPECT_TRUE(recent.files().isEmpty());
+    for (int i = 0; i < 10; ++i) recent.add(dir.filePath(QString("sala%1.assimetria").arg(i)));
+    recent.add(dir.filePath("sala5.assimetria"));
+    const QStringList files = RecentFiles(dir.filePath("config.conf")).files();  // as a later run reads them
+    ASSERT_EQ(files.size(), RecentFiles::kMaxCount);
+    EXPECT_EQ(files.first(), dir.filePath("sala5.assimetria"));
+    EXPECT_EQ(files[1], dir.filePath("sala9.assimetria"));
+    EXPECT_EQ(files.count(dir.filePath("sala5.assimetria")), 1);
+    EXPECT_FALSE(files.contains(dir.filePath("sala1.assimetria")));
+    recent.remove(dir.filePath("sala9.assimetria"));
+    EXPECT_EQ(recent.files().size(), RecentFiles::kMaxCount - 1);
+    recent.clear();
+    EXPECT_TRUE(recent.files().isEmpty());
 }
