@@ -12,7 +12,8 @@
 #include "ui/study.h"
 
 int main(int argc, char* argv[]) {
-    if (const auto status = ui::answerCommandLine({argv, static_cast<std::size_t>(argc)})) return *status;
+    const ui::CommandLineAnswer answer = ui::answerCommandLine({argv, static_cast<std::size_t>(argc)});
+    if (answer.exitStatus) return *answer.exitStatus;
     if (const auto status = ui::refuseWithoutDisplay()) return *status;
 
     ui::PlatformStartGuard guard;
