@@ -5,10 +5,10 @@
 #include <QApplication>
 
 #include "core/factor_store.h"
-#include "ui/application.h"
-#include "ui/command_line.h"
-#include "ui/dialogs.h"
-#include "ui/display.h"
+#include "ui/platform/application.h"
+#include "ui/platform/command_line.h"
+#include "ui/platform/dialogs.h"
+#include "ui/platform/display.h"
 #include "ui/study.h"
 
 int main(int argc, char* argv[]) {

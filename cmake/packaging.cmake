@@ -20,32 +20,6 @@ set(PACKAGE_MAINTAINER "Equipe Assimetria Radiante <equipe@assimetriaradiante.or
 set(PACKAGE_REVISION 1)
 set(PACKAGE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/${PACKAGE_NAME})
 
-# A Debian changelog date (RFC 2822) of an ISO date, at noon UTC.
-function(debian_changelog_date iso_date out_var)
-  string(REGEX MATCH "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$" _ "${iso_date}")
-  if(NOT CMAKE_MATCH_0)
-    message(FATAL_ERROR "not a YYYY-MM-DD date: ${iso_date}")
-  endif()
-  set(year ${CMAKE_MATCH_1})
-  set(day_text ${CMAKE_MATCH_3})
-  math(EXPR month "1${CMAKE_MATCH_2} - 100")
-  math(EXPR day "1${CMAKE_MATCH_3} - 100")
-  # Sakamoto's day of the week, 0 being Sunday.
-  set(offsets 0 3 2 5 0 3 5 1 4 6 2 4)
-  math(EXPR index "${month} - 1")
-  list(GET offsets ${index} offset)
-  set(y ${year})
-  if(month LESS 3)
-    math(EXPR y "${y} - 1")
-  endif()
-  math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${offset} + ${day}) % 7")
-  set(weekdays Sun Mon Tue Wed Thu Fri Sat)
-  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-  list(GET weekdays ${weekday} weekday_name)
-  list(GET months ${index} month_name)
-  set(${out_var} "${weekday_name}, ${day_text} ${month_name} ${year} 12:00:00 +0000" PARENT_SCOPE)
-endfunction()
-
 # Gzips a generated file as Debian wants it (-9, no name or time stamp) and installs the result.
 set(packaging_gz_files)
 function(install_gzipped source destination name)
@@ -65,7 +39,6 @@ endfunction()
 
 set(data ${PROJECT_SOURCE_DIR}/data)
 set(generated ${PROJECT_BINARY_DIR}/generated)
-debian_changelog_date(${PROJECT_RELEASE_DATE} PACKAGE_CHANGELOG_DATE)
 
 # Desktop entry, AppStream metainfo with this release, icon.
 configure_file(${data}/${APP_ID}.metainfo.xml.in ${generated}/${APP_ID}.metainfo.xml @ONLY)

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/study.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QPushButton>
+
+#include <algorithm>
 
 #include "core/report.h"
-#include "ui/comfort_window.h"
-#include "ui/dialogs.h"
-#include "ui/main_window.h"
-#include "ui/placement.h"
-#include "ui/report_window.h"
-#include "ui/view_factor_window.h"
+#include "ui/platform/dialogs.h"
+#include "ui/platform/placement.h"
+#include "ui/windows/comfort_window.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/report_window.h"
+#include "ui/windows/view_factor_window.h"
 
 namespace ui {
 namespace {
@@ -20,54 +20,161 @@ namespace {
 constexpr WindowName kSecondaryWindows[] = {WindowName::formFrontal, WindowName::formPosterior, WindowName::formRelat,
                                             WindowName::formConforto};
 
-}  // namespace
+size_t slot(WindowName name) { return static_cast<size_t>(name); }
 
-using core::Distance;
-using core::Face;
-
-WindowName windowNameOf(Face face) { return face == Face::Front ? WindowName::formFrontal : WindowName::formPosterior; }
-
-Study::Study(AppContext context)
-    : context_(std::move(context)),
-      registry_([this](WindowName name) { return create(name); },
-                [this](WindowName name, QWidget*) { runCreationStep(name); },
-                [this](WindowName name, QWidget* window) { place(name, window); }) {}
-
-QWidget* Study::create(WindowName name) {
-    switch (name) {
-        case WindowName::Form1: return new MainWindow(*this);
-        case WindowName::formFrontal: return new ViewFactorWindow(*this, Face::Front);
-        case WindowName::formPosterior: return new ViewFactorWindow(*this, Face::Back);
-        case WindowName::formRelat: return new ReportWindow(*this);
-        case WindowName::formConforto: return new ComfortWindow(*this);
-    }
-    qFatal("no such window");
+WindowName windowNameOf(core::Face face) {
+    return face == core::Face::Front ? WindowName::formFrontal : WindowName::formPosterior;
 }
 
-void Study::onPressed(QPushButton* button, QWidget* window, std::function<void()> step) {
-    QObject::connect(button, &QPushButton::clicked, window, [this, step = std::move(step)] {
+}  // namespace
+
+using core::Face;
+
+Study::Study(AppContext context) : context_(std::move(context)) {}
+
+Study::~Study() {
+    // windows closed but not yet deleted by the event loop go too
+    for (QPointer<QWidget>& window : created_) delete window.data();
+}
+
+void Study::start() { show(WindowName::Form1); }
+
+template <class Window, class Signal, class Step>
+void Study::onRequest(Window* window, Signal signal, Step step) {
+    QObject::connect(window, signal, window, [this, step = std::move(step)] {
         if (mayAct()) step();
     });
 }
 
 bool Study::mayAct() const { return !context_.dialogs.boxOpen(); }
 
-void Study::start() { registry_.show(WindowName::Form1); }
+template <class Window>
+Window& Study::adopt(WindowName name, Window* window) {
+    placed_[slot(name)] = false;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    created_.erase(std::remove(created_.begin(), created_.end(), nullptr), created_.end());
+    created_.push_back(window);
+    QObject::connect(window, &Window::closing, window,
+                     [this, name, window](QCloseEvent* event) { answerClose(name, window, event); });
+    return *window;
+}
+
+MainWindow& Study::mainWindow() {
+    if (!main_) {
+        MainWindow& window = adopt(WindowName::Form1, new MainWindow(context_));
+        onRequest(&window, &MainWindow::frontFactorsRequested, [this] { show(WindowName::formFrontal); });
+        onRequest(&window, &MainWindow::calculateRequested, [this] { calculatePlaneRadiantTemperatures(); });
+        onRequest(&window, &MainWindow::reportRequested, [this] { showReport(); });
+        onRequest(&window, &MainWindow::quitRequested, [this] { quit(); });
+        onRequest(&window, &MainWindow::comfortRequested, [this] { showComfort(); });
+        main_ = &window;
+    }
+    return *main_;
+}
+
+ViewFactorWindow& Study::factorsWindow(Face face) {
+    QPointer<ViewFactorWindow>& slot = face == Face::Front ? front_ : back_;
+    if (!slot) {
+        ViewFactorWindow& window = adopt(windowNameOf(face), new ViewFactorWindow(context_, face));
+        onRequest(&window, &ViewFactorWindow::calculateRequested, [this, face] { calculateFactors(face); });
+        onRequest(&window, &ViewFactorWindow::otherFaceRequested, [this, face] { switchFace(face); });
+        onRequest(&window, &ViewFactorWindow::closeRequested, [this, face] { hide(windowNameOf(face)); });
+        slot = &window;
+    }
+    return *slot;
+}
+
+ReportWindow& Study::reportWindow() {
+    if (!report_) {
+        ReportWindow& window = adopt(WindowName::formRelat, new ReportWindow);
+        onRequest(&window, &ReportWindow::closeRequested, [this] { hide(WindowName::formRelat); });
+        report_ = &window;
+    }
+    return *report_;
+}
+
+ComfortWindow& Study::comfortWindow() {
+    if (!comfort_) {
+        ComfortWindow& window = adopt(WindowName::formConforto, new ComfortWindow(context_));
+        onRequest(&window, &ComfortWindow::closeRequested, [this] { hide(WindowName::formConforto); });
+        // chosen behind an open box: the choice is put back
+        QObject::connect(&window, &ComfortWindow::mapAxisChosen, &window, [this, &window] {
+            if (mayAct()) {
+                window.drawChosenMap();
+            } else {
+                window.keepMapAxis();
+            }
+        });
+        comfort_ = &window;
+    }
+    return *comfort_;
+}
+
+QWidget* Study::window(WindowName name) {
+    switch (name) {
+        case WindowName::Form1: return &mainWindow();
+        case WindowName::formFrontal: return &factorsWindow(Face::Front);
+        case WindowName::formPosterior: return &factorsWindow(Face::Back);
+        case WindowName::formRelat: return &reportWindow();
+        case WindowName::formConforto: return &comfortWindow();
+    }
+    return nullptr;
+}
+
+QWidget* Study::find(WindowName name) const {
+    switch (name) {
+        case WindowName::Form1: return main_;
+        case WindowName::formFrontal: return front_;
+        case WindowName::formPosterior: return back_;
+        case WindowName::formRelat: return report_;
+        case WindowName::formConforto: return comfort_;
+    }
+    return nullptr;
+}
+
+void Study::forget(WindowName name) {
+    switch (name) {
+        case WindowName::Form1: main_ = nullptr; break;
+        case WindowName::formFrontal: front_ = nullptr; break;
+        case WindowName::formPosterior: back_ = nullptr; break;
+        case WindowName::formRelat: report_ = nullptr; break;
+        case WindowName::formConforto: comfort_ = nullptr; break;
+    }
+}
+
+bool Study::isPresent(WindowName name) const { return find(name) != nullptr; }
+
+bool Study::isShown(WindowName name) const {
+    const QWidget* window = find(name);
+    return window && window->isVisible();
+}
+
+void Study::show(WindowName name) {
+    QWidget* shown = window(name);
+    if (shown->isMinimized()) shown->showNormal();
+    if (!placed_[slot(name)]) {
+        placed_[slot(name)] = true;
+        place(name, shown);
+    }
+    shown->show();
+    shown->raise();
+    shown->activateWindow();
+}
+
+void Study::hide(WindowName name) {
+    if (QWidget* window = find(name)) window->hide();
+}
 
 // The main window opens where it leaves room beside it; the others beside it, clear of each other.
 void Study::place(WindowName name, QWidget* window) {
-    if (name == WindowName::Form1) {
-        placeMainWindow(window);
-        return;
-    }
     std::vector<QRect> others;
     for (WindowName other : kSecondaryWindows) {
-        if (other != name && registry_.isShown(other)) others.push_back(registry_.find(other)->frameGeometry());
+        if (other != name && isShown(other)) others.push_back(find(other)->frameGeometry());
     }
-    placeBesideMainWindow(window, registry_.find(WindowName::Form1), others);
+    placeWindow(window, main_, others);
 }
 
-CloseAnswer Study::closeRequested(WindowName name, QWidget* window) {
+Study::CloseAnswer Study::closeRequested(WindowName name, QWidget* window) {
     // a close that arrives while a box is open (from an assistive technology, say) is ignored
     if (!mayAct()) return CloseAnswer::Ignore;
     switch (name) {
@@ -78,60 +185,36 @@ CloseAnswer Study::closeRequested(WindowName name, QWidget* window) {
         case WindowName::formPosterior:
             // the work of a study stays for the whole run: a close only hides, until the program ends
             if (!context_.store.closingApp) {
-                registry_.hide(name);
+                hide(name);
                 return CloseAnswer::Ignore;
             }
             break;
         case WindowName::formRelat:
         case WindowName::formConforto: break;
     }
-    registry_.forget(name);
+    forget(name);
     return CloseAnswer::Accept;
 }
 
-void answerClose(Study& study, WindowName name, QWidget* window, QCloseEvent* event) {
-    if (study.closeRequested(name, window) == CloseAnswer::Accept) {
-        event->accept();
-    } else {
-        event->ignore();
-    }
-}
-
-MainWindow& Study::mainWindow() { return registry_.window<MainWindow>(WindowName::Form1); }
-
-ViewFactorWindow& Study::viewFactorWindow(Face face) { return registry_.window<ViewFactorWindow>(windowNameOf(face)); }
-
-// A new front window starts with empty boxes; a new back window takes the front's room and an
-// empty d5 of its own.
-void Study::runCreationStep(WindowName name) {
-    if (name == WindowName::formFrontal) viewFactorWindow(Face::Front).clearDistances();
-    if (name == WindowName::formPosterior) {
-        copyGeometryToBack();
-        viewFactorWindow(Face::Back).clearDistance(Distance::FacingWall);
-    }
+void Study::answerClose(WindowName name, QWidget* window, QCloseEvent* event) {
+    event->setAccepted(closeRequested(name, window) == CloseAnswer::Accept);
 }
 
 // Front d1..d4 into the back window, mirrored.
 void Study::copyGeometryToBack() {
-    ViewFactorWindow& front = viewFactorWindow(Face::Front);
-    ViewFactorWindow& back = viewFactorWindow(Face::Back);
+    ViewFactorWindow& front = factorsWindow(Face::Front);
+    ViewFactorWindow& back = factorsWindow(Face::Back);
     for (const auto& pair : core::kBackFromFront) back.setDistanceText(pair.back, front.distanceText(pair.front));
 }
 
-void Study::openFrontFactors() { registry_.show(WindowName::formFrontal); }
-
 void Study::calculateFactors(Face face) {
     if (face == Face::Front) copyGeometryToBack();
-    if (viewFactorWindow(face).calculate()) refreshComfort();
+    if (factorsWindow(face).calculate()) refreshComfort();
 }
 
 void Study::switchFace(Face from) {
-    if (from == Face::Front) {
-        registry_.show(WindowName::formPosterior);
-        copyGeometryToBack();
-    } else {
-        registry_.show(WindowName::formFrontal);
-    }
+    if (from == Face::Front) copyGeometryToBack();
+    show(from == Face::Front ? WindowName::formPosterior : WindowName::formFrontal);
 }
 
 void Study::calculatePlaneRadiantTemperatures() {
@@ -140,22 +223,19 @@ void Study::calculatePlaneRadiantTemperatures() {
 
 // An open comfort window follows each successful computation.
 void Study::refreshComfort() {
-    if (registry_.isShown(WindowName::formConforto)) {
-        registry_.window<ComfortWindow>(WindowName::formConforto).refresh();
-    }
+    if (isShown(WindowName::formConforto)) comfort_->refresh();
 }
 
 void Study::showComfort() {
-    registry_.window<ComfortWindow>(WindowName::formConforto).refresh();
-    registry_.show(WindowName::formConforto);
+    comfortWindow().refresh();
+    show(WindowName::formConforto);
 }
 
 void Study::showReport() {
     MainWindow& main = mainWindow();
-    registry_.window<ReportWindow>(WindowName::formRelat)
-        .showLines(
-            core::reportLines(context_.store, main.temperatureTexts(), main.resultCaptions(), context_.locale()));
-    registry_.show(WindowName::formRelat);
+    reportWindow().showLines(
+        core::reportLines(context_.store, main.temperatureTexts(), main.resultCaptions(), context_.locale()));
+    show(WindowName::formRelat);
 }
 
 bool Study::confirmClosing(QWidget* boxParent) {
@@ -163,7 +243,9 @@ bool Study::confirmClosing(QWidget* boxParent) {
                                                      QString::fromUtf8("Tem certeza que deseja fechar o aplicativo?"));
     if (!confirmed) return false;
     context_.store.closingApp = true;
-    for (WindowName other : kSecondaryWindows) registry_.destroy(other);
+    for (WindowName other : kSecondaryWindows) {
+        if (QWidget* window = find(other)) window->close();
+    }
     return true;
 }
 
@@ -174,7 +256,5 @@ void Study::quit() {
     MainWindow& main = mainWindow();
     if (confirmClosing(&main)) main.close();
 }
-
-void Study::hide(WindowName name) { registry_.hide(name); }
 
 }  // namespace ui

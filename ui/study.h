@@ -1,55 +1,69 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What a study does across its windows. Each window reads and shows only its own controls; every
-// step that reaches beyond one window is here: which window a button opens, the copy of the front
+// What a study does across its windows. Each window reads and shows only its own controls and
+// says what the user asked for; the study creates the windows, answers their requests and runs
+// every step that reaches beyond one window: which window a button opens, the copy of the front
 // face's geometry into the back window, the report, the comfort analysis after a computation, and
-// the closing rules. No step runs while a message box is open.
+// the closing rules. No request is carried out while a message box is open.
 
-#include <functional>
+#include <array>
+#include <vector>
 
-#include "core/factor_store.h"
+#include <QPointer>
+
 #include "core/wall_factors.h"
-#include "ui/number_locale.h"
-#include "ui/window_registry.h"
+#include "ui/windows/app_context.h"
 
 class QCloseEvent;
-class QPushButton;
 class QWidget;
 
 namespace ui {
 
-class Dialogs;
 class MainWindow;
 class ViewFactorWindow;
 class ReportWindow;
+class ComfortWindow;
 
-enum class CloseAnswer { Accept, Ignore };
-
-// What the windows share: the store, the message boxes and the user's number notation.
-struct AppContext {
-    core::FactorStore& store;
-    Dialogs& dialogs;
-    LocaleProvider locale = systemNumberLocale;
-};
+// The program's windows, each a single instance that is absent, hidden or shown.
+enum class WindowName { Form1, formFrontal, formPosterior, formRelat, formConforto };
+inline constexpr int kWindowCount = 5;
 
 class Study {
 public:
     explicit Study(AppContext context);
+    ~Study();
     Study(const Study&) = delete;
     Study& operator=(const Study&) = delete;
 
-    AppContext& context() { return context_; }
-    WindowRegistry& registry() { return registry_; }
+    void start();  // shows the main window
 
-    // Runs `step` when `button` is pressed, unless a message box is open.
-    void onPressed(QPushButton* button, QWidget* window, std::function<void()> step);
+    QWidget* window(WindowName name);  // created, hidden, when absent
+    bool isPresent(WindowName name) const;
+    bool isShown(WindowName name) const;
+
+private:
+    enum class CloseAnswer { Accept, Ignore };
+
+    // Runs `step` when `window` emits `signal`, unless a message box is open.
+    template <class Window, class Signal, class Step>
+    void onRequest(Window* window, Signal signal, Step step);
     // False while a message box is open: then no request of any window is carried out.
     bool mayAct() const;
 
-    void start();  // shows the main window
+    MainWindow& mainWindow();
+    ViewFactorWindow& factorsWindow(core::Face face);
+    ReportWindow& reportWindow();
+    ComfortWindow& comfortWindow();
+    template <class Window>
+    Window& adopt(WindowName name, Window* window);  // after creation: connected and registered
+    QWidget* find(WindowName name) const;            // null when absent; creates nothing
+    void forget(WindowName name);                    // a window whose close was accepted is absent
+
+    void show(WindowName name);  // modeless, on screen and active; placed when first shown
+    void hide(WindowName name);  // off screen, content kept; nothing for an absent window
+    void place(WindowName name, QWidget* window);
 
     // The main window's buttons.
-    void openFrontFactors();
     void calculatePlaneRadiantTemperatures();  // "Calcular"
     void quit();                               // "Sair": asks, and on "Sim" closes every window
     void showReport();
@@ -58,31 +72,24 @@ public:
     // program's end) goes. The main window asks first and, on "Sim", takes the others with it;
     // a view-factor window only hides until then; the report and comfort windows just go.
     CloseAnswer closeRequested(WindowName name, QWidget* window);
+    void answerClose(WindowName name, QWidget* window, QCloseEvent* event);
+    bool confirmClosing(QWidget* boxParent);
 
     // The view-factor windows' buttons.
     void calculateFactors(core::Face face);
     void switchFace(core::Face from);
 
-    void hide(WindowName name);
-
-private:
-    QWidget* create(WindowName name);
-    void place(WindowName name, QWidget* window);
-    bool confirmClosing(QWidget* boxParent);
     void refreshComfort();
-    void runCreationStep(WindowName name);
     void copyGeometryToBack();
 
-    MainWindow& mainWindow();
-    ViewFactorWindow& viewFactorWindow(core::Face face);
-
     AppContext context_;
-    WindowRegistry registry_;
+    QPointer<MainWindow> main_;
+    QPointer<ViewFactorWindow> front_;
+    QPointer<ViewFactorWindow> back_;
+    QPointer<ReportWindow> report_;
+    QPointer<ComfortWindow> comfort_;
+    std::array<bool, kWindowCount> placed_{};
+    std::vector<QPointer<QWidget>> created_;  // to delete what a close left to the event loop
 };
-
-WindowName windowNameOf(core::Face face);
-
-// A window's closeEvent: accepted or ignored as the closing rules answer.
-void answerClose(Study& study, WindowName name, QWidget* window, QCloseEvent* event);
 
 }  // namespace ui

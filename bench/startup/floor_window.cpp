@@ -9,8 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "ui/application.h"
-#include "ui/twips.h"
+#include "ui/platform/application.h"
+#include "ui/widgets/twips.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "study_fixture.h"
-#include "ui/comfort_map_view.h"
+#include "ui/widgets/comfort_map_view.h"
 #include "ui_test_main.h"
 
 using namespace ui_testing;
@@ -165,22 +165,22 @@ private slots:
         Study study;
         study.click(WindowName::Form1, "Command6");
         study.click(WindowName::formConforto, "bt_fechar");
-        QVERIFY(study.registry().isPresent(WindowName::formConforto));
+        QVERIFY(study.isPresent(WindowName::formConforto));
         QVERIFY(!study.window(WindowName::formConforto)->isVisible());
 
         study.window(WindowName::formConforto)->close();  // the frame's close button
-        QVERIFY(!study.registry().isPresent(WindowName::formConforto));
+        QVERIFY(!study.isPresent(WindowName::formConforto));
 
         // closed through its frame, and then the program ended, each while a map runs
         studyTheCube(study, {"20", "20", "20", "20", "30", "20"});
         study.click(WindowName::Form1, "Command6");
         study.window(WindowName::formConforto)->close();
-        QVERIFY(!study.registry().isPresent(WindowName::formConforto));
+        QVERIFY(!study.isPresent(WindowName::formConforto));
         study.click(WindowName::Form1, "Command6");
         study.dialogs().answers = {true};
         study.click(WindowName::Form1, "Command4");
         QCOMPARE(study.dialogs().take().size(), 1u);
-        QVERIFY(!study.registry().isPresent(WindowName::formConforto));
+        QVERIFY(!study.isPresent(WindowName::formConforto));
     }
 };
 

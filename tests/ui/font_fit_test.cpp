@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "study_fixture.h"
-#include "ui/application.h"
+#include "ui/platform/application.h"
 #include "ui_test_main.h"
 
 using namespace ui_testing;

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "study_fixture.h"
-#include "ui/dialogs.h"
+#include "ui/platform/dialogs.h"
 #include "ui_test_main.h"
 
 using namespace ui_testing;
@@ -42,7 +42,7 @@ private slots:
             QVERIFY(study.control<QLineEdit>(WindowName::Form1, box)->text().isEmpty());
         }
         QCOMPARE(resultCaptions(study), QStringList({"N/D", "N/D", "N/D"}));
-        QVERIFY(!study.registry().isPresent(WindowName::formFrontal));
+        QVERIFY(!study.isPresent(WindowName::formFrontal));
 
         // a box takes any text, however long; only "Calcular" judges it
         const QString longText(40000, '9');

@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-#include "ui/placement.h"
+#include "ui/platform/placement.h"
 #include "ui_test_main.h"
 
 class PlacementTest : public QObject {

@@ -79,7 +79,7 @@ private slots:
         study.click(WindowName::Form1, "Command1");
         study.computeFactors(WindowName::formFrontal, {"1", "1", "1", "1", "1"});
         closeFromFrame(study.window(WindowName::formFrontal));
-        QVERIFY(study.registry().isPresent(WindowName::formFrontal));
+        QVERIFY(study.isPresent(WindowName::formFrontal));
         QVERIFY(!study.window(WindowName::formFrontal)->isVisible());
         study.click(WindowName::Form1, "Command1");
         QCOMPARE(study.control<QLineEdit>(WindowName::formFrontal, "d1")->text(), QString("1"));
@@ -92,7 +92,7 @@ private slots:
         QVERIFY(!study.store().closingApp);
 
         closeFromFrame(study.window(WindowName::formFrontal));
-        QVERIFY(study.registry().isPresent(WindowName::formFrontal));
+        QVERIFY(study.isPresent(WindowName::formFrontal));
         study.click(WindowName::Form1, "Command1");
         QCOMPARE(study.control<QLineEdit>(WindowName::formFrontal, "d1")->text(), QString("1"));
         QCOMPARE(study.caption(WindowName::formFrontal, "lb_total"), QString("Total = 1"));
@@ -148,7 +148,7 @@ private slots:
         Study study;
         study.click(WindowName::Form1, "Command5");
         closeFromFrame(study.window(WindowName::formRelat));
-        QVERIFY(!study.registry().isPresent(WindowName::formRelat));
+        QVERIFY(!study.isPresent(WindowName::formRelat));
         QVERIFY(study.window(WindowName::Form1)->isVisible());
         QVERIFY(study.dialogs().take().empty());
     }
@@ -158,7 +158,7 @@ private slots:
         study.dialogs().answers = {false};
         closeFromFrame(study.window(WindowName::Form1));
         QCOMPARE(study.dialogs().take(), std::vector<ShownBox>{kClosingQuestion});
-        QVERIFY(study.registry().isPresent(WindowName::Form1));
+        QVERIFY(study.isPresent(WindowName::Form1));
     }
 
     void yesWithAllWindowsOpenEndsTheProgram() {
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(study.dialogs().take(), std::vector<ShownBox>{kClosingQuestion});
         for (WindowName name :
              {WindowName::Form1, WindowName::formFrontal, WindowName::formPosterior, WindowName::formRelat}) {
-            QVERIFY(!study.registry().isPresent(name));
+            QVERIFY(!study.isPresent(name));
         }
     }
 };

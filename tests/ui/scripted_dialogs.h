@@ -10,7 +10,7 @@
 #include <QString>
 #include <QTest>
 
-#include "ui/dialogs.h"
+#include "ui/platform/dialogs.h"
 
 namespace ui_testing {
 

@@ -12,7 +12,6 @@
 #include "core/factor_store.h"
 #include "scripted_dialogs.h"
 #include "ui/study.h"
-#include "ui/window_registry.h"
 
 namespace ui_testing {
 
@@ -36,10 +35,10 @@ public:
 
     core::FactorStore& store() { return store_; }
     ScriptedDialogs& dialogs() { return dialogs_; }
-    ui::WindowRegistry& registry() { return study_.registry(); }
+    bool isPresent(ui::WindowName name) const { return study_.isPresent(name); }
     void setLocale(core::NumberLocale locale) { locale_ = std::move(locale); }
 
-    QWidget* window(ui::WindowName name) { return registry().windowOf(name); }
+    QWidget* window(ui::WindowName name) { return study_.window(name); }
 
     template <class T = QWidget>
     T* control(ui::WindowName name, const char* control) {

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "core/study_run.h"
-#include "ui/study_print.h"
+#include "ui/files/study_print.h"
 #include "ui_test_main.h"
 
 namespace {

@@ -6,10 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "study_fixture.h"
-#include "ui/view_factor_window.h"
+#include "ui/windows/view_factor_window.h"
 #include "ui_test_main.h"
 
 using namespace ui_testing;
@@ -17,11 +18,16 @@ using ui::WindowName;
 
 namespace {
 
+// The label of each partial factor, in the order of the core's table.
+constexpr const char* kPartialFactorLabels[] = {"lb_frontal_I", "lb_frontal_II", "lb_frontal_III", "lb_frontal_IV",
+                                                "lb_teto_I",    "lb_teto_II",    "lb_piso_I",      "lb_piso_II",
+                                                "lb_esq_I",     "lb_esq_II",     "lb_dir_I",       "lb_dir_II"};
+
 constexpr const char* kFirstCaptions[] = {"I", "II", "III", "IV", "I", "II", "I", "II", "I", "II", "I", "II"};
 
 QStringList partials(Study& study, WindowName name) {
     QStringList captions;
-    for (const char* label : ui::kPartialFactorLabels) captions << study.caption(name, label);
+    for (const char* label : kPartialFactorLabels) captions << study.caption(name, label);
     return captions;
 }
 
@@ -67,7 +73,7 @@ private slots:
         QCOMPARE(study.control(WindowName::formFrontal, "Label6")->toolTip(), QString("Pé-direito do ambiente"));
         QCOMPARE(study.control(WindowName::formFrontal, "Command1")->toolTip(),
                  QString("Clique aqui para calcular os fatores de forma"));
-        QVERIFY(!study.registry().isPresent(WindowName::formPosterior));
+        QVERIFY(!study.isPresent(WindowName::formPosterior));
     }
 
     void backWindowIsTheMirrorImage() {
@@ -103,7 +109,7 @@ private slots:
                  QStringList({"Teto: 0,138", "Piso: 0,2092", "Lat. Esq.: 0,2169", "Lat. Dir.: 0,0394",
                               "Frontal: 0,3965", "Total = 1"}));
         // the front "Calcular" already made the back window, hidden, with the mirrored geometry
-        QVERIFY(study.registry().isPresent(WindowName::formPosterior));
+        QVERIFY(study.isPresent(WindowName::formPosterior));
         QVERIFY(!study.window(WindowName::formPosterior)->isVisible());
 
         study.click(WindowName::formFrontal, "Command2");
@@ -184,6 +190,22 @@ private slots:
         // an assistive technology sets text as setText does, disabled or not: the copy stays
         study.control<QLineEdit>(WindowName::formPosterior, "d2")->setText("7");
         QCOMPARE(study.control<QLineEdit>(WindowName::formPosterior, "d2")->text(), QString("1"));
+    }
+
+    void aWindowAloneOnlySaysWhatWasAsked() {
+        core::FactorStore store;
+        ScriptedDialogs dialogs;
+        ui::ViewFactorWindow front({store, dialogs, [] { return kCommaLocale; }}, core::Face::Front);
+        QSignalSpy calculateRequests(&front, &ui::ViewFactorWindow::calculateRequested);
+        for (const char* box : {"d1", "d2", "d3", "d4", "d5"}) {
+            QTest::keyClicks(front.findChild<QLineEdit*>(box), "1");
+        }
+        QTest::mouseClick(front.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QCOMPARE(calculateRequests.size(), 1);
+        QCOMPARE(front.findChild<QLabel*>("lb_total")->text(), QString());  // asking computes nothing
+        QVERIFY(front.calculate());
+        QCOMPARE(front.findChild<QLabel*>("lb_total")->text(), QString("Total = 1"));
+        QVERIFY(dialogs.take().empty());
     }
 
     void hiddenWindowsKeepTheirContent() {

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The seat's assessment over the floor plan: the occupant moved to the centre of every cell of a
+// grid at the study's height, each cell the whole assessment there. Each cell is a pure function
+// of the request, so rows may be filled on any threads in any order.
+
+#include <array>
+#include <limits>
+#include <optional>
+#include <span>
+
+#include "core/comfort_map.h"
+#include "core/error_code.h"
+#include "core/seat_assessment.h"
+
+namespace core {
+
+enum class SeatQuantity { Pmv = 0, Ppd = 1, Operative = 2, FrontBack = 3, LeftRight = 4, Vertical = 5 };
+inline constexpr int kSeatQuantityCount = 6;
+
+struct SeatMapRequest {
+    Room room;  // the study's room, with the element where the study puts it
+    SurfaceKelvins kelvins;
+    Occupant occupant;
+    MapGrid grid;
+};
+
+struct SeatMapCell {
+    static constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    // By SeatQuantity: NaN where not assessed (the whole body without an air temperature) or failed.
+    std::array<double, kSeatQuantityCount> value{kNone, kNone, kNone, kNone, kNone, kNone};
+    double meanRadiant = kNone;
+    // By AsymmetryAxis, for the asymmetries.
+    std::array<AsymmetryCause, kAsymmetryAxisCount> cause{};
+    // By SeatQuantity: the cell meets the quantity's limit (see meetsLimit).
+    std::array<bool, kSeatQuantityCount> meets{};
+    std::optional<ErrorCode> errorCode;
+};
+
+// The assessment of the occupant at `here`, a room of the same plan (as roomAt or cellRoom give):
+// exactly the numbers assessSeat gives there.
+SeatMapCell evaluateSeatCell(const SeatMapRequest& request, const Room& here) noexcept;
+
+// Fills the rows [firstRow, endRow) of `cells`, the whole grid held row after row (cellIndex).
+// Each cell is evaluateSeatCell at its centre, but the cell holding the study's point, which is
+// evaluateSeatCell at the study's room itself, so it shows exactly the study's values. Rows
+// outside the grid, or a span too short for the grid, are left alone.
+void fillSeatMapRows(const SeatMapRequest& request, int firstRow, int endRow, std::span<SeatMapCell> cells) noexcept;
+
+// The cell holding the study's point.
+GridPosition studyCell(const SeatMapRequest& request);
+
+// The fixed colour scale of a quantity, the same in every study: PMV -3 to +3, PPD 0-100 %,
+// operative temperature 10-40 °C, each asymmetry 0-25 K.
+struct QuantityScale {
+    double low, high;
+};
+QuantityScale quantityScale(SeatQuantity quantity);
+
+// What a quantity's limit is on the map, as shown: |PMV| < 0,5 (ISO 7730 category B, ASHRAE 55's
+// compliance), PPD < 10 %, an asymmetry below its cause's limit; the operative temperature has none.
+bool hasLimit(SeatQuantity quantity);
+
+// The share, 0 to 1, of the cells meeting the quantity's limit; a cell not assessed does not.
+double shareMeeting(std::span<const SeatMapCell> cells, SeatQuantity quantity);
+
+}  // namespace core

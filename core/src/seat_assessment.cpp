@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/seat_assessment.h"
+
+#include <cmath>
+
+#include "core/internal/calc_error.h"
+#include "core/internal/comfort_analysis.h"
+#include "core/internal/local_discomfort.h"
+#include "core/internal/six_directions.h"
+#include "core/radiant_temperature.h"
+
+namespace core {
+namespace {
+
+LocalResult percentItem(LocalItem item, double value, double pd, bool outsideCurve) {
+    LocalResult result;
+    result.value = value;
+    result.percentDissatisfied = pd;
+    result.category = localCategory(item, pd);
+    result.outsideCurve = outsideCurve;
+    return result;
+}
+
+void decide(SeatAssessment& seat) {
+    if (!seat.wholeBody) return;
+    ComfortCategory worst = seat.wholeBody->category;
+    DecidingItem by = DecidingItem::WholeBody;
+    for (int i = 0; i < kLocalItemCount; ++i) {
+        const std::optional<LocalResult>& item = seat.local[static_cast<std::size_t>(i)];
+        if (item && item->category > worst) {
+            worst = item->category;
+            by = static_cast<DecidingItem>(i + 1);
+        }
+    }
+    seat.category = worst;
+    seat.decidedBy = by;
+}
+
+}  // namespace
+
+SeatAssessmentResult assessSeat(const Occupant& occupant, const std::array<float, kDirectionCount>& planeRadiant,
+                                double floorTemperature) {
+    SeatAssessmentResult result;
+    if ((result.errorCode = checkOccupant(occupant))) return result;
+    SeatAssessment seat;
+    seat.planeRadiant = planeRadiant;
+    const std::optional<ErrorCode> failed = trapCalcError([&] {
+        seat.meanRadiant = meanRadiantTemperature(planeRadiant, occupant.posture);
+        for (AsymmetryAxis axis : {AsymmetryAxis::FrontBack, AsymmetryAxis::LeftRight, AsymmetryAxis::Vertical}) {
+            seat.local[static_cast<std::size_t>(axis)] = radiantAsymmetry(axis, planeRadiant, seat.meanRadiant);
+        }
+    });
+    if (failed) {
+        result.errorCode = failed;
+        return result;
+    }
+    seat.local[static_cast<std::size_t>(LocalItem::Floor)] =
+        percentItem(LocalItem::Floor, floorTemperature, floorDissatisfied(floorTemperature), false);
+    if (occupant.verticalDifference) {
+        const double dt = *occupant.verticalDifference;
+        // ISO 7730:2005 6.3: the curve holds below 8 K.
+        seat.local[static_cast<std::size_t>(LocalItem::VerticalAir)] =
+            percentItem(LocalItem::VerticalAir, dt, verticalDifferenceDissatisfied(dt), !(dt < 8));
+    }
+    if (occupant.airTemperature) {
+        const double ta = *occupant.airTemperature, v = occupant.airSpeed, tu = occupant.turbulenceIntensity;
+        const double dr = draughtRate(ta, v, tu);
+        // ISO 7730:2005 6.2: the model holds for 20-26 °C, below 0,5 m/s, 10-60 % turbulence.
+        const bool outside = !(ta >= 20 && ta <= 26 && v < 0.5 && tu >= 10 && tu <= 60);
+        seat.local[static_cast<std::size_t>(LocalItem::Draught)] = percentItem(LocalItem::Draught, dr, dr, outside);
+    }
+    const WholeBodyResult body = assessWholeBody(occupant, seat.meanRadiant);
+    if (body.errorCode) {
+        result.errorCode = body.errorCode;
+        return result;
+    }
+    seat.wholeBody = body.value;
+    decide(seat);
+    result.value = seat;
+    return result;
+}
+
+SeatAssessmentResult assessSeat(const Occupant& occupant, const Room& room, const SurfaceKelvins& kelvins) {
+    std::array<float, kDirectionCount> planeRadiant{};
+    const std::optional<ErrorCode> failed =
+        trapCalcError([&] { planeRadiant = planeRadiantTemperatures(room, kelvins); });
+    if (failed) return {.value = std::nullopt, .errorCode = failed};
+    return assessSeat(occupant, planeRadiant, static_cast<double>(kelvins.floor) - KELVIN_OFFSET);
+}
+
+}  // namespace core

@@ -1,0 +1,345 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/thermal_comfort.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "core/numeric.h"
+
+namespace core {
+namespace {
+
+// Saturated water vapour pressure in torr, as the two-node model writes it.
+double saturatedTorr(double t) { return std::exp(18.6686 - 4030.183 / (t + 235.0)); }
+
+double fourth(double x) {
+    const double square = x * x;
+    return square * square;
+}
+
+// What the two-node model ends a one-hour exposure with.
+struct Exposure {
+    double skinTemperature;
+    double skinHeatLoss;  // dry and evaporative, W/m²
+    double wettedness;
+    double radiative;  // the last linear radiative coefficient, W/(m² K)
+};
+
+// ASHRAE 55-2020 Normative Appendix D: sixty one-minute steps of the core and skin heat balance
+// with the body's regulation (vasomotion, sweating, shivering), starting from neutral.
+Exposure exposeForAnHour(double ta, double tr, double v, double rh, double met, double clo, Posture posture) {
+    constexpr double kBodyMass = 69.9;    // kg
+    constexpr double kBodyArea = 1.8258;  // m²
+    constexpr double kWattsPerMetSet = 58.2;
+    constexpr double kStefanBoltzmann = 5.6697e-8;
+    constexpr double kSweatDrive = 170, kDilationDrive = 120, kConstrictionDrive = 0.5;
+    constexpr double kSkinNeutral = 33.7, kCoreNeutral = 36.8, kBloodFlowNeutral = 6.3;
+    constexpr double kLewisRatio = 2.2;  // K/kPa at one atmosphere
+    // ASHRAE Handbook Fundamentals ch. 9: clothing emissivity and the body's radiating area share.
+    const double radiating = 0.95 * (posture == Posture::Seated ? 0.70 : 0.73);
+
+    const double speed = std::max(v, 0.1);
+    const double vapour = rh / 100 * saturatedTorr(ta);
+    const double clothingResistance = 0.155 * clo;
+    const double clothingArea = 1.0 + 0.15 * clo;
+    const double resting = met * kWattsPerMetSet;
+    const bool clothed = clo > 0;
+    const double criticalWettedness = clothed ? 0.59 * std::pow(speed, -0.08) : 0.38 * std::pow(speed, -0.29);
+    const double permeation = clothed ? 0.45 : 1.0;
+    const double convective = std::max(3.0, 8.600001 * std::pow(speed, 0.53));
+
+    double skin = kSkinNeutral, core = kCoreNeutral, bloodFlow = kBloodFlowNeutral;
+    double skinShare = 0.1;
+    double metabolism = resting;
+    double evaporative = 0.1 * met;
+    double wettedness = 0;
+    double radiative = 4.7;
+    double combined = radiative + convective;
+    double airResistance = 1.0 / (clothingArea * combined);
+    double operative = (radiative * tr + convective * ta) / combined;
+    double clothingSurface = operative + (skin - operative) / (combined * (airResistance + clothingResistance));
+    double dry = 0;
+
+    for (int minute = 0; minute < 60; ++minute) {
+        for (int step = 0; step < 150; ++step) {
+            const double mean = (clothingSurface + tr) / 2.0 + 273.15;
+            radiative = 4.0 * radiating * kStefanBoltzmann * mean * mean * mean;
+            combined = radiative + convective;
+            airResistance = 1.0 / (clothingArea * combined);
+            operative = (radiative * tr + convective * ta) / combined;
+            const double next =
+                (airResistance * skin + clothingResistance * operative) / (airResistance + clothingResistance);
+            const bool settled = std::fabs(next - clothingSurface) < 1e-9;
+            clothingSurface = next;
+            if (settled) break;
+        }
+        dry = (skin - operative) / (airResistance + clothingResistance);
+        const double coreToSkin = (core - skin) * (5.28 + 1.163 * bloodFlow);
+        const double respiredLatent = 0.0023 * metabolism * (44.0 - vapour);
+        const double respiredSensible = 0.0014 * metabolism * (34.0 - ta);
+        const double coreStorage = metabolism - coreToSkin - respiredLatent - respiredSensible;
+        const double skinStorage = coreToSkin - dry - evaporative;
+        skin += skinStorage * kBodyArea / (0.97 * skinShare * kBodyMass * 60.0);
+        core += coreStorage * kBodyArea / (0.97 * (1 - skinShare) * kBodyMass * 60.0);
+
+        const double body = skinShare * skin + (1 - skinShare) * core;
+        const double skinSignal = skin - kSkinNeutral, coreSignal = core - kCoreNeutral;
+        const double bodySignal = body - (0.1 * kSkinNeutral + 0.9 * kCoreNeutral);
+        const double warmSkin = std::max(skinSignal, 0.0), coldSkin = std::max(-skinSignal, 0.0);
+        const double warmCore = std::max(coreSignal, 0.0), coldCore = std::max(-coreSignal, 0.0);
+        const double warmBody = std::max(bodySignal, 0.0);
+        bloodFlow = std::clamp((kBloodFlowNeutral + kDilationDrive * warmCore) / (1 + kConstrictionDrive * coldSkin),
+                               0.5, 90.0);
+        const double sweat = std::min(kSweatDrive * warmBody * std::exp(warmSkin / 10.7), 500.0);
+        double sweatLoss = 0.68 * sweat;
+        const double evaporationResistance =
+            1.0 / (kLewisRatio * clothingArea * convective) + clothingResistance / (kLewisRatio * permeation);
+        double maximum = (saturatedTorr(skin) - vapour) / evaporationResistance;
+        if (maximum == 0) maximum = 1e-3;
+        double sweatShare = sweatLoss / maximum;
+        wettedness = 0.06 + 0.94 * sweatShare;
+        double diffusion = wettedness * maximum - sweatLoss;
+        if (wettedness > criticalWettedness) {
+            wettedness = criticalWettedness;
+            sweatShare = criticalWettedness / 0.94;
+            sweatLoss = sweatShare * maximum;
+            diffusion = 0.06 * (1.0 - sweatShare) * maximum;
+        }
+        if (maximum < 0) {
+            diffusion = 0;
+            sweatLoss = 0;
+            wettedness = criticalWettedness;
+        }
+        evaporative = sweatLoss + diffusion;
+        metabolism = resting + 19.4 * coldSkin * coldCore;
+        skinShare = 0.0417737 + 0.7451833 / (bloodFlow + 0.585417);
+    }
+    return {
+        .skinTemperature = skin, .skinHeatLoss = dry + evaporative, .wettedness = wettedness, .radiative = radiative};
+}
+
+}  // namespace
+
+double waterVapourPressure(double airTemperature, double relativeHumidity) {
+    return relativeHumidity * 10 * std::exp(16.6536 - 4030.183 / (airTemperature + 235));
+}
+
+std::optional<double> fangerPmv(double ta, double tr, double v, double rh, double met, double clo) {
+    // ISO 7730:2005 Annex D, step for step, no external work.
+    const double pa = waterVapourPressure(ta, rh);
+    const double icl = 0.155 * clo;
+    const double m = met * kWattsPerMet;
+    const double fcl = icl <= 0.078 ? 1 + 1.29 * icl : 1.05 + 0.645 * icl;
+    const double hcf = 12.1 * std::sqrt(v);
+    const double taa = ta + 273, tra = tr + 273;
+    const double p1 = icl * fcl, p2 = p1 * 3.96, p3 = p1 * 100, p4 = p1 * taa;
+    const double p5 = 308.7 - 0.028 * m + p2 * fourth(tra / 100);
+    const double tcla = taa + (35.5 - ta) / (3.5 * icl + 0.1);
+    double xn = tcla / 100;
+    double xf = tcla / 50;
+    double hc = hcf;
+    for (int n = 0;; ++n) {
+        if (n == 150) return std::nullopt;
+        xf = (xf + xn) / 2;
+        hc = std::max(hcf, 2.38 * std::pow(std::fabs(100 * xf - taa), 0.25));
+        xn = (p5 + p4 * hc - p2 * fourth(xf)) / (100 + p3 * hc);
+        if (std::fabs(xn - xf) <= 0.00015) break;
+    }
+    const double tcl = 100 * xn - 273;
+    const double skinDiffusion = 3.05e-3 * (5733 - 6.99 * m - pa);
+    const double sweating = m > kWattsPerMet ? 0.42 * (m - kWattsPerMet) : 0;
+    const double latentRespiration = 1.7e-5 * m * (5867 - pa);
+    const double dryRespiration = 0.0014 * m * (34 - ta);
+    const double radiation = 3.96 * fcl * (fourth(xn) - fourth(tra / 100));
+    const double convection = fcl * hc * (tcl - ta);
+    const double pmv = (0.303 * std::exp(-0.036 * m) + 0.028) *
+                       (m - skinDiffusion - sweating - latentRespiration - dryRespiration - radiation - convection);
+    if (!std::isfinite(pmv)) return std::nullopt;
+    return pmv;
+}
+
+double predictedPercentDissatisfied(double pmv) {
+    const double square = pmv * pmv;
+    return 100 - 95 * std::exp(-0.03353 * square * square - 0.2179 * square);
+}
+
+double relativeAirSpeed(double airSpeed, double metabolicRate) {
+    return metabolicRate > 1 ? airSpeed + 0.3 * (metabolicRate - 1) : airSpeed;
+}
+
+double dynamicClothing(double clothing, double metabolicRate) {
+    return metabolicRate > 1.2 ? clothing * (0.6 + 0.4 / metabolicRate) : clothing;
+}
+
+double standardEffectiveTemperature(double ta, double tr, double v, double rh, double met, double clo,
+                                    Posture posture) {
+    const Exposure exposure = exposeForAnHour(ta, tr, v, rh, met, clo, posture);
+    // The standard environment: 50 % humidity, still air, radiant = air, clothing standardised for
+    // the activity; SET is its temperature of the same skin heat loss.
+    constexpr double kLewisRatio = 2.2;
+    const double radiative = exposure.radiative;
+    const double convective = met < 0.85 ? 3.0 : std::max(3.0, 5.66 * std::pow(met - 0.85, 0.39));
+    const double combined = convective + radiative;
+    const double standardClo = 1.52 / (met + 0.6944) - 0.1835;
+    const double resistance = 0.155 * standardClo;
+    const double area = 1.0 + 0.25 * standardClo;
+    const double ratio = 1.0 / (1.0 + 0.155 * area * combined * standardClo);
+    constexpr double kPermeation = 0.45;
+    const double permeation =
+        kPermeation * convective / combined * (1 - ratio) / (convective / combined - ratio * kPermeation);
+    const double dryConductance = 1.0 / (1.0 / (area * combined) + resistance);
+    const double wetConductance =
+        1.0 / (1.0 / (kLewisRatio * area * convective) + resistance / (kLewisRatio * permeation));
+    const double skinVapour = saturatedTorr(exposure.skinTemperature);
+    const auto imbalance = [&](double t) {
+        return exposure.skinHeatLoss - dryConductance * (exposure.skinTemperature - t) -
+               exposure.wettedness * wetConductance * (skinVapour - 0.5 * saturatedTorr(t));
+    };
+    double t = exposure.skinTemperature - exposure.skinHeatLoss / dryConductance;
+    for (int step = 0; step < 100; ++step) {
+        constexpr double kDelta = 1e-4;
+        const double here = imbalance(t);
+        const double next = t - kDelta * here / (imbalance(t + kDelta) - here);
+        const bool settled = std::fabs(next - t) < 1e-9;
+        t = next;
+        if (settled) break;
+    }
+    return t;
+}
+
+std::optional<double> coolingEffect(double ta, double tr, double v, double rh, double met, double clo,
+                                    Posture posture) {
+    constexpr double kStillAir = 0.1;
+    if (!(v > kStillAir)) return 0.0;
+    const double moving = standardEffectiveTemperature(ta, tr, v, rh, met, clo, posture);
+    // Cooler still air lowers SET: g falls from g(0) > 0 and its root is CE.
+    const auto g = [&](double x) {
+        return standardEffectiveTemperature(ta - x, tr - x, kStillAir, rh, met, clo, posture) - moving;
+    };
+    double low = 0, high = 40;
+    double gLow = g(low), gHigh = g(high);
+    if (gLow <= 0) return 0.0;
+    if (gHigh > 0) return std::nullopt;
+    // False position with the Illinois step: a root of a smooth monotone g in few evaluations.
+    int side = 0;
+    double x = low;
+    for (int step = 0; step < 100 && high - low > 1e-7; ++step) {
+        x = (low * gHigh - high * gLow) / (gHigh - gLow);
+        const double gx = g(x);
+        if (gx == 0) return x;
+        if (gx > 0) {
+            low = x, gLow = gx;
+            if (side == 1) gHigh /= 2;
+            side = 1;
+        } else {
+            high = x, gHigh = gx;
+            if (side == -1) gLow /= 2;
+            side = -1;
+        }
+        if (std::fabs(gx) < 1e-9) break;
+    }
+    return x;
+}
+
+double operativeTemperature(double ta, double tr, double v, ComfortMethod method) {
+    if (method == ComfortMethod::Iso7730) {
+        const double weight = std::sqrt(10 * std::max(v, 0.0));
+        return (ta * weight + tr) / (1 + weight);
+    }
+    const double a = v < 0.2 ? 0.5 : v < 0.6 ? 0.6 : 0.7;
+    return a * ta + (1 - a) * tr;
+}
+
+ComfortCategory wholeBodyCategory(double pmv) {
+    // ISO 7730:2005 Table A.1 by its PMV bounds, strict, on the value as shown. Its PPD column
+    // (< 6, < 10, < 15 %) is those bounds' PPD rounded: taken as a second test it would put a PMV
+    // of -0,49 (PPD 10,0 %) out of B.
+    const double shown = std::fabs(roundHalfEven(pmv, 2));
+    if (shown < 0.2) return ComfortCategory::A;
+    if (shown < 0.5) return ComfortCategory::B;
+    if (shown < 0.7) return ComfortCategory::C;
+    return ComfortCategory::None;
+}
+
+std::optional<ApplicationRange> applicationRange(ComfortMethod method, RangeItem item) {
+    constexpr double kUnbounded = INFINITY;
+    // clang-format off
+    constexpr std::array<ApplicationRange, kRangeItemCount> kIso{{
+        {10, 30}, {10, 40}, {0, 1}, {0.8, 4}, {0, 2}, {0, 2700}, {-2, 2}}};
+    constexpr std::array<ApplicationRange, kRangeItemCount> kAshrae{{
+        {10, 40}, {10, 40}, {0, 2}, {1, 2}, {0, 1.5}, {0, kUnbounded}, {-kUnbounded, kUnbounded}}};
+    // clang-format on
+    const auto index = static_cast<std::size_t>(item);
+    if (method == ComfortMethod::Iso7730) return kIso[index];
+    if (item == RangeItem::VapourPressure || item == RangeItem::Pmv) return std::nullopt;
+    return kAshrae[index];
+}
+
+std::optional<ErrorCode> checkOccupant(const Occupant& o) {
+    const auto finite = [](double x) { return std::isfinite(x); };
+    const bool physical = (!o.airTemperature || (finite(*o.airTemperature) && *o.airTemperature > -273.15)) &&
+                          finite(o.relativeHumidity) && o.relativeHumidity >= 0 && o.relativeHumidity <= 100 &&
+                          finite(o.airSpeed) && o.airSpeed >= 0 && finite(o.metabolicRate) && o.metabolicRate > 0 &&
+                          finite(o.clothing) && o.clothing >= 0 && finite(o.turbulenceIntensity) &&
+                          o.turbulenceIntensity >= 0 && o.turbulenceIntensity <= 100 &&
+                          (!o.verticalDifference || finite(*o.verticalDifference));
+    if (!physical) return kInvalidArgument;
+    return std::nullopt;
+}
+
+WholeBodyResult assessWholeBody(const Occupant& occupant, double meanRadiant) {
+    WholeBodyResult result;
+    result.errorCode = checkOccupant(occupant);
+    if (!result.errorCode && !(std::isfinite(meanRadiant) && meanRadiant > -273.15))
+        result.errorCode = kInvalidArgument;
+    if (result.errorCode || !occupant.airTemperature) return result;
+    const double ta = *occupant.airTemperature;
+    WholeBody body;
+    body.meanRadiant = meanRadiant;
+    body.operative = operativeTemperature(ta, meanRadiant, occupant.airSpeed, occupant.method);
+    body.vapourPressure = waterVapourPressure(ta, occupant.relativeHumidity);
+    std::optional<double> pmv;
+    if (occupant.method == ComfortMethod::Iso7730) {
+        body.relativeSpeed = occupant.airSpeed;
+        body.clothing = occupant.clothing;
+        pmv = fangerPmv(ta, meanRadiant, occupant.airSpeed, occupant.relativeHumidity, occupant.metabolicRate,
+                        occupant.clothing);
+    } else {
+        body.relativeSpeed = relativeAirSpeed(occupant.airSpeed, occupant.metabolicRate);
+        body.clothing = dynamicClothing(occupant.clothing, occupant.metabolicRate);
+        const std::optional<double> ce = coolingEffect(ta, meanRadiant, body.relativeSpeed, occupant.relativeHumidity,
+                                                       occupant.metabolicRate, body.clothing, occupant.posture);
+        if (ce) {
+            body.coolingEffect = *ce;
+            const double speed = *ce > 0 ? 0.1 : body.relativeSpeed;
+            pmv = fangerPmv(ta - *ce, meanRadiant - *ce, speed, occupant.relativeHumidity, occupant.metabolicRate,
+                            body.clothing);
+        }
+    }
+    if (!pmv) {
+        result.errorCode = kInvalidArgument;
+        return result;
+    }
+    body.pmv = *pmv;
+    body.ppd = predictedPercentDissatisfied(*pmv);
+    body.category = wholeBodyCategory(body.pmv);
+    body.ashraeCompliant = std::fabs(roundHalfEven(body.pmv, 2)) < 0.5;
+    const std::array<double, kRangeItemCount> values{
+        ta,
+        meanRadiant,
+        occupant.method == ComfortMethod::Iso7730 ? occupant.airSpeed : body.relativeSpeed,
+        occupant.metabolicRate,
+        occupant.clothing,
+        body.vapourPressure,
+        roundHalfEven(body.pmv, 2)};
+    for (int i = 0; i < kRangeItemCount; ++i) {
+        const auto range = applicationRange(occupant.method, static_cast<RangeItem>(i));
+        const double value = values[static_cast<std::size_t>(i)];
+        if (range && !(value >= range->low && value <= range->high)) body.outOfRange |= 1u << i;
+    }
+    result.value = body;
+    return result;
+}
+
+}  // namespace core

@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+#include "core/local_discomfort.h"
+#include "core/seat_assessment.h"
+
+using namespace core;
+
+namespace {
+
+const Room kCube{1, 1, 1, 1, 1, 1};
+
+// back, front, right, left, floor, ceiling in °C
+SurfaceKelvins kelvinsOf(float back, float front, float right, float left, float floor, float ceiling) {
+    const auto k = [](float c) { return c + 273.15f; };
+    return {.back = k(back),
+            .front = k(front),
+            .right = k(right),
+            .left = k(left),
+            .floor = k(floor),
+            .ceiling = k(ceiling)};
+}
+
+Occupant occupantAt(double ta) {
+    Occupant o;
+    o.airTemperature = ta;
+    return o;
+}
+
+}  // namespace
+
+TEST(LocalDiscomfort, CurvesOfIso7730) {
+    // Draught: v below 0,05 m/s counts as 0,05 (no draught), air above 34 °C none, at most 100 %.
+    EXPECT_NEAR(draughtRate(22, 0.1, 40), 12 * std::pow(0.05, 0.62) * (0.37 * 0.1 * 40 + 3.14), 1e-12);
+    EXPECT_EQ(draughtRate(22, 0.02, 40), 0);
+    EXPECT_EQ(draughtRate(36, 0.3, 40), 0);
+    EXPECT_EQ(draughtRate(10, 3, 60), 100);
+    EXPECT_NEAR(verticalDifferenceDissatisfied(3), 100 / (1 + std::exp(5.76 - 0.856 * 3)), 1e-12);
+    EXPECT_NEAR(verticalDifferenceDissatisfied(3), 3.95, 0.01);
+    EXPECT_NEAR(floorDissatisfied(24), 5.53, 0.01);
+    EXPECT_NEAR(floorDissatisfied(20), 8.50, 0.01);
+}
+
+TEST(LocalDiscomfort, CategoriesOfTableA1AsShown) {
+    const struct {
+        LocalItem item;
+        double pd;
+        ComfortCategory category;
+    } cases[] = {
+        {LocalItem::Draught, 9.94, ComfortCategory::A},    {LocalItem::Draught, 9.96, ComfortCategory::B},
+        {LocalItem::Draught, 29.9, ComfortCategory::C},    {LocalItem::Draught, 30, ComfortCategory::None},
+        {LocalItem::VerticalAir, 2.9, ComfortCategory::A}, {LocalItem::VerticalAir, 3, ComfortCategory::B},
+        {LocalItem::VerticalAir, 5, ComfortCategory::C},   {LocalItem::VerticalAir, 10, ComfortCategory::None},
+        {LocalItem::Floor, 9.9, ComfortCategory::A},       {LocalItem::Floor, 10, ComfortCategory::C},
+        {LocalItem::Floor, 15, ComfortCategory::None},     {LocalItem::Vertical, 4.9, ComfortCategory::A},
+        {LocalItem::FrontBack, 5, ComfortCategory::C},     {LocalItem::LeftRight, 10, ComfortCategory::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.item) << " at " << c.pd);
+        EXPECT_EQ(localCategory(c.item, c.pd), c.category);
+    }
+}
+
+// The side departing more from t_r causes the asymmetry; warm if it is the warmer side.
+TEST(LocalDiscomfort, TheRoomDecidesWhetherAnAsymmetryIsWarmOrCool) {
+    const struct {
+        const char* name;
+        AsymmetryAxis axis;
+        double first, second, meanRadiant;
+        WarmerSide warmer, causing;
+        AsymmetryKind kind;
+    } cases[] = {
+        {"warm front wall", AsymmetryAxis::FrontBack, 25.66, 20, 21.88, WarmerSide::First, WarmerSide::First,
+         AsymmetryKind::WarmWall},
+        {"cool back wall", AsymmetryAxis::FrontBack, 21, 15, 20.5, WarmerSide::First, WarmerSide::Second,
+         AsymmetryKind::CoolWall},
+        {"cool left wall", AsymmetryAxis::LeftRight, 14, 20, 19, WarmerSide::Second, WarmerSide::First,
+         AsymmetryKind::CoolWall},
+        {"warm right wall", AsymmetryAxis::LeftRight, 20, 30, 22, WarmerSide::Second, WarmerSide::Second,
+         AsymmetryKind::WarmWall},
+        {"even departures: the warm side", AsymmetryAxis::FrontBack, 24, 20, 22, WarmerSide::First, WarmerSide::First,
+         AsymmetryKind::WarmWall},
+        {"no asymmetry", AsymmetryAxis::FrontBack, 20, 20, 20, WarmerSide::Neither, WarmerSide::Neither,
+         AsymmetryKind::CoolWall},
+        {"warm ceiling", AsymmetryAxis::Vertical, 28.59, 20, 21.79, WarmerSide::First, WarmerSide::First,
+         AsymmetryKind::WarmCeiling},
+        {"cool ceiling", AsymmetryAxis::Vertical, 15, 21, 20.5, WarmerSide::Second, WarmerSide::First,
+         AsymmetryKind::CoolCeiling},
+        {"warm floor: judged as a cool ceiling", AsymmetryAxis::Vertical, 21, 29, 22, WarmerSide::Second,
+         WarmerSide::Second, AsymmetryKind::CoolCeiling},
+        {"cold floor: the ceiling is the warm side", AsymmetryAxis::Vertical, 21, 14, 20.5, WarmerSide::First,
+         WarmerSide::Second, AsymmetryKind::WarmCeiling},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AsymmetryCause cause = causeOf(c.axis, c.first, c.second, c.meanRadiant);
+        EXPECT_EQ(cause.warmer, c.warmer);
+        EXPECT_EQ(cause.causing, c.causing);
+        EXPECT_EQ(cause.kind, c.kind);
+    }
+}
+
+TEST(SeatAssessment, TheWorstItemDecidesTheSeat) {
+    const auto with = [](double ta, auto change) {
+        Occupant o = occupantAt(ta);
+        change(o);
+        return o;
+    };
+    const struct {
+        const char* name;
+        Occupant occupant;
+        SurfaceKelvins kelvins;
+        ComfortCategory category;
+        DecidingItem decidedBy;
+    } cases[] = {
+        {"cool whole body", occupantAt(22), kelvinsOf(20, 30, 20, 20, 20, 20), ComfortCategory::None,
+         DecidingItem::WholeBody},
+        {"neutral, draughty", with(26, [](Occupant& o) { o.airSpeed = 0.3; }), kelvinsOf(26, 26, 26, 26, 26, 26),
+         ComfortCategory::C, DecidingItem::Draught},
+        {"neutral, warm head", with(24.5, [](Occupant& o) { o.verticalDifference = 4; }),
+         kelvinsOf(24.5, 24.5, 24.5, 24.5, 24.5, 24.5), ComfortCategory::C, DecidingItem::VerticalAir},
+        {"warm floor", occupantAt(24), kelvinsOf(23, 23, 23, 23, 35, 23), ComfortCategory::None, DecidingItem::Floor},
+        {"warm ceiling", occupantAt(23), kelvinsOf(22, 22, 22, 22, 22, 40), ComfortCategory::None,
+         DecidingItem::Vertical},
+        {"all A", occupantAt(24.5), kelvinsOf(24.5, 24.5, 24.5, 24.5, 24.5, 24.5), ComfortCategory::A,
+         DecidingItem::WholeBody},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SeatAssessmentResult result = assessSeat(c.occupant, kCube, c.kelvins);
+        ASSERT_TRUE(result.value);
+        EXPECT_EQ(result.value->category, c.category);
+        EXPECT_EQ(result.value->decidedBy, c.decidedBy);
+    }
+}
+
+TEST(SeatAssessment, ItemsAreAssessedAsFarAsTheInputsGo) {
+    Occupant o;  // no air temperature, no vertical difference
+    const SeatAssessmentResult partial = assessSeat(o, kCube, kelvinsOf(20, 30, 20, 20, 20, 20));
+    ASSERT_TRUE(partial.value);
+    EXPECT_FALSE(partial.value->wholeBody);
+    EXPECT_FALSE(partial.value->category);
+    EXPECT_FALSE(partial.value->local[static_cast<int>(LocalItem::Draught)]);
+    EXPECT_FALSE(partial.value->local[static_cast<int>(LocalItem::VerticalAir)]);
+    const LocalResult& frontBack = *partial.value->local[static_cast<int>(LocalItem::FrontBack)];
+    // The README's cube: front 25,66 °C, back 20 °C, t_r 21,88 °C seated; the warm front wall causes it.
+    EXPECT_NEAR(frontBack.value, 5.66, 1e-9);
+    EXPECT_EQ(frontBack.cause.kind, AsymmetryKind::WarmWall);
+    EXPECT_NEAR(partial.value->meanRadiant, 21.88, 0.005);
+    EXPECT_NEAR(partial.value->local[static_cast<int>(LocalItem::Floor)]->value, 20, 1e-5);
+
+    o.airTemperature = 22;
+    o.verticalDifference = 2;
+    o.posture = Posture::Standing;
+    const SeatAssessmentResult whole = assessSeat(o, kCube, kelvinsOf(20, 30, 20, 20, 20, 20));
+    ASSERT_TRUE(whole.value);
+    EXPECT_NEAR(whole.value->meanRadiant, 22.05, 0.005);
+    EXPECT_EQ(whole.value->wholeBody->meanRadiant, whole.value->meanRadiant);
+    EXPECT_TRUE(whole.value->local[static_cast<int>(LocalItem::Draught)]);
+    EXPECT_TRUE(whole.value->local[static_cast<int>(LocalItem::VerticalAir)]);
+
+    o.relativeHumidity = 120;
+    EXPECT_EQ(assessSeat(o, kCube, kelvinsOf(20, 30, 20, 20, 20, 20)).errorCode, kInvalidArgument);
+    EXPECT_TRUE(assessSeat(occupantAt(22), Room{0, 1, 1, 1, 1, 1}, kelvinsOf(20, 20, 20, 20, 20, 20)).errorCode);
+}
+
+TEST(SeatAssessment, BeyondARadiantCurveThereIsNoPercentageAndNoCategory) {
+    // A 40 °C ceiling over 20 °C: about 14 K of warm ceiling asymmetry, in its curve (below 23 K)
+    // but far beyond its 5 K limit; a 90 °C one leaves the curve.
+    const SeatAssessmentResult inCurve = assessSeat(occupantAt(22), kCube, kelvinsOf(20, 20, 20, 20, 20, 40));
+    const LocalResult& vertical = *inCurve.value->local[static_cast<int>(LocalItem::Vertical)];
+    EXPECT_TRUE(vertical.percentDissatisfied);
+    EXPECT_FALSE(vertical.meetsLimit);
+    const SeatAssessmentResult beyond = assessSeat(occupantAt(22), kCube, kelvinsOf(20, 20, 20, 20, 20, 90));
+    const LocalResult& far = *beyond.value->local[static_cast<int>(LocalItem::Vertical)];
+    EXPECT_FALSE(far.percentDissatisfied);
+    EXPECT_TRUE(far.outsideCurve);
+    EXPECT_EQ(far.category, ComfortCategory::None);
+}

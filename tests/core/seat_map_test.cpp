@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+#include "core/internal/comfort_map.h"
+#include "core/seat_map.h"
+
+using namespace core;
+
+namespace {
+
+const Room kTypical{.ceiling = 1.6f, .left = 1, .right = 3, .floor = 1.1f, .front = 2, .back = 2.5f};
+const SurfaceKelvins kUneven{.back = 291, .front = 305, .right = 296, .left = 289, .floor = 299, .ceiling = 309};
+const SurfaceKelvins kWarmFront{
+    .back = 293.15f, .front = 308.15f, .right = 293.15f, .left = 293.15f, .floor = 293.15f, .ceiling = 293.15f};
+
+Occupant occupantAt(double ta, ComfortMethod method = ComfortMethod::Iso7730) {
+    Occupant o;
+    o.airTemperature = ta;
+    o.method = method;
+    return o;
+}
+
+std::vector<SeatMapCell> mapOf(const SeatMapRequest& request) {
+    std::vector<SeatMapCell> cells(static_cast<std::size_t>(request.grid.cellCount()));
+    fillSeatMapRows(request, 0, request.grid.rows, cells);
+    return cells;
+}
+
+// Same numbers, NaN matching NaN.
+void expectSameCell(const SeatMapCell& a, const SeatMapCell& b) {
+    for (int q = 0; q < kSeatQuantityCount; ++q) {
+        const double x = a.value[static_cast<std::size_t>(q)], y = b.value[static_cast<std::size_t>(q)];
+        if (std::isnan(x)) {
+            EXPECT_TRUE(std::isnan(y)) << q;
+        } else {
+            EXPECT_EQ(x, y) << q;
+        }
+        EXPECT_EQ(a.meets[static_cast<std::size_t>(q)], b.meets[static_cast<std::size_t>(q)]) << q;
+    }
+    for (int axis = 0; axis < kAsymmetryAxisCount; ++axis) {
+        EXPECT_EQ(a.cause[static_cast<std::size_t>(axis)].kind, b.cause[static_cast<std::size_t>(axis)].kind);
+        EXPECT_EQ(a.cause[static_cast<std::size_t>(axis)].causing, b.cause[static_cast<std::size_t>(axis)].causing);
+    }
+    EXPECT_EQ(a.errorCode, b.errorCode);
+}
+
+}  // namespace
+
+TEST(SeatMap, TheStudysCellShowsTheStudyAndItsNeighboursTheirOwnCentres) {
+    for (ComfortMethod method : {ComfortMethod::Iso7730, ComfortMethod::Ashrae55}) {
+        SCOPED_TRACE(static_cast<int>(method));
+        Occupant occupant = occupantAt(23, method);
+        occupant.airSpeed = 0.25;
+        const SeatMapRequest request{.room = kTypical, .kelvins = kUneven, .occupant = occupant, .grid = {20, 20}};
+        const GridPosition study = studyCell(request);
+        std::vector<SeatMapCell> cells(static_cast<std::size_t>(request.grid.cellCount()));
+        fillSeatMapRows(request, study.cellRow - 1, study.cellRow + 2, cells);
+
+        const SeatAssessment seat = *assessSeat(occupant, kTypical, kUneven).value;
+        const SeatMapCell& here = cells[cellIndex(request.grid, study.cellColumn, study.cellRow)];
+        EXPECT_EQ(here.value[static_cast<int>(SeatQuantity::Pmv)], seat.wholeBody->pmv);
+        EXPECT_EQ(here.value[static_cast<int>(SeatQuantity::Ppd)], seat.wholeBody->ppd);
+        EXPECT_EQ(here.value[static_cast<int>(SeatQuantity::Operative)], seat.wholeBody->operative);
+        EXPECT_EQ(here.meanRadiant, seat.meanRadiant);
+        for (int axis = 0; axis < kAsymmetryAxisCount; ++axis) {
+            EXPECT_EQ(here.value[static_cast<std::size_t>(SeatQuantity::FrontBack) + static_cast<std::size_t>(axis)],
+                      seat.local[static_cast<std::size_t>(axis)]->value);
+        }
+        for (int dc = -1; dc <= 1; ++dc) {
+            for (int dr = -1; dr <= 1; ++dr) {
+                if (dc == 0 && dr == 0) continue;
+                const int column = study.cellColumn + dc, row = study.cellRow + dr;
+                expectSameCell(cells[cellIndex(request.grid, column, row)],
+                               evaluateSeatCell(request, cellRoom(kTypical, request.grid, column, row)));
+            }
+        }
+    }
+}
+
+TEST(SeatMap, RowsOnManyThreadsGiveTheSameMap) {
+    const SeatMapRequest request{.room = kTypical, .kelvins = kUneven, .occupant = occupantAt(22), .grid = {16, 12}};
+    const std::vector<SeatMapCell> whole = mapOf(request);
+    std::vector<SeatMapCell> split(whole.size());
+    std::vector<std::thread> threads;
+    for (int first = 0; first < request.grid.rows; first += 3) {
+        threads.emplace_back([&, first] { fillSeatMapRows(request, first, first + 3, split); });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (std::size_t i = 0; i < whole.size(); ++i) expectSameCell(whole[i], split[i]);
+
+    std::vector<SeatMapCell> tooShort(whole.size() - 1);
+    fillSeatMapRows(request, 0, request.grid.rows, tooShort);
+    EXPECT_TRUE(std::all_of(tooShort.begin(), tooShort.end(), [](const SeatMapCell& cell) {
+        return std::isnan(cell.value[static_cast<int>(SeatQuantity::FrontBack)]);
+    }));
+}
+
+// A warm front wall causes the front-back asymmetry everywhere: judged against the warm wall's
+// 23 K, the whole floor meets, though near the wall the asymmetry passes the cool wall's 10 K.
+// (Within a few centimetres of the wall the side faces see half of it, t_r passes the middle of
+// front and back, and the back, departing more, takes over: the grid stays clear of that strip.)
+TEST(SeatMap, EveryCellJudgesItsAsymmetryByItsCause) {
+    const SeatMapRequest request{
+        .room = Room{1, 1, 1, 1, 0.25f, 1}, .kelvins = kWarmFront, .occupant = occupantAt(22), .grid = {10, 10}};
+    const std::vector<SeatMapCell> cells = mapOf(request);
+    double largest = 0;
+    for (const SeatMapCell& cell : cells) {
+        ASSERT_FALSE(cell.errorCode);
+        EXPECT_EQ(cell.cause[0].kind, AsymmetryKind::WarmWall);
+        EXPECT_EQ(cell.cause[0].causing, WarmerSide::First);
+        largest = std::max(largest, cell.value[static_cast<int>(SeatQuantity::FrontBack)]);
+    }
+    EXPECT_GT(largest, 10);
+    EXPECT_EQ(shareMeeting(cells, SeatQuantity::FrontBack), 1.0);
+    EXPECT_FALSE(hasLimit(SeatQuantity::Operative));
+    EXPECT_EQ(shareMeeting(cells, SeatQuantity::Operative), 0.0);
+}
+
+TEST(SeatMap, WithoutAnAirTemperatureOnlyTheAsymmetriesAreMapped) {
+    const SeatMapRequest request{.room = kTypical, .kelvins = kUneven, .occupant = Occupant{}, .grid = {6, 6}};
+    const std::vector<SeatMapCell> cells = mapOf(request);
+    for (const SeatMapCell& cell : cells) {
+        EXPECT_TRUE(std::isnan(cell.value[static_cast<int>(SeatQuantity::Pmv)]));
+        EXPECT_FALSE(std::isnan(cell.value[static_cast<int>(SeatQuantity::Vertical)]));
+    }
+    EXPECT_EQ(shareMeeting(cells, SeatQuantity::Pmv), 0.0);
+}

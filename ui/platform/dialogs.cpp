@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/platform/dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageSize>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+#include "core/messages.h"
+
+namespace ui {
+
+int MessageBoxDialogs::show(QWidget* parent, int icon, const QString& title, const QString& text, int buttons) {
+    QPointer<QMessageBox> box = new QMessageBox(static_cast<QMessageBox::Icon>(icon), title, text,
+                                                QMessageBox::StandardButtons(buttons), parent);
+    box->setTextFormat(Qt::PlainText);
+    // Set here rather than taken from the translation, which gives them access keys.
+    const struct {
+        QMessageBox::StandardButton button;
+        const char* caption;
+    } captions[] = {{QMessageBox::Ok, "OK"}, {QMessageBox::Yes, "Sim"}, {QMessageBox::No, "Não"}};
+    for (const auto& caption : captions) {
+        if (QAbstractButton* button = box->button(caption.button)) button->setText(QString::fromUtf8(caption.caption));
+    }
+    if (box->button(QMessageBox::No)) box->setEscapeButton(QMessageBox::No);
+    ++openBoxes_;
+    const int answer = box->exec();
+    --openBoxes_;
+    delete box.data();  // null if its parent went first
+    return answer;
+}
+
+void MessageBoxDialogs::information(QWidget* parent, const QString& title, const QString& text) {
+    show(parent, QMessageBox::Information, title, text, QMessageBox::Ok);
+}
+
+void MessageBoxDialogs::critical(QWidget* parent, const QString& title, const QString& text) {
+    show(parent, QMessageBox::Critical, title, text, QMessageBox::Ok);
+}
+
+void MessageBoxDialogs::plain(QWidget* parent, const QString& title, const QString& text) {
+    show(parent, QMessageBox::NoIcon, title, text, QMessageBox::Ok);
+}
+
+bool MessageBoxDialogs::askYesNo(QWidget* parent, const QString& title, const QString& text) {
+    return show(parent, QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+template <class Run>
+auto MessageBoxDialogs::whileOpen(Run run) {
+    ++openBoxes_;
+    struct Closed {
+        int& boxes;
+        ~Closed() { --boxes; }
+    } closed{openBoxes_};
+    return run();
+}
+
+SaveChangesAnswer MessageBoxDialogs::askSaveChanges(QWidget* parent, const QString& title, const QString& text) {
+    QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+    box->setTextFormat(Qt::PlainText);
+    QPushButton* save = box->addButton(QString::fromUtf8("&Salvar"), QMessageBox::AcceptRole);
+    QPushButton* discard = box->addButton(QString::fromUtf8("&Descartar"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box->addButton(QString::fromUtf8("&Cancelar"), QMessageBox::RejectRole);
+    box->setDefaultButton(save);
+    box->setEscapeButton(cancel);
+    whileOpen([&box] { return box->exec(); });
+    if (!box) return SaveChangesAnswer::Cancel;
+    const QAbstractButton* clicked = box->clickedButton();
+    delete box.data();
+    if (clicked == save) return SaveChangesAnswer::Save;
+    if (clicked == discard) return SaveChangesAnswer::Discard;
+    return SaveChangesAnswer::Cancel;
+}
+
+QString MessageBoxDialogs::openPath(QWidget* parent, const QString& title, const QString& filter) {
+    return whileOpen([&] { return QFileDialog::getOpenFileName(parent, title, QString(), filter); });
+}
+
+QString MessageBoxDialogs::savePath(QWidget* parent, const QString& title, const QString& suggested,
+                                    const QString& filter) {
+    return whileOpen([&] { return QFileDialog::getSaveFileName(parent, title, suggested, filter); });
+}
+
+void MessageBoxDialogs::print(QWidget* parent, const PagePainter& paint) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, parent);
+    const int answer = whileOpen([&dialog] { return dialog->exec(); });
+    delete dialog.data();
+    if (answer == QDialog::Accepted) paint(printer);
+}
+
+void MessageBoxDialogs::printPreview(QWidget* parent, const PagePainter& paint) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QPointer<QPrintPreviewDialog> preview = new QPrintPreviewDialog(&printer, parent);
+    QObject::connect(preview, &QPrintPreviewDialog::paintRequested, preview,
+                     [&paint](QPrinter* target) { paint(*target); });
+    whileOpen([&preview] { return preview->exec(); });
+    delete preview.data();
+}
+
+bool MessageBoxDialogs::boxOpen() const { return openBoxes_ > 0 || QApplication::activeModalWidget() != nullptr; }
+
+void reportCalcError(Dialogs& dialogs, QWidget* parent, core::ErrorCode code) {
+    const core::CalcErrorMessage message = core::calcErrorMessage(code);
+    const QString title = QString::fromStdString(message.title);
+    const QString text = QString::fromStdString(message.text);
+    switch (message.icon) {
+        case core::MessageIcon::Critical: dialogs.critical(parent, title, text); break;
+        case core::MessageIcon::None: dialogs.plain(parent, title, text); break;
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/platform/display.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace ui {
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+std::vector<HeldMessage> held;
+
+void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        held.push_back({type, context.category, text});
+        return;
+    }
+    // The fatal message itself only lists the plugins; the platforms' own warnings say why.
+    QStringList reasons;
+    for (const HeldMessage& message : held) {
+        const bool complaint = message.type == QtWarningMsg || message.type == QtCriticalMsg;
+        if (complaint && message.category.startsWith("qt.qpa")) reasons << message.text.simplified();
+    }
+    const QString reason = reasons.isEmpty() ? text.section('\n', 0, 0) : reasons.join("; ");
+    std::fprintf(stderr, "não foi possível abrir a tela: %s\n", reason.toUtf8().constData());
+    std::fflush(stderr);
+    std::_Exit(kExitNoDisplay);
+}
+
+}  // namespace
+
+std::optional<int> refuseWithoutDisplay() {
+#ifdef __linux__
+    // QT_QPA_PLATFORM may list platforms to try in turn ("wayland;xcb"), each with options after ':'.
+    const QStringList platforms = qEnvironmentVariable("QT_QPA_PLATFORM").split(';', Qt::SkipEmptyParts);
+    for (const QString& platform : platforms) {
+        const QString name = platform.section(':', 0, 0);
+        if (!name.isEmpty() && name != "xcb" && !name.startsWith("wayland")) return std::nullopt;
+    }
+    // a relative Wayland display is a socket in XDG_RUNTIME_DIR, and names none without it
+    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    const bool waylandNamed =
+        wayland.startsWith('/') || (!wayland.isEmpty() && !qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"));
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && !waylandNamed) {
+        std::fputs("não foi possível abrir a tela: defina DISPLAY ou WAYLAND_DISPLAY\n", stderr);
+        return kExitNoDisplay;
+    }
+#endif
+    return std::nullopt;
+}
+
+PlatformStartGuard::PlatformStartGuard() : previous_(qInstallMessageHandler(holdOrFail)) {}
+
+PlatformStartGuard::~PlatformStartGuard() { release(); }
+
+void PlatformStartGuard::release() {
+    if (!holding_) return;
+    holding_ = false;
+    qInstallMessageHandler(previous_);
+    for (const HeldMessage& message : held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        if (previous_ != nullptr) previous_(message.type, context, message.text);
+    }
+    held.clear();
+}
+
+}  // namespace ui

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/widgets/controls.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <limits>
+
+#include "ui/widgets/twips.h"
+
+namespace ui {
+namespace {
+
+const QColor kRedInk(255, 0, 0);
+const QColor kDesktop(0x3A, 0x6E, 0xA5);
+
+void applyStyle(QWidget* widget, unsigned style) {
+    if (style & kBold) {
+        QFont font = widget->font();
+        font.setBold(true);
+        widget->setFont(font);
+    }
+    const QColor text = style & kRed             ? kRedInk
+                        : style & kDesktopText   ? kDesktop
+                        : style & kHighlightText ? widget->palette().color(QPalette::Highlight)
+                                                 : QColor();
+    if (text.isValid()) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::WindowText, text);
+        widget->setPalette(palette);
+    }
+    if (style & kDisabled) widget->setEnabled(false);
+}
+
+// What every control takes from its row once it exists.
+template <class T>
+T* finish(T* widget, const ControlSpec& row) {
+    widget->setObjectName(QString::fromUtf8(row.name));
+    widget->setGeometry(twipsRect(row.place.left, row.place.top, row.place.width, row.place.height));
+    applyStyle(widget, row.style);
+    if (row.toolTip) widget->setToolTip(QString::fromUtf8(row.toolTip));
+    if (row.accessibleName) widget->setAccessibleName(QString::fromUtf8(row.accessibleName));
+    if (row.accessibleDescription) widget->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
+    fitLabel(widget);
+    return widget;
+}
+
+}  // namespace
+
+QLabel* createLabel(QWidget* parent, const ControlSpec& row) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(QString::fromUtf8(row.text));
+    label->setWordWrap((row.style & kWrap) == kWrap);
+    label->setAlignment((row.style & kCentred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    label->setProperty("autoSize", (row.style & kAutoSize) != 0);
+    return finish(label, row);
+}
+
+QLineEdit* createTextBox(QWidget* parent, const ControlSpec& row) {
+    auto* box = new QLineEdit(parent);
+    box->setMaxLength(std::numeric_limits<int>::max());  // any text: it is judged only when converted
+    box->setText(QString::fromUtf8(row.text));
+    return finish(box, row);
+}
+
+QPushButton* createButton(QWidget* parent, const ControlSpec& row) {
+    auto* button = new QPushButton(QString::fromUtf8(row.text), parent);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return finish(button, row);
+}
+
+QGroupBox* createFrame(QWidget* parent, const ControlSpec& row) {
+    return finish(new QGroupBox(QString::fromUtf8(row.text), parent), row);
+}
+
+QListWidget* createList(QWidget* parent, const ControlSpec& row) { return finish(new QListWidget(parent), row); }
+
+void fitLabel(QWidget* widget) {
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (!label || !label->property("autoSize").toBool()) return;
+    if (label->wordWrap()) {
+        label->resize(label->width(), label->heightForWidth(label->width()));
+    } else {
+        label->resize(label->sizeHint());
+    }
+}
+
+void chainTabOrder(std::span<QWidget* const> controls) {
+    for (size_t i = 0; i + 1 < controls.size(); ++i) QWidget::setTabOrder(controls[i], controls[i + 1]);
+}
+
+}  // namespace ui

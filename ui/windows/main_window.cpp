@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/windows/main_window.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/messages.h"
+#include "ui/platform/dialogs.h"
+#include "ui/platform/placement.h"
+#include "ui/text/comfort_verdict.h"
+#include "ui/text/lenient_note.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/sketch.h"
+#include "ui/widgets/twips.h"
+
+namespace ui {
+namespace {
+
+constexpr ShapeSpec kRoomSketch[] = {
+    {"Shape1", ShapeKind::Rectangle, 3780, 945, 1590, 1485}, {"Shape2", ShapeKind::Rectangle, 1785, 2310, 1590, 1485},
+    {"Line1", ShapeKind::Line, 1785, 2310, 3780, 945},       {"Line2", ShapeKind::Line, 3360, 2310, 5355, 945},
+    {"Line3", ShapeKind::Line, 3360, 3780, 5355, 2415},      {"Line4", ShapeKind::Line, 1785, 3780, 3780, 2415},
+};
+
+constexpr ShapeSpec kSeparators[] = {
+    {"Line5", ShapeKind::Line, 3045, 4410, 3045, 6510},
+    {"Line6", ShapeKind::Line, 210, 6720, 7350, 6720},
+};
+
+constexpr const char* kGuardTitle = "Calcule os fatores de forma!";
+constexpr const char* kGuardText =
+    "Você deve calcular os fatores de forma antes de solicitar o cálculo das temperaturas radiantes planas.";
+
+}  // namespace
+
+MainWindow::MainWindow(AppContext context) : context_(std::move(context)) {
+    setObjectName("Form1");
+    setWindowTitle(QString::fromUtf8(core::kApplicationTitle));
+    createWidgets();
+    createConnections();
+}
+
+// In the order a screen reader meets them: the temperatures on the room's sketch, the buttons,
+// the results.
+void MainWindow::createWidgets() {
+    // clang-format off
+    QGroupBox* frame = createFrame(this, {.name = "Frame2", .text = "Temperaturas superficiais", .place = {105, 105, 7365, 4215}});
+    createLabel(frame, {.name = "Label22", .text = "Entre com as temperaturas, em °C.", .place = {210, 525, 2640, 195},
+                        .style = kWrap | kHighlightText});
+    createLabel(frame, {.name = "Label13", .text = "Posterior:", .place = {3360, 525, 750, 225}});
+    controls_.tPos = createTextBox(frame, {.name = "t_pos", .place = {4200, 525, 750, 285},
+                                           .accessibleName = "Temperatura da parede posterior, em °C"});
+    createLabel(frame, {.name = "Label14", .text = "Teto:", .place = {1470, 1155, 435, 225}});
+    controls_.tTeto = createTextBox(frame, {.name = "t_teto", .place = {1995, 1155, 750, 285},
+                                            .accessibleName = "Temperatura do teto, em °C"});
+    createLabel(frame, {.name = "Label18", .text = "Direita:", .place = {5565, 1155, 645, 225}});
+    controls_.tDir = createTextBox(frame, {.name = "t_dir", .place = {5565, 1470, 645, 285},
+                                           .accessibleName = "Temperatura da parede direita, em °C"});
+    createLabel(frame, {.name = "Label15", .text = "Esquerda:", .place = {840, 2520, 855, 330}});
+    controls_.tEsq = createTextBox(frame, {.name = "t_esq", .place = {840, 2835, 645, 285},
+                                           .accessibleName = "Temperatura da parede esquerda, em °C"});
+    createLabel(frame, {.name = "Label17", .text = "Frontal:", .place = {2310, 2625, 750, 225}});
+    controls_.tFront = createTextBox(frame, {.name = "t_front", .place = {2310, 2940, 645, 285},
+                                             .accessibleName = "Temperatura da parede frontal, em °C"});
+    createLabel(frame, {.name = "Label16", .text = "Piso:", .place = {4515, 3045, 645, 225}});
+    controls_.tPiso = createTextBox(frame, {.name = "t_piso", .place = {4515, 3360, 645, 285},
+                                            .accessibleName = "Temperatura do piso, em °C"});
+    controls_.fatorDeForma = createButton(this, {.name = "Command1", .text = "Fator de Forma - Parede Frontal", .place = {210, 4515, 2640, 540},
+                                                 .accessibleDescription = "Abre o cálculo dos fatores de forma da face frontal"});
+    controls_.calcular = createButton(this, {.name = "Command3", .text = "Calcular", .place = {210, 5250, 2640, 540}, .style = kBold,
+                                             .accessibleDescription = "Calcula as temperaturas radiantes planas e a sua diferença"});
+    controls_.relatorio = createButton(this, {.name = "Command5", .text = "Relatório", .place = {210, 5985, 2640, 540},
+                                              .accessibleDescription = "Mostra o relatório do estudo"});
+    controls_.sair = createButton(this, {.name = "Command4", .text = "Sair", .place = {6405, 5985, 960, 540},
+                                         .accessibleDescription = "Fecha o aplicativo"});
+    controls_.conforto = createButton(this, {.name = "Command6", .text = "Conforto Radiante", .place = {3255, 5985, 2955, 540},
+                                             .accessibleDescription = "Mostra as seis direções, a temperatura radiante média e o mapa do piso"});
+    createLabel(this, {.name = "Label19", .text = "Temperatura Radiante Plana - Frontal:", .place = {3255, 4620, 2955, 225}});
+    controls_.trpFrontal = createLabel(this, {.name = "lb_Trp_frontal", .text = "N/D", .place = {6405, 4620, 855, 225},
+                                              .accessibleDescription = "Temperatura radiante plana da face frontal, em °C"});
+    createLabel(this, {.name = "Label20", .text = "Temperatura Radiante Plana - Posterior:", .place = {3255, 5040, 2955, 225}});
+    controls_.trpPosterior = createLabel(this, {.name = "lb_Trp_posterior", .text = "N/D", .place = {6405, 5040, 855, 225},
+                                                .accessibleDescription = "Temperatura radiante plana da face posterior, em °C"});
+    createLabel(this, {.name = "Label21", .text = "Diferença entre as Temperaturas:", .place = {3255, 5460, 2955, 225}, .style = kBold});
+    controls_.trpDiferenca = createLabel(this, {.name = "lb_Trp_diferenca", .text = "N/D", .place = {6405, 5460, 855, 225}, .style = kBold,
+        .accessibleDescription = "Assimetria da temperatura radiante: diferença entre as temperaturas radiantes planas, em °C"});
+    createLabel(this, {.name = "Label23", .text = "Laboratório de Conforto Ambiental - Equipe de desenvolvimento - Versão 1.0 - 07/04/2004",
+                       .place = {210, 6825, 7155, 225}, .style = kDesktopText});
+    // clang-format on
+    drawShapes(frame, kRoomSketch);
+    drawShapes(this, kSeparators);
+    chainTabOrder({controls_.tPos, controls_.tTeto, controls_.tEsq, controls_.tFront, controls_.tPiso, controls_.tDir,
+                   controls_.fatorDeForma, controls_.calcular, controls_.sair, controls_.relatorio,
+                   controls_.conforto});
+    setGeometry(twipsRect(4200, 1575, 7650, 7155));
+    // what a secondary window should not cover: everything below the temperatures
+    setProperty(kKeepClearProperty, twipsRect(105, 4410, 7365, 2745));
+    controls_.tPos->setFocus();
+    differenceDescription_ = controls_.trpDiferenca->accessibleDescription();
+}
+
+void MainWindow::createConnections() {
+    connect(controls_.fatorDeForma, &QPushButton::clicked, this, &MainWindow::frontFactorsRequested);
+    connect(controls_.calcular, &QPushButton::clicked, this, &MainWindow::calculateRequested);
+    connect(controls_.relatorio, &QPushButton::clicked, this, &MainWindow::reportRequested);
+    connect(controls_.sair, &QPushButton::clicked, this, &MainWindow::quitRequested);
+    connect(controls_.conforto, &QPushButton::clicked, this, &MainWindow::comfortRequested);
+}
+
+core::SurfaceTemperatureTexts MainWindow::temperatureTexts() const {
+    const auto text = [](const QLineEdit* box) { return box->text().toStdString(); };
+    return {.back = text(controls_.tPos),
+            .front = text(controls_.tFront),
+            .right = text(controls_.tDir),
+            .left = text(controls_.tEsq),
+            .floor = text(controls_.tPiso),
+            .ceiling = text(controls_.tTeto)};
+}
+
+core::ResultCaptions MainWindow::resultCaptions() const {
+    const auto caption = [](const QLabel* label) { return label->text().toStdString(); };
+    return {caption(controls_.trpFrontal), caption(controls_.trpPosterior), caption(controls_.trpDiferenca)};
+}
+
+bool MainWindow::calculate() {
+    const core::NumberLocale locale = context_.locale();
+    const core::PlaneRadiantTemperatures result =
+        core::computePlaneRadiantTemperatures(temperatureTexts(), context_.store, locale);
+    if (result.viewFactorsMissing) {
+        context_.dialogs.information(this, QString::fromUtf8(kGuardTitle), QString::fromUtf8(kGuardText));
+        controls_.fatorDeForma->setFocus();
+        return false;
+    }
+    markLenientReadings(locale);
+    const struct {
+        const std::optional<float>& value;
+        QLabel* label;
+    } shown[] = {{result.front, controls_.trpFrontal},
+                 {result.back, controls_.trpPosterior},
+                 {result.asymmetry, controls_.trpDiferenca}};
+    // what a failure did not reach keeps its previous text
+    for (const auto& [value, label] : shown) {
+        if (value) label->setText(shownNumber(*value, core::kTemperatureDecimals, locale));
+    }
+    if (result.errorCode) {
+        reportCalcError(context_.dialogs, this, *result.errorCode);
+        return false;
+    }
+    showComfortVerdict(*result.asymmetry, locale);
+    return true;
+}
+
+// A mark that keeps the layout: the box's text in a warning colour, and a note for the mouse and
+// for screen readers.
+void MainWindow::markLenientReadings(const core::NumberLocale& locale) {
+    // every box but t_pos, the one read strictly
+    for (QLineEdit* box : {controls_.tFront, controls_.tDir, controls_.tEsq, controls_.tPiso, controls_.tTeto}) {
+        const std::optional<QString> note = lenientNote(box->text(), locale);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Text, note ? warningInk() : this->palette().color(QPalette::Text));
+        box->setPalette(palette);
+        box->setToolTip(note.value_or(QString()));
+        box->setAccessibleDescription(note.value_or(QString()));
+    }
+}
+
+void MainWindow::showComfortVerdict(float asymmetry, const core::NumberLocale& locale) {
+    const ComfortVerdictText verdict = comfortVerdict(asymmetry, locale);
+    controls_.trpDiferenca->setToolTip(verdict.toolTip());
+    controls_.trpDiferenca->setAccessibleDescription(differenceDescription_ + ". " + verdict.description());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) { emit closing(event); }
+
+}  // namespace ui

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// formFrontal and formPosterior: the room unfolded around the facing wall, the five distances
+// of the element and the view factors of one face. The back window is the mirror image of the
+// front one; its height and width are copied in from the front one.
+
+#include <array>
+
+#include <QString>
+#include <QWidget>
+
+#include "core/wall_factors.h"
+#include "ui/windows/app_context.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace ui {
+
+class ViewFactorWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    ViewFactorWindow(AppContext context, core::Face face);
+
+    core::Face face() const { return face_; }
+
+    QString distanceText(core::Distance distance) const;
+    void setDistanceText(core::Distance distance, const QString& text);
+    void clearDistance(core::Distance distance);
+    void clearDistances();
+
+    // "Calcular": converts the boxes, shows each partial factor as it is known, then the sums;
+    // false when it failed (and said so).
+    bool calculate();
+
+signals:
+    void calculateRequested();
+    void otherFaceRequested();  // "Parede Posterior" or "Parede Frontal"
+    void closeRequested();      // "Fechar"
+    // Asked to close (by its frame or the program's end): a receiver may ignore the event.
+    void closing(QCloseEvent* event);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createWidgets();
+    void createConnections();
+    void showSurfaceFactors(const core::WallFactors& result, const core::NumberLocale& locale);
+    QLineEdit* distanceBox(core::Distance distance) const;
+
+    AppContext context_;
+    core::Face face_;
+    struct {
+        std::array<QLineEdit*, core::kDistanceCount> distances;  // d1..d5
+        std::array<QLabel*, core::kPartialFactorCount> partials;
+        QLabel* total;
+        QLabel* teto;
+        QLabel* piso;
+        QLabel* esq;
+        QLabel* dir;
+        QLabel* facingWall;  // lb_frontal or lb_pos
+        QPushButton* calcular;
+        QPushButton* otherFace;  // "Parede Posterior" or "Parede Frontal"
+        QPushButton* fechar;
+    } controls_{};
+    std::array<QString, core::kDistanceCount> givenTexts_;  // by core::Distance: what the study last put in each box
+};
+
+}  // namespace ui
