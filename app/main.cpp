@@ -24,6 +24,8 @@ int main(int argc, char* argv[]) {
     core::FactorStore store;
     ui::MessageBoxDialogs dialogs;
     ui::Study study({store, dialogs});
-    study.start();
-    return QApplication::exec();
+    study.start(QString::fromLocal8Bit(answer.studyToOpen));
+    const int status = QApplication::exec();
+    study.cleanEnd();
+    return status;
 }

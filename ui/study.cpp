@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "core/report.h"
+#include "ui/files/study_files.h"
+#include "ui/files/study_print.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/placement.h"
 #include "ui/windows/comfort_window.h"
@@ -30,14 +32,32 @@ WindowName windowNameOf(core::Face face) {
 
 using core::Face;
 
-Study::Study(AppContext context) : context_(std::move(context)) {}
+Study::Study(AppContext context, studyfile::RecentFiles recent) : context_(std::move(context)) {
+    StudySteps steps{
+        .texts = [this] { return texts(); },
+        .reset = [this] { resetStudy(); },
+        .fill = [this](const core::StudyTexts& texts) { fillStudy(texts); },
+        .recompute = [this] { return recompute(); },
+        .printed = [this](const QString& fileName) { return printed(fileName); },
+        .mainWindow = [this]() -> QWidget* { return &mainWindow(); },
+        .credits = [this] { return mainWindow().credits(); },
+    };
+    files_ = std::make_unique<StudyFiles>(context_.dialogs, context_.locale, std::move(steps), std::move(recent));
+}
 
 Study::~Study() {
     // windows closed but not yet deleted by the event loop go too
     for (QPointer<QWidget>& window : created_) delete window.data();
 }
 
-void Study::start() { show(WindowName::Form1); }
+void Study::start(const QString& path) {
+    show(WindowName::Form1);
+    files_->start(path);
+}
+
+void Study::endForSignal() { files_->endForSignal(); }
+
+void Study::cleanEnd() { files_->cleanEnd(); }
 
 template <class Window, class Signal, class Step>
 void Study::onRequest(Window* window, Signal signal, Step step) {
@@ -67,6 +87,13 @@ MainWindow& Study::mainWindow() {
         onRequest(&window, &MainWindow::reportRequested, [this] { showReport(); });
         onRequest(&window, &MainWindow::quitRequested, [this] { quit(); });
         onRequest(&window, &MainWindow::comfortRequested, [this] { showComfort(); });
+        QObject::connect(&window, &MainWindow::temperaturesChanged, files_.get(), &StudyFiles::textsChanged);
+        QObject::connect(&window, &MainWindow::studyDropped, &window, [this](const QString& path) {
+            if (mayAct()) files_->openPath(path);
+        });
+        QObject::connect(files_.get(), &StudyFiles::titleChanged, &window, &MainWindow::showStudyTitle);
+        files_->connectMenu(
+            window.menu(), [this] { return mayAct(); }, [this] { quit(); });
         main_ = &window;
     }
     return *main_;
@@ -79,6 +106,7 @@ ViewFactorWindow& Study::factorsWindow(Face face) {
         onRequest(&window, &ViewFactorWindow::calculateRequested, [this, face] { calculateFactors(face); });
         onRequest(&window, &ViewFactorWindow::otherFaceRequested, [this, face] { switchFace(face); });
         onRequest(&window, &ViewFactorWindow::closeRequested, [this, face] { hide(windowNameOf(face)); });
+        QObject::connect(&window, &ViewFactorWindow::distancesChanged, files_.get(), &StudyFiles::textsChanged);
         slot = &window;
     }
     return *slot;
@@ -242,6 +270,8 @@ bool Study::confirmClosing(QWidget* boxParent) {
     const bool confirmed = context_.dialogs.askYesNo(boxParent, QString::fromUtf8("Encerrando o aplicativo..."),
                                                      QString::fromUtf8("Tem certeza que deseja fechar o aplicativo?"));
     if (!confirmed) return false;
+    // a study that has a file asks before its changes go; "Cancelar" is a "Não"
+    if (!files_->mayDiscardChanges()) return false;
     context_.store.closingApp = true;
     for (WindowName other : kSecondaryWindows) {
         if (QWidget* window = find(other)) window->close();
@@ -255,6 +285,67 @@ bool Study::confirmClosing(QWidget* boxParent) {
 void Study::quit() {
     MainWindow& main = mainWindow();
     if (confirmClosing(&main)) main.close();
+}
+
+core::StudyTexts Study::texts() {
+    core::StudyTexts texts;
+    texts.temperatures = mainWindow().temperatureTexts();
+    // an absent window's boxes are as a new one's: empty
+    if (front_) {
+        for (core::Distance distance : core::kDistances) {
+            texts.front[static_cast<size_t>(distance)] = front_->distanceText(distance).toStdString();
+        }
+    }
+    if (back_) texts.backFacing = back_->distanceText(core::Distance::FacingWall).toStdString();
+    return texts;
+}
+
+// As at the program's start: the other windows go (and come back new, empty), the store starts over.
+void Study::resetStudy() {
+    for (WindowName other : kSecondaryWindows) delete find(other);
+    const bool closing = context_.store.closingApp;
+    context_.store = core::FactorStore{};
+    context_.store.closingApp = closing;
+    mainWindow().reset();
+}
+
+void Study::fillStudy(const core::StudyTexts& texts) {
+    mainWindow().setTemperatureTexts(texts.temperatures);
+    ViewFactorWindow& front = factorsWindow(Face::Front);
+    for (core::Distance distance : core::kDistances) {
+        front.setDistanceText(distance, QString::fromStdString(texts.front[static_cast<size_t>(distance)]));
+    }
+    factorsWindow(Face::Back).setDistanceText(core::Distance::FacingWall, QString::fromStdString(texts.backFacing));
+    copyGeometryToBack();
+}
+
+// The three "Calcular" of a study in their order, each as its button runs it, up to the first that fails.
+std::optional<QString> Study::recompute() {
+    const auto failed = [](core::StudyStep step, const CalcOutcome& outcome) {
+        return QString::fromStdString(core::failureMessage(step, outcome.errorCode));
+    };
+    copyGeometryToBack();
+    if (const CalcOutcome front = factorsWindow(Face::Front).calculate(FailureReport::Silent); !front) {
+        return failed(core::StudyStep::FrontFactors, front);
+    }
+    if (const CalcOutcome back = factorsWindow(Face::Back).calculate(FailureReport::Silent); !back) {
+        return failed(core::StudyStep::BackFactors, back);
+    }
+    if (const CalcOutcome main = mainWindow().calculate(FailureReport::Silent); !main) {
+        return failed(core::StudyStep::PlaneRadiantTemperatures, main);
+    }
+    refreshComfort();
+    return std::nullopt;
+}
+
+PrintedStudy Study::printed(const QString& fileName) {
+    MainWindow& main = mainWindow();
+    QStringList lines;
+    for (const std::string& line :
+         core::reportLines(context_.store, main.temperatureTexts(), main.resultCaptions(), context_.locale())) {
+        lines << QString::fromStdString(line);
+    }
+    return printedStudy(fileName, lines, context_.store, context_.locale());
 }
 
 }  // namespace ui

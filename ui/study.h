@@ -4,14 +4,19 @@
 // says what the user asked for; the study creates the windows, answers their requests and runs
 // every step that reaches beyond one window: which window a button opens, the copy of the front
 // face's geometry into the back window, the report, the comfort analysis after a computation, and
-// the closing rules. No request is carried out while a message box is open.
+// the closing rules, and the study's files. No request is carried out while a message box is open.
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include <QPointer>
+#include <QString>
 
+#include "core/study_run.h"
 #include "core/wall_factors.h"
+#include "studyfile/recent_files.h"
 #include "ui/windows/app_context.h"
 
 class QCloseEvent;
@@ -23,6 +28,8 @@ class MainWindow;
 class ViewFactorWindow;
 class ReportWindow;
 class ComfortWindow;
+class StudyFiles;
+struct PrintedStudy;
 
 // The program's windows, each a single instance that is absent, hidden or shown.
 enum class WindowName { Form1, formFrontal, formPosterior, formRelat, formConforto };
@@ -30,12 +37,20 @@ inline constexpr int kWindowCount = 5;
 
 class Study {
 public:
-    explicit Study(AppContext context);
+    explicit Study(AppContext context, studyfile::RecentFiles recent = {});
     ~Study();
     Study(const Study&) = delete;
     Study& operator=(const Study&) = delete;
 
-    void start();  // shows the main window
+    // Shows the main window, offers a study left unsaved by a crash or a signal, else opens the
+    // study file `path` when given.
+    void start(const QString& path = {});
+
+    StudyFiles& files() { return *files_; }
+    // The program ends for a signal, without questions: a study with unsaved changes is kept.
+    void endForSignal();
+    // The program ended normally: nothing is left to recover.
+    void cleanEnd();
 
     QWidget* window(WindowName name);  // created, hidden, when absent
     bool isPresent(WindowName name) const;
@@ -82,6 +97,13 @@ private:
     void refreshComfort();
     void copyGeometryToBack();
 
+    // What the study's files do to the windows.
+    core::StudyTexts texts();
+    void resetStudy();
+    void fillStudy(const core::StudyTexts& texts);
+    std::optional<QString> recompute();
+    PrintedStudy printed(const QString& fileName);
+
     AppContext context_;
     QPointer<MainWindow> main_;
     QPointer<ViewFactorWindow> front_;
@@ -90,6 +112,7 @@ private:
     QPointer<ComfortWindow> comfort_;
     std::array<bool, kWindowCount> placed_{};
     std::vector<QPointer<QWidget>> created_;  // to delete what a close left to the event loop
+    std::unique_ptr<StudyFiles> files_;
 };
 
 }  // namespace ui

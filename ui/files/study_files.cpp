@@ -94,6 +94,7 @@ void StudyFiles::showTitle() {
 }
 
 void StudyFiles::textsChanged() {
+    if (loading_) return;
     const bool nowModified = modified();
     if (nowModified != lastModified_) showTitle();
     if (!nowModified) {
@@ -140,7 +141,9 @@ bool StudyFiles::mayDiscardChanges() {
 
 void StudyFiles::newStudy() {
     if (!mayDiscardChanges()) return;
+    loading_ = true;
     steps_.reset();
+    loading_ = false;
     path_.clear();
     saved_ = steps_.texts();
     occupant_.reset();
@@ -174,8 +177,10 @@ bool StudyFiles::openPath(const QString& path) {
 // The study cleared, its boxes filled in the user's notation, then computed anew.
 bool StudyFiles::openDocument(const studyfile::StudyDocument& document, const QString& path, bool saved) {
     const studyfile::StudyDocument converted = studyfile::inNotation(document, locale_());
+    loading_ = true;
     steps_.reset();
     steps_.fill(converted.texts);
+    loading_ = false;
     occupant_ = converted.occupant;
     path_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     if (saved) {
@@ -186,6 +191,7 @@ bool StudyFiles::openDocument(const studyfile::StudyDocument& document, const QS
         saved_.reset();
     }
     showTitle();
+    if (!saved) recoveryTimer_->start();
     if (const std::optional<QString> failure = steps_.recompute()) {
         dialogs_.critical(steps_.mainWindow(), appTitle(), *failure);
     }

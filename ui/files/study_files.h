@@ -105,6 +105,7 @@ private:
     std::function<bool()> mayAct_ = [] { return true; };
     QTimer* recoveryTimer_;
     bool lastModified_ = false;
+    bool loading_ = false;  // the boxes are being cleared or filled: no change of the user's yet
 };
 
 // How the title names a study: "sala.assimetria[*] – Assimetria da Temperatura Radiante", or the

@@ -24,6 +24,8 @@ QString clearRecentText() { return QString::fromUtf8("&Limpar lista"); }
 MenuActions createMenuBar(QWidget* window) {
     auto* bar = new QMenuBar(window);
     bar->setObjectName("menuBar");
+    // in the window, where the form below it is measured from, even under a desktop's global menu
+    bar->setNativeMenuBar(false);
     bar->setAccessibleName(QString::fromUtf8("Barra de menus"));
     QMenu* arquivo = bar->addMenu(QString::fromUtf8("&Arquivo"));
     arquivo->setObjectName("menuArquivo");
