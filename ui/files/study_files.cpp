@@ -44,7 +44,7 @@ StudyFiles::StudyFiles(Dialogs& dialogs, std::function<core::NumberLocale()> loc
       steps_(std::move(steps)),
       recent_(std::move(recent)),
       recoveryTimer_(new QTimer(this)) {
-    saved_ = core::StudyTexts{};
+    saved_ = studyfile::StudyDocument{};
     recoveryTimer_->setSingleShot(true);
     recoveryTimer_->setInterval(kRecoveryDelayMs);
     connect(recoveryTimer_, &QTimer::timeout, this, &StudyFiles::keepRecovery);
@@ -84,7 +84,12 @@ void StudyFiles::start(const QString& path) {
     if (!path.isEmpty()) openPath(path);
 }
 
-bool StudyFiles::modified() const { return !saved_ || steps_.texts() != *saved_; }
+// The notation is not part of it: the same study in another notation has not changed.
+bool StudyFiles::modified() const {
+    if (!saved_) return true;
+    const studyfile::StudyDocument now = document();
+    return now.texts != saved_->texts || now.occupant != saved_->occupant;
+}
 
 QString StudyFiles::windowTitle() const { return studyTitle(path_); }
 
@@ -106,7 +111,8 @@ void StudyFiles::textsChanged() {
 }
 
 studyfile::StudyDocument StudyFiles::document() const {
-    return {.notation = locale_(), .texts = steps_.texts(), .occupant = occupant_};
+    return {
+        .notation = locale_(), .texts = steps_.texts(), .occupant = steps_.occupant ? steps_.occupant() : occupant_};
 }
 
 void StudyFiles::keepRecovery() {
@@ -145,8 +151,9 @@ void StudyFiles::newStudy() {
     steps_.reset();
     loading_ = false;
     path_.clear();
-    saved_ = steps_.texts();
     occupant_.reset();
+    if (steps_.fillOccupant) steps_.fillOccupant(std::nullopt);
+    saved_ = document();
     recoveryTimer_->stop();
     studyfile::removeRecovery();
     showTitle();
@@ -175,16 +182,17 @@ bool StudyFiles::openPath(const QString& path) {
 }
 
 // The study cleared, its boxes filled in the user's notation, then computed anew.
-bool StudyFiles::openDocument(const studyfile::StudyDocument& document, const QString& path, bool saved) {
-    const studyfile::StudyDocument converted = studyfile::inNotation(document, locale_());
+bool StudyFiles::openDocument(const studyfile::StudyDocument& opened, const QString& path, bool saved) {
+    const studyfile::StudyDocument converted = studyfile::inNotation(opened, locale_());
     loading_ = true;
     steps_.reset();
     steps_.fill(converted.texts);
-    loading_ = false;
     occupant_ = converted.occupant;
+    if (steps_.fillOccupant) steps_.fillOccupant(converted.occupant);
+    loading_ = false;
     path_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     if (saved) {
-        saved_ = converted.texts;
+        saved_ = document();
         recent_.add(path_);
         refreshRecent();
     } else {
@@ -214,7 +222,7 @@ bool StudyFiles::writeTo(const QString& path) {
         return false;
     }
     path_ = QFileInfo(path).absoluteFilePath();
-    saved_ = steps_.texts();
+    saved_ = document();
     recent_.add(path_);
     refreshRecent();
     recoveryTimer_->stop();

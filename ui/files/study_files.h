@@ -37,6 +37,11 @@ struct StudySteps {
     std::function<PrintedStudy(const QString& fileName)> printed;  // the study as it stands, to print
     std::function<QWidget*()> mainWindow;
     std::function<QString()> credits;  // the main window's credits line
+    // The comfort window's occupant boxes, when a window has them: read for saving, filled on
+    // opening (nothing for a file without them: the boxes' defaults). Without these the occupant
+    // of an opened file is written back as it was.
+    std::function<std::optional<studyfile::Occupant>()> occupant = {};
+    std::function<void(const std::optional<studyfile::Occupant>&)> fillOccupant = {};
 };
 
 class StudyFiles final : public QObject {
@@ -84,7 +89,7 @@ signals:
     void titleChanged(const QString& title, bool modified);
 
 private:
-    bool openDocument(const studyfile::StudyDocument& document, const QString& path, bool saved);
+    bool openDocument(const studyfile::StudyDocument& opened, const QString& path, bool saved);
     bool writeTo(const QString& path);
     studyfile::StudyDocument document() const;
     void keepRecovery();
@@ -98,9 +103,9 @@ private:
     std::function<core::NumberLocale()> locale_;
     StudySteps steps_;
     studyfile::RecentFiles recent_;
-    QString path_;                                 // the file the study came from or went to
-    std::optional<core::StudyTexts> saved_;        // as last opened or saved; none for a recovered study
-    std::optional<studyfile::Occupant> occupant_;  // kept as the file had it
+    QString path_;                                   // the file the study came from or went to
+    std::optional<studyfile::StudyDocument> saved_;  // as last opened or saved; none for a recovered study
+    std::optional<studyfile::Occupant> occupant_;    // kept as the file had it
     QMenu* recentMenu_ = nullptr;
     std::function<bool()> mayAct_ = [] { return true; };
     QTimer* recoveryTimer_;
