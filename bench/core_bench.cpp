@@ -1,30 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A whole study from the texts a user types (both faces' view factors, then the plane radiant
-// temperatures) against its floor: the same twenty-four formulas on floats parsed beforehand.
-// Then the comfort analysis of the same point (six faces, mean radiant temperature, asymmetries)
-// against that study, and the comfort map over all cores against one of its cells times the cells
-// shared among the cores. Prints the times and the three ratios.
+// The core against honest floors (floors.h): a whole study from the texts a user types against its
+// two faces' formulas, the comfort analysis of one point against its six faces' formulas, and the
+// 200 x 200 comfort map over all cores against the map's distinct partial factors at one factor's
+// floor cost shared among the cores. Prints each ratio with its target and exits non-zero when one
+// misses it.
 
 #include <benchmark/benchmark.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <iomanip>
 #include <iostream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "core/comfort_analysis.h"
 #include "core/comfort_map.h"
 #include "core/internal/comfort_map.h"
-#include "core/internal/view_factors.h"
+#include "core/internal/wall_factors.h"
 #include "core/radiant_temperature.h"
+#include "core/six_directions.h"
 #include "core/wall_factors.h"
+#include "floors.h"
 
 namespace {
 
@@ -32,6 +42,18 @@ const core::NumberLocale kComma{",", "."};
 const std::array<std::string, 5> kFrontTexts{"1,6", "1", "3", "1,1", "2"};
 const std::array<std::string, 5> kBackTexts{"1,6", "3", "1", "1,1", "2,5"};
 const core::SurfaceTemperatureTexts kTemperatures{"20", "30", "21", "19", "18", "24"};
+
+// The study's room and surfaces, as the study above leaves them in the store.
+const core::Room kRoom{.ceiling = 1.6f, .left = 1, .right = 3, .floor = 1.1f, .front = 2, .back = 2.5f};
+const core::SurfaceKelvins kKelvins{
+    .back = 293.15f, .front = 303.15f, .right = 294.15f, .left = 292.15f, .floor = 291.15f, .ceiling = 297.15f};
+const core::MapRequest kMap{.room = kRoom, .kelvins = kKelvins, .axis = core::AsymmetryAxis::FrontBack, .grid = {}};
+
+floors::Distances distancesOf(const core::WallGeometry& g) { return {g.d1, g.d2, g.d3, g.d4, g.d5}; }
+
+floors::Distances localDistances(const core::Room& room, core::Direction direction) {
+    return distancesOf(core::localGeometry(room, direction));
+}
 
 core::DistanceSource sourceOf(const std::array<std::string, 5>& texts) {
     return core::textSource([&texts](core::Distance d) { return std::string_view(texts[static_cast<size_t>(d)]); },
@@ -50,33 +72,17 @@ void BM_Study(benchmark::State& state) {
     }
 }
 
-float formulasOf(const std::array<float, 5>& d) {
-    float sum = 0;
-    for (const core::PartialFactorRow& row : core::kPartialFactorTable) {
-        const float a = d[static_cast<size_t>(row.a)];
-        const float b = d[static_cast<size_t>(row.b)];
-        const float c = d[static_cast<size_t>(row.c)];
-        sum +=
-            row.formula == core::Formula::Parallel ? core::parallelFactor(a, b, c) : core::perpendicularFactor(a, b, c);
-    }
-    return sum;
-}
-
-void BM_Floor(benchmark::State& state) {
-    std::array<float, 5> front{1.6f, 1, 3, 1.1f, 2};
-    std::array<float, 5> back{1.6f, 3, 1, 1.1f, 2.5f};
+// One face: the study's front and back in turn.
+void BM_FaceFloor(benchmark::State& state) {
+    std::array<floors::Distances, 2> faces{localDistances(kRoom, core::Direction::Front),
+                                           localDistances(kRoom, core::Direction::Back)};
+    size_t next = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(front);
-        benchmark::DoNotOptimize(back);
-        benchmark::DoNotOptimize(formulasOf(front) + formulasOf(back));
+        benchmark::DoNotOptimize(faces);
+        benchmark::DoNotOptimize(floors::face(faces[next]));
+        next ^= 1;
     }
 }
-
-// The study's room and surfaces, as the study above leaves them in the store.
-const core::Room kRoom{.ceiling = 1.6f, .left = 1, .right = 3, .floor = 1.1f, .front = 2, .back = 2.5f};
-const core::SurfaceKelvins kKelvins{
-    .back = 293.15f, .front = 303.15f, .right = 294.15f, .left = 292.15f, .floor = 291.15f, .ceiling = 297.15f};
-const core::MapRequest kMap{.room = kRoom, .kelvins = kKelvins, .axis = core::AsymmetryAxis::FrontBack, .grid = {}};
 
 void BM_SixDirections(benchmark::State& state) {
     core::Room room = kRoom;
@@ -86,27 +92,96 @@ void BM_SixDirections(benchmark::State& state) {
     }
 }
 
-// One position of the map on its own, walking over the cells so that every position's cost counts.
-void BM_MapCell(benchmark::State& state) {
+void BM_SixDirectionsFloor(benchmark::State& state) {
+    std::array<floors::Distances, core::kDirectionCount> faces{};
+    for (core::Direction direction : core::kDirections) {
+        faces[static_cast<size_t>(direction)] = localDistances(kRoom, direction);
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(faces);
+        for (const floors::Distances& face : faces) benchmark::DoNotOptimize(floors::face(face));
+    }
+}
+
+// The two faces of a map cell, walking over the cells so that every position's cost counts. The
+// distances come from tables of the rows and columns, small enough to stay in the cache.
+void BM_MapCellFloor(benchmark::State& state) {
     const core::MapGrid grid = kMap.grid;
+    std::vector<double> left, right, front, back;
+    for (int column = 0; column < grid.columns; ++column) {
+        const core::Room here = core::cellRoom(kRoom, grid, column, 0);
+        left.push_back(here.left);
+        right.push_back(here.right);
+    }
+    for (int row = 0; row < grid.rows; ++row) {
+        const core::Room here = core::cellRoom(kRoom, grid, 0, row);
+        front.push_back(here.front);
+        back.push_back(here.back);
+    }
+    const double ceiling = kRoom.ceiling, floor = kRoom.floor;
     int cell = 0;
     for (auto _ : state) {
-        const core::Room here = core::cellRoom(kMap.room, grid, cell % grid.columns, cell / grid.columns);
-        benchmark::DoNotOptimize(core::evaluateMapCell(kMap, here));
+        const auto column = static_cast<size_t>(cell % grid.columns), row = static_cast<size_t>(cell / grid.columns);
+        benchmark::DoNotOptimize(floors::face({ceiling, left[column], right[column], floor, front[row]}));
+        benchmark::DoNotOptimize(floors::face({ceiling, right[column], left[column], floor, back[row]}));
         cell = (cell + 7919) % grid.cellCount();
     }
 }
 
-unsigned cores() { return std::max(1u, std::thread::hardware_concurrency()); }
+// The cores this process may run on.
+unsigned cores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+    return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
+}
 
-// Threads kept from one map to the next, as a thread pool keeps them; rows are handed out one at a
-// time, and the calling thread takes its share.
-class RowPool {
+// The partial factors of the map that differ in their formula or their distances.
+size_t distinctPartialFactors(const core::MapRequest& request) {
+    struct Key {
+        uint8_t formula;
+        std::array<uint32_t, 3> distances;
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        size_t operator()(const Key& key) const {
+            uint64_t h = key.formula;
+            for (uint32_t d : key.distances) h = h * 0x9E3779B97F4A7C15ULL + d;
+            return static_cast<size_t>(h ^ (h >> 29));
+        }
+    };
+    const auto bitsOf = [](float value) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        return bits;
+    };
+    std::unordered_set<Key, Hash> distinct;
+    const auto [first, second] = core::directionsOf(request.axis);
+    for (int row = 0; row < request.grid.rows; ++row) {
+        for (int column = 0; column < request.grid.columns; ++column) {
+            const core::Room here = core::cellRoom(request.room, request.grid, column, row);
+            for (core::Direction direction : {first, second}) {
+                const core::WallGeometry local = core::localGeometry(here, direction);
+                for (const core::PartialFactorRow& partial : core::kPartialFactorTable) {
+                    distinct.insert(
+                        {static_cast<uint8_t>(partial.formula),
+                         {bitsOf(core::distanceOf(local, partial.a)), bitsOf(core::distanceOf(local, partial.b)),
+                          bitsOf(core::distanceOf(local, partial.c))}});
+                }
+            }
+        }
+    }
+    return distinct.size();
+}
+
+// Threads kept from one map to the next, as a thread pool keeps them; pieces are handed out one
+// at a time, and the calling thread takes its share.
+class PiecePool {
 public:
-    explicit RowPool(unsigned threads) {
+    explicit PiecePool(unsigned threads) {
         for (unsigned i = 1; i < threads; ++i) helpers_.emplace_back([this] { help(); });
     }
-    ~RowPool() {
+    ~PiecePool() {
         {
             const std::lock_guard lock(mutex_);
             stopping_ = true;
@@ -115,17 +190,17 @@ public:
         start_.notify_all();
         for (std::thread& helper : helpers_) helper.join();
     }
-    void fill(const core::MapRequest& request, std::span<core::MapCell> cells) {
+    void fill(const core::MapFill& map, std::span<core::MapCell> cells) {
         {
             const std::lock_guard lock(mutex_);
-            request_ = &request;
+            map_ = &map;
             cells_ = cells;
-            nextRow_ = 0;
+            nextPiece_ = 0;
             busy_ = helpers_.size();
             ++generation_;
         }
         start_.notify_all();
-        fillRows();
+        fillPieces();
         std::unique_lock lock(mutex_);
         done_.wait(lock, [this] { return busy_ == 0; });
     }
@@ -140,7 +215,7 @@ private:
                 seen = generation_;
                 if (stopping_) return;
             }
-            fillRows();
+            fillPieces();
             {
                 const std::lock_guard lock(mutex_);
                 --busy_;
@@ -148,10 +223,8 @@ private:
             done_.notify_one();
         }
     }
-    void fillRows() {
-        for (int row = nextRow_++; row < request_->grid.rows; row = nextRow_++) {
-            core::fillMapRows(*request_, row, row + 1, cells_);
-        }
+    void fillPieces() {
+        for (int piece = nextPiece_++; piece < map_->pieceCount(); piece = nextPiece_++) map_->fill(piece, cells_);
     }
 
     std::vector<std::thread> helpers_;
@@ -160,27 +233,70 @@ private:
     unsigned long generation_ = 0;
     bool stopping_ = false;
     size_t busy_ = 0;
-    const core::MapRequest* request_ = nullptr;
+    const core::MapFill* map_ = nullptr;
     std::span<core::MapCell> cells_;
-    std::atomic<int> nextRow_{0};
+    std::atomic<int> nextPiece_{0};
 };
 
-// The whole map on one thread per core.
+// The whole map on one thread per core, from the request as the comfort window hands it over.
 void BM_Map(benchmark::State& state) {
     std::vector<core::MapCell> cells(static_cast<size_t>(kMap.grid.cellCount()));
-    RowPool pool(cores());
+    PiecePool pool(cores());
     for (auto _ : state) {
-        pool.fill(kMap, cells);
+        const core::MapFill map(kMap);
+        pool.fill(map, cells);
         benchmark::DoNotOptimize(cells.data());
         benchmark::ClobberMemory();
     }
 }
 
 BENCHMARK(BM_Study);
-BENCHMARK(BM_Floor);
+BENCHMARK(BM_FaceFloor);
 BENCHMARK(BM_SixDirections);
-BENCHMARK(BM_MapCell);
+BENCHMARK(BM_SixDirectionsFloor);
+BENCHMARK(BM_MapCellFloor);
 BENCHMARK(BM_Map)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+using Times = std::map<std::string, double>;  // ns per iteration, by benchmark
+
+// What a ratio compares: the core's time, and the floor it is held to, from the measured times;
+// nullopt when a benchmark it needs was not run.
+struct Ratio {
+    const char* name;
+    const char* floor;  // how the floor is made, as printed
+    double target;
+    std::function<std::optional<double>(const Times&)> measured, floorTime;
+};
+
+std::optional<double> timeOf(const Times& times, const char* name) {
+    const auto found = times.find(name);
+    return found == times.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::optional<double> times(double factor, std::optional<double> time) {
+    return time ? std::optional(factor * *time) : std::nullopt;
+}
+
+// One factor's floor cost: the map cell's floor is 24 factors.
+constexpr double kCellFloorFactors = 2 * core::kPartialFactorCount;
+
+std::vector<Ratio> ratioTable() {
+    const size_t distinct = distinctPartialFactors(kMap);
+    const unsigned shared = cores();
+    return {
+        {"study", "2 x one face's floor", 2, [](const Times& t) { return timeOf(t, "BM_Study"); },
+         [](const Times& t) { return times(2, timeOf(t, "BM_FaceFloor")); }},
+        {"six directions", "six faces' floor", 2, [](const Times& t) { return timeOf(t, "BM_SixDirections"); },
+         [](const Times& t) { return timeOf(t, "BM_SixDirectionsFloor"); }},
+        {"six directions / study", "the study", 3.5, [](const Times& t) { return timeOf(t, "BM_SixDirections"); },
+         [](const Times& t) { return timeOf(t, "BM_Study"); }},
+        {"map 200 x 200", "distinct partial factors x one factor's floor / cores", 2,
+         [](const Times& t) { return timeOf(t, "BM_Map"); },
+         [distinct, shared](const Times& t) {
+             return times(static_cast<double>(distinct) / kCellFloorFactors / shared, timeOf(t, "BM_MapCellFloor"));
+         }},
+    };
+}
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -196,39 +312,52 @@ public:
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    void printRatios() const {
-        const auto time = [this](const char* name) {
-            const auto found = times_.find(name);
-            return found == times_.end() ? 0.0 : found->second;
-        };
-        const double study = time("BM_Study"), floor = time("BM_Floor");
-        if (study > 0 && floor > 0) {
-            std::cout << "study: " << study << " ns, floor: " << floor << " ns, study / floor = " << study / floor
-                      << " (target <= 2)\n";
+    // Prints each ratio that could be measured; false when one misses its target.
+    bool printRatios() const {
+        bool allMet = true;
+        std::cout << "cores: " << cores() << ", distinct partial factors of the map: " << distinctPartialFactors(kMap)
+                  << '\n';
+        for (const Ratio& ratio : ratioTable()) {
+            const std::optional<double> measured = ratio.measured(times_), floor = ratio.floorTime(times_);
+            if (!measured || !floor) {
+                std::cout << ratio.name << ": not measured\n";
+                continue;
+            }
+            const double value = *measured / *floor;
+            const bool met = value <= ratio.target;
+            allMet = allMet && met;
+            std::cout << std::setprecision(4) << ratio.name << ": " << *measured << " ns / " << *floor << " ns ("
+                      << ratio.floor << ") = " << value << " (target <= " << ratio.target << ')'
+                      << (met ? "" : " MISSED") << '\n';
         }
-        const double six = time("BM_SixDirections");
-        if (six > 0 && study > 0) {
-            std::cout << "six directions: " << six << " ns, study: " << study
-                      << " ns, six directions / study = " << six / study << " (target <= 3.5)\n";
-        }
-        const double map = time("BM_Map"), cell = time("BM_MapCell");
-        if (map > 0 && cell > 0) {
-            const double shared = kMap.grid.cellCount() * cell / cores();
-            std::cout << "map: " << map << " ns, cell: " << cell << " ns, cells: " << kMap.grid.cellCount()
-                      << ", cores: " << cores() << ", map / (cells x cell / cores) = " << map / shared
-                      << " (target <= 1.5)\n";
-        }
+        return allMet;
     }
 
 private:
-    std::map<std::string, double> times_;
+    Times times_;
 };
+
+// The floors compute what the core computes, or they would measure nothing.
+bool floorsAgreeWithTheCore() {
+    for (core::Direction direction : core::kDirections) {
+        const core::WallGeometry local = core::localGeometry(kRoom, direction);
+        const core::PartialFactors computed = core::partialFactors(local);
+        const floors::Partials floor = floors::face(distancesOf(local));
+        for (size_t i = 0; i < computed.size(); ++i) {
+            if (std::fabs(computed[i] - floor[i]) > 1e-6) return false;
+        }
+    }
+    return true;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // By default the medians of repetitions of the two, interleaved, which a busy machine
-    // disturbs less.
+    if (!floorsAgreeWithTheCore()) {
+        std::cerr << "the floors' formulas do not give the core's partial factors\n";
+        return 2;
+    }
+    // By default the medians of repetitions, interleaved, which a busy machine disturbs less.
     std::vector<char*> arguments(argv, argv + argc);
     std::string repetitions = "--benchmark_repetitions=9";
     std::string aggregatesOnly = "--benchmark_report_aggregates_only=true";
@@ -242,7 +371,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&count, arguments.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    const bool met = reporter.printRatios();
     benchmark::Shutdown();
-    return 0;
+    return met ? 0 : 1;
 }

@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The packaged build: hardening flags, the files a desktop and a Debian system pick up, the package.
+# The installed build: hardening flags for the release preset, the files a desktop picks up, and the
+# record that lets an install outside a package be removed again. The Debian package is built from
+# debian/, with Debian's own flags.
 # Included before the targets are defined, so that they take the flags.
 
-# Debian's hardening for the release build, the one the package is made from.
+# Debian's hardening for the release preset, the build `cmake --install` puts under /usr/local.
 add_compile_options(
   "$<$<CONFIG:Release>:-D_FORTIFY_SOURCE=2;-fstack-protector-strong;-Wformat;-Werror=format-security>")
 add_link_options("$<$<CONFIG:Release>:LINKER:-z,relro,-z,now>")
@@ -14,31 +16,27 @@ if(NOT BUILD_UI)
   return()
 endif()
 
-set(APP_ID org.assimetriaradiante.AssimetriaRadiante)
+set(APP_ID org.assimetriaradiante.assimetriaradiante)
 set(PACKAGE_NAME assimetria-radiante)
-set(PACKAGE_MAINTAINER "Equipe Assimetria Radiante <equipe@assimetriaradiante.org>")
-set(PACKAGE_REVISION 1)
-set(PACKAGE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/${PACKAGE_NAME})
 
 # Gzips a generated file as Debian wants it (-9, no name or time stamp) and installs the result.
 set(packaging_gz_files)
 function(install_gzipped source destination name)
-  cmake_parse_arguments(PARSE_ARGV 3 arg "" "COMPONENT" "")
   set(gz ${PROJECT_BINARY_DIR}/gz/${destination}/${name})
   add_custom_command(OUTPUT ${gz}
                      COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/gz/${destination}
                      COMMAND gzip -9n -c ${source} > ${gz}
                      DEPENDS ${source} VERBATIM)
   set(packaging_gz_files ${packaging_gz_files} ${gz} PARENT_SCOPE)
-  if(arg_COMPONENT)
-    install(FILES ${gz} DESTINATION ${destination} COMPONENT ${arg_COMPONENT} EXCLUDE_FROM_ALL)
-  else()
-    install(FILES ${gz} DESTINATION ${destination})
-  endif()
+  install(FILES ${gz} DESTINATION ${destination})
 endfunction()
 
 set(data ${PROJECT_SOURCE_DIR}/data)
 set(generated ${PROJECT_BINARY_DIR}/generated)
+
+# Before anything is copied: which folders the install is about to create, so that uninstall.cmake
+# removes those and no others.
+install(CODE "set(build_dir [[${PROJECT_BINARY_DIR}]])\ninclude([[${PROJECT_SOURCE_DIR}/cmake/record_created_dirs.cmake]])")
 
 # Desktop entry, AppStream metainfo with this release, icon.
 configure_file(${data}/${APP_ID}.metainfo.xml.in ${generated}/${APP_ID}.metainfo.xml @ONLY)
@@ -60,34 +58,7 @@ foreach(language IN ITEMS en pt_BR)
   endif()
   install_gzipped(${page} ${man_dir} ${PACKAGE_NAME}.1.gz)
 endforeach()
-
-# Copyright, changelog and lintian override, where Debian looks for them: only in the package,
-# not in an install under /usr/local.
-configure_file(${data}/changelog.Debian.in ${generated}/changelog.Debian @ONLY)
-install_gzipped(${generated}/changelog.Debian ${PACKAGE_DOC_DIR} changelog.Debian.gz COMPONENT debian)
-install(FILES ${data}/copyright DESTINATION ${PACKAGE_DOC_DIR} COMPONENT debian EXCLUDE_FROM_ALL)
-install(FILES ${data}/lintian/${PACKAGE_NAME} DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
-        COMPONENT debian EXCLUDE_FROM_ALL)
 add_custom_target(packaging_files ALL DEPENDS ${packaging_gz_files})
 
-set(CPACK_GENERATOR DEB)
-# what `cmake --install` installs, and the Debian files besides
-set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};ALL;/"
-                                 "${PROJECT_BINARY_DIR};${PROJECT_NAME};debian;/")
-set(CPACK_PACKAGE_NAME ${PACKAGE_NAME})
-set(CPACK_PACKAGE_VENDOR "Equipe Assimetria Radiante")
-set(CPACK_PACKAGE_CONTACT "${PACKAGE_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "view factors and radiant temperature asymmetry of a room")
-set(CPACK_PACKAGE_DESCRIPTION_FILE ${data}/package-description.txt)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_RELEASE ${PACKAGE_REVISION})
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PACKAGE_MAINTAINER}")
-set(CPACK_DEBIAN_PACKAGE_SECTION science)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded at run time, so not found by shlibdeps: the X11 platform plugin and the font the
-# layout is measured with.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
-include(CPack)
+# `cmake -P <build>/uninstall.cmake` removes what the last install into a prefix put there.
+configure_file(${PROJECT_SOURCE_DIR}/cmake/uninstall.cmake.in ${PROJECT_BINARY_DIR}/uninstall.cmake @ONLY)

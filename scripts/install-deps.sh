@@ -1,20 +1,56 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages the build, the program and the tests need; skips those present.
+# Installs the Debian packages named in debian/control that are missing; skips those present.
+#   install-deps.sh run   what building and running the program need: the build dependencies no
+#                         build profile restricts, and the binary package's own dependencies and
+#                         recommendations
+#   install-deps.sh all   besides, the tests' (<!nocheck>), the developer tools'
+#                         (<pkg.assimetria-radiante.devtools>) and debhelper, for the package
 # Installing takes root: run as root or as a user who may use sudo.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 # shellcheck source=scripts/common.sh
-. "$(dirname "$0")/common.sh"
+. scripts/common.sh
 
-packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev libxcb1-dev
-  fonts-liberation2
-  xvfb xauth dbus at-spi2-core python3-pyatspi openbox python3-xlib
-  desktop-file-utils appstream dpkg-dev file groff-base lintian clang-format git
-  poppler-utils shared-mime-info
-)
+mode=${1:-all}
+case $mode in
+  run | all) ;;
+  *) echo "usage: $0 [run | all]" >&2; exit 2 ;;
+esac
+
+# The relations of one field of debian/control, one a line: "name restriction", the restriction
+# being "-" when there is none. Of alternatives the first is taken; versions and architectures are
+# left to apt.
+relations() {
+  awk -v field="$1" '
+    /^[ \t]*$/ { inside = 0; next }
+    /^#/ { next }
+    /^[^ \t][^:]*:/ {
+      inside = tolower(substr($0, 1, index($0, ":") - 1)) == tolower(field)
+      sub(/^[^:]*:/, "")
+    }
+    inside { text = text " " $0 }
+    END { print text }' debian/control |
+    tr ',' '\n' |
+    sed -e 's/|.*//' -e 's/^[[:space:]]*//' -e 's/[[:space:]]*$//' -e '/^$/d' -e '/^\$/d' |
+    while read -r entry; do
+      name=${entry%%[ (\[<]*}
+      name=${name%%:*}
+      restriction=-
+      [[ $entry == *"<"*">"* ]] && restriction=$(sed 's/.*<\(.*\)>.*/\1/' <<<"$entry")
+      echo "$name $restriction"
+    done
+}
+
+# build-essential is every Debian build's implied dependency (the compiler, make, dpkg-dev).
+packages=(build-essential)
+while read -r name restriction; do
+  [ "$name" = debhelper-compat ] && name=debhelper
+  if [ "$mode" = run ] && { [ "$restriction" != - ] || [ "$name" = debhelper ]; }; then
+    continue
+  fi
+  packages+=("$name")
+done < <(relations Build-Depends; relations Depends; relations Recommends)
 
 missing=()
 for package in "${packages[@]}"; do

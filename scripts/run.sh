@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh run
 run_quietly cmake --preset release
 cmake --build --preset release --target assimetria-radiante
 exec ./build/release/app/assimetria-radiante "$@"

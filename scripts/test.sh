@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh all
 jobs=$(nproc)
 
 echo "== build and test (warnings are errors)"

@@ -56,4 +56,12 @@ AsymmetryVerdict judgeAsymmetry(AsymmetryKind kind, double asymmetry) {
             .meetsLimit = meetsAsymmetryLimit(kind, shown)};
 }
 
+bool meetsLimitAsShown(AsymmetryKind kind, double asymmetry) {
+    const double limit = asymmetryLimit(kind);
+    // a hundredth from the limit, rounding to two decimals cannot carry a value across it
+    if (asymmetry >= 0 && asymmetry < limit - 0.01) return true;
+    if (asymmetry > limit + 0.01) return false;
+    return meetsAsymmetryLimit(kind, roundHalfEven(asymmetry, kTemperatureDecimals));
+}
+
 }  // namespace core

@@ -2,7 +2,10 @@
 #include "core/comfort_map.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "core/internal/calc_error.h"
 #include "core/internal/comfort_analysis.h"
@@ -10,26 +13,38 @@
 #include "core/internal/numeric.h"
 #include "core/internal/six_directions.h"
 #include "core/internal/wall_factors.h"
+#include "face_terms.h"
 
 namespace core {
 namespace {
 
-// The cell of the axis's two faces, from their partials. Raises CalcError.
-MapCell cellOf(const MapRequest& request, const PartialFactors& first, const PartialFactors& second) {
-    const auto [firstDirection, secondDirection] = directionsOf(request.axis);
-    const float tFirst =
-        planeRadiantTemperature(request.kelvins, firstDirection, fileFactors(firstDirection, faceSums(first)));
-    const float tSecond =
-        planeRadiantTemperature(request.kelvins, secondDirection, fileFactors(secondDirection, faceSums(second)));
-    const Asymmetry asymmetry = asymmetryOf(tFirst, tSecond);
-    const AsymmetryVerdict verdict = judgeAsymmetry(limitingKind(request.axis, asymmetry.warmer), asymmetry.value);
-    MapCell cell;
-    cell.asymmetry = asymmetry.value;
-    cell.warmer = asymmetry.warmer;
-    cell.limit = static_cast<float>(verdict.limit);
-    cell.meetsLimit = verdict.meetsLimit;
-    return cell;
-}
+// What turns the axis's two faces' partials into a cell, fixed for a map: the numbers the comfort
+// analysis gives, judged as judgeAsymmetry judges.
+class CellJudge {
+public:
+    explicit CellJudge(const MapRequest& request) : axis_(request.axis) {
+        const auto [first, second] = directionsOf(axis_);
+        faces_ = {radiantWeighing(request.kelvins, first), radiantWeighing(request.kelvins, second)};
+    }
+
+    // Raises CalcError.
+    MapCell cellOf(const PartialFactors& first, const PartialFactors& second) const {
+        const float tFirst = planeRadiantTemperature(faces_[0], faceSums(first));
+        const float tSecond = planeRadiantTemperature(faces_[1], faceSums(second));
+        const Asymmetry asymmetry = asymmetryOf(tFirst, tSecond);
+        const AsymmetryKind kind = limitingKind(axis_, asymmetry.warmer);
+        MapCell cell;
+        cell.asymmetry = asymmetry.value;
+        cell.warmer = asymmetry.warmer;
+        cell.limit = static_cast<float>(asymmetryLimit(kind));
+        cell.meetsLimit = meetsLimitAsShown(kind, asymmetry.value);
+        return cell;
+    }
+
+private:
+    AsymmetryAxis axis_;
+    std::array<RadiantWeighing, 2> faces_;
+};
 
 MapCell failedCell(const CalcError& error) {
     MapCell cell;
@@ -43,21 +58,6 @@ MapCell evaluateCell(const MapRequest& request, int column, int row) noexcept {
     } catch (const CalcError& error) {
         return failedCell(error);
     }
-}
-
-// A cell and its mirror across the width. Mirrored left to right, the room turns each face into
-// its mirror image (front, back, up and down stay, left and right trade places), so the mirror
-// cell's partials are this cell's reordered. Raises CalcError.
-void fillMirroredPair(const MapRequest& request, int column, int row, MapCell& cell, MapCell& mirror) {
-    const Room here = cellRoom(request.room, request.grid, column, row);
-    const auto [first, second] = directionsOf(request.axis);
-    const PartialFactors firstPartials = partialFactors(localGeometry(here, first));
-    const PartialFactors secondPartials = partialFactors(localGeometry(here, second));
-    const MapCell evaluated = cellOf(request, firstPartials, secondPartials);
-    const bool facesTrade = request.axis == AsymmetryAxis::LeftRight;
-    mirror = facesTrade ? cellOf(request, mirroredPartials(secondPartials), mirroredPartials(firstPartials))
-                        : cellOf(request, mirroredPartials(firstPartials), mirroredPartials(secondPartials));
-    cell = evaluated;
 }
 
 }  // namespace
@@ -82,14 +82,21 @@ FloorPoint cellCentre(const Room& room, MapGrid grid, int column, int row) {
     return {.x = (column + 0.5) * floorWidth(room) / grid.columns, .y = (row + 0.5) * floorLength(room) / grid.rows};
 }
 
+namespace {
+
+// The distance from its wall of the centre of the cell `index` cells away from it.
+float fromWall(int index, int count, double extent) { return toSingle((index + 0.5) * extent / count); }
+
+}  // namespace
+
 Room cellRoom(const Room& room, MapGrid grid, int column, int row) {
     const double width = floorWidth(room), length = floorLength(room);
     return {.ceiling = room.ceiling,
-            .left = toSingle((column + 0.5) * width / grid.columns),
-            .right = toSingle((grid.columns - column - 0.5) * width / grid.columns),
+            .left = fromWall(column, grid.columns, width),
+            .right = fromWall(grid.columns - 1 - column, grid.columns, width),
             .floor = room.floor,
-            .front = toSingle((row + 0.5) * length / grid.rows),
-            .back = toSingle((grid.rows - row - 0.5) * length / grid.rows)};
+            .front = fromWall(row, grid.rows, length),
+            .back = fromWall(grid.rows - 1 - row, grid.rows, length)};
 }
 
 GridPosition gridPositionOf(const Room& room, MapGrid grid, FloorPoint point) {
@@ -105,33 +112,336 @@ GridPosition gridPositionOf(const Room& room, MapGrid grid, FloorPoint point) {
 MapCell evaluateMapCell(const MapRequest& request, const Room& here) noexcept {
     try {
         const auto [first, second] = directionsOf(request.axis);
-        return cellOf(request, partialFactors(localGeometry(here, first)), partialFactors(localGeometry(here, second)));
+        return CellJudge(request).cellOf(partialFactorsByRow(localGeometry(here, first)),
+                                         partialFactorsByRow(localGeometry(here, second)));
     } catch (const CalcError& error) {
         return failedCell(error);
     }
 }
 
-void fillMapRows(const MapRequest& request, int firstRow, int endRow, std::span<MapCell> cells) noexcept {
-    const MapGrid grid = request.grid;
-    if (grid.columns <= 0 || grid.rows <= 0 || cells.size() < static_cast<std::size_t>(grid.cellCount())) return;
-    for (int row = std::max(firstRow, 0); row < std::min(endRow, grid.rows); ++row) {
-        for (int column = 0; column < grid.columns / 2; ++column) {
-            const int mirror = grid.columns - 1 - column;
-            MapCell& cell = cells[cellIndex(grid, column, row)];
-            MapCell& mirrored = cells[cellIndex(grid, mirror, row)];
-            try {
-                fillMirroredPair(request, column, row, cell, mirrored);
-            } catch (const CalcError&) {
-                // Which partial fails first, and so the code, depends on the order: each on its own.
-                cell = evaluateCell(request, column, row);
-                mirrored = evaluateCell(request, mirror, row);
+namespace {
+
+using face_terms::kTermCount;
+using face_terms::Terms;
+
+enum class Varies : unsigned char { Never, ByRow, ByColumn, ByCell };
+
+constexpr Varies variesOf(RoomSurface surface) {
+    switch (surface) {
+        case RoomSurface::Ceiling:
+        case RoomSurface::Floor: return Varies::Never;
+        case RoomSurface::LeftWall:
+        case RoomSurface::RightWall: return Varies::ByColumn;
+        case RoomSurface::FrontWall:
+        case RoomSurface::BackWall: return Varies::ByRow;
+    }
+    return Varies::ByCell;
+}
+
+constexpr Varies join(Varies a, Varies b) {
+    return a == b || b == Varies::Never ? a : a == Varies::Never ? b : Varies::ByCell;
+}
+
+// How a face's partials are had from one of the two sets a block of cells computes.
+enum class Turn : unsigned char { None, Mirror, Flip, MirrorFlip };
+
+PartialFactors turned(const PartialFactors& partials, Turn turn) {
+    switch (turn) {
+        case Turn::None: return partials;
+        case Turn::Mirror: return mirroredPartials(partials);
+        case Turn::Flip: return flippedPartials(partials);
+        case Turn::MirrorFlip: return mirroredPartials(flippedPartials(partials));
+    }
+    return partials;
+}
+
+// A block is a cell, its mirrors across the width and the length, and the cell mirrored across
+// both: (c, r), (c', r), (c, r'), (c', r'). Its eight faces come from two sets of partials, each of
+// one face at one of the four cells, turned.
+struct SetAt {
+    int face;  // of the faces the fill plans
+    bool mirroredColumn, mirroredRow;
+};
+struct FaceFrom {
+    int set;
+    Turn turn;
+};
+struct BlockLayout {
+    std::array<Direction, 2> planned;  // the faces whose partials are computed; the second may go unused
+    std::array<SetAt, 2> sets;
+    std::array<std::array<FaceFrom, 2>, 4> cells;  // the axis's two faces at each cell of the block
+};
+
+// Mirrored across the width, a face turns into its mirror image (left and right trade places);
+// across the length, front and back trade places and up and down turn upside down.
+constexpr BlockLayout layoutOf(AsymmetryAxis axis) {
+    using enum Turn;
+    switch (axis) {
+        case AsymmetryAxis::FrontBack:  // the back at (c, r) is the front at (c', r') mirrored
+            return {{Direction::Front, Direction::Front},
+                    {{{0, false, false}, {0, false, true}}},
+                    {{{{{0, None}, {1, Mirror}}},
+                      {{{0, Mirror}, {1, None}}},
+                      {{{1, None}, {0, Mirror}}},
+                      {{{1, Mirror}, {0, None}}}}}};
+        case AsymmetryAxis::LeftRight:  // the right at (c, r) is the left at (c', r) mirrored
+            return {{Direction::Left, Direction::Left},
+                    {{{0, false, false}, {0, true, false}}},
+                    {{{{{0, None}, {1, Mirror}}},
+                      {{{1, None}, {0, Mirror}}},
+                      {{{0, Mirror}, {1, None}}},
+                      {{{1, Mirror}, {0, None}}}}}};
+        case AsymmetryAxis::Vertical:
+            return {{Direction::Up, Direction::Down},
+                    {{{0, false, false}, {1, false, false}}},
+                    {{{{{0, None}, {1, None}}},
+                      {{{0, Mirror}, {1, Mirror}}},
+                      {{{0, Flip}, {1, Flip}}},
+                      {{{0, MirrorFlip}, {1, MirrorFlip}}}}}};
+    }
+    return {};
+}
+
+// A face's terms that do not change across a row, a column or the whole map, worked out once.
+struct FacePlan {
+    std::array<RoomSurface, kDistanceCount> surfaces{};  // of each of its distances, d1..d5
+    std::array<Varies, kTermCount> varies{};
+    Terms constant{};
+    bool constantFails = false;
+    // The terms that vary by row or by column, each line's held together: a term's slot is its
+    // place among its line's.
+    std::array<unsigned char, kTermCount> slot{};
+    size_t rowTerms = 0, columnTerms = 0;
+    std::vector<face_terms::Term> byRow, byColumn;
+    std::vector<char> rowFails, columnFails;
+};
+
+// The distances of the cells' centres from the walls, and whether each could be had.
+struct Lines {
+    std::vector<float> left, right, front, back;
+    std::vector<char> columnFails, rowFails;
+};
+
+}  // namespace
+
+struct MapFill::Plan {
+    explicit Plan(const MapRequest& r) : request(r), judge(r) {}
+
+    MapRequest request;
+    CellJudge judge;
+    BlockLayout layout{};
+    Lines lines;
+    std::array<FacePlan, 2> faces;
+    int plannedFaces = 0;
+
+    std::array<float, kDistanceCount> distances(const FacePlan& face, int column, int row) const {
+        std::array<float, kDistanceCount> d{};
+        const auto c = static_cast<size_t>(column), r = static_cast<size_t>(row);
+        for (size_t i = 0; i < kDistanceCount; ++i) {
+            switch (face.surfaces[i]) {
+                case RoomSurface::Ceiling: d[i] = request.room.ceiling; break;
+                case RoomSurface::Floor: d[i] = request.room.floor; break;
+                case RoomSurface::LeftWall: d[i] = lines.left[c]; break;
+                case RoomSurface::RightWall: d[i] = lines.right[c]; break;
+                case RoomSurface::FrontWall: d[i] = lines.front[r]; break;
+                case RoomSurface::BackWall: d[i] = lines.back[r]; break;
             }
         }
-        if (grid.columns % 2 != 0) {
-            const int middle = grid.columns / 2;
-            cells[cellIndex(grid, middle, row)] = evaluateCell(request, middle, row);
+        return d;
+    }
+
+    // The terms of `varying` at (column, row); the others stay as they are. Raises CalcError.
+    void termsAt(const FacePlan& face, Varies varying, int column, int row, Terms& terms) const {
+        const std::array<float, kDistanceCount> d = distances(face, column, row);
+        for (int i = 0; i < kTermCount; ++i) {
+            if (face.varies[static_cast<size_t>(i)] == varying)
+                terms[static_cast<size_t>(i)] = face_terms::termOf(i, d);
         }
     }
+
+    // Raises CalcError, though not necessarily the one the cell's own evaluation raises.
+    PartialFactors partialsAt(const FacePlan& face, int column, int row) const {
+        const auto c = static_cast<size_t>(column), r = static_cast<size_t>(row);
+        if (face.constantFails || face.rowFails[r] || face.columnFails[c] || lines.rowFails[r] ||
+            lines.columnFails[c]) {
+            throw CalcError(kOverflow);
+        }
+        const std::array<float, kDistanceCount> d = distances(face, column, row);
+        Terms terms;
+        for (size_t i = 0; i < kTermCount; ++i) {
+            switch (face.varies[i]) {
+                case Varies::Never: terms[i] = face.constant[i]; break;
+                case Varies::ByRow: terms[i] = face.byRow[r * face.rowTerms + face.slot[i]]; break;
+                case Varies::ByColumn: terms[i] = face.byColumn[c * face.columnTerms + face.slot[i]]; break;
+                case Varies::ByCell: terms[i] = face_terms::termOf(static_cast<int>(i), d); break;
+            }
+        }
+        return face_terms::partialsOf(terms);
+    }
+
+    // The block of (column, row), its cells at `at` in the order of BlockLayout. Raises CalcError.
+    void fillBlock(int column, int row, const std::array<MapCell*, 4>& at) const {
+        const int mirrorColumn = request.grid.columns - 1 - column, mirrorRow = request.grid.rows - 1 - row;
+        std::array<PartialFactors, 2> sets;
+        for (size_t i = 0; i < sets.size(); ++i) {
+            const SetAt& set = layout.sets[i];
+            sets[i] = partialsAt(faces[static_cast<size_t>(set.face)], set.mirroredColumn ? mirrorColumn : column,
+                                 set.mirroredRow ? mirrorRow : row);
+        }
+        std::array<MapCell, 4> cells;
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const auto& [first, second] = layout.cells[i];
+            cells[i] = judge.cellOf(turned(sets[static_cast<size_t>(first.set)], first.turn),
+                                    turned(sets[static_cast<size_t>(second.set)], second.turn));
+        }
+        for (size_t i = 0; i < cells.size(); ++i) *at[i] = cells[i];
+    }
+};
+
+namespace {
+
+Lines linesOf(const MapRequest& request) {
+    const MapGrid grid = request.grid;
+    const double width = floorWidth(request.room), length = floorLength(request.room);
+    Lines lines;
+    const auto columns = static_cast<size_t>(std::max(grid.columns, 0)),
+               rows = static_cast<size_t>(std::max(grid.rows, 0));
+    lines.left.resize(columns);
+    lines.right.resize(columns);
+    lines.columnFails.resize(columns);
+    lines.front.resize(rows);
+    lines.back.resize(rows);
+    lines.rowFails.resize(rows);
+    for (int column = 0; column < grid.columns; ++column) {
+        const auto c = static_cast<size_t>(column);
+        try {
+            lines.left[c] = fromWall(column, grid.columns, width);
+            lines.right[c] = fromWall(grid.columns - 1 - column, grid.columns, width);
+        } catch (const CalcError&) {
+            lines.columnFails[c] = 1;
+        }
+    }
+    for (int row = 0; row < grid.rows; ++row) {
+        const auto r = static_cast<size_t>(row);
+        try {
+            lines.front[r] = fromWall(row, grid.rows, length);
+            lines.back[r] = fromWall(grid.rows - 1 - row, grid.rows, length);
+        } catch (const CalcError&) {
+            lines.rowFails[r] = 1;
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
+MapFill::MapFill(const MapRequest& request) {
+    auto plan = std::make_unique<Plan>(request);
+    plan->layout = layoutOf(request.axis);
+    plan->lines = linesOf(request);
+    const MapGrid grid = request.grid;
+    const bool empty = grid.columns <= 0 || grid.rows <= 0;
+    plan->plannedFaces = plan->layout.planned[0] == plan->layout.planned[1] ? 1 : 2;
+    for (int f = 0; f < plan->plannedFaces && !empty; ++f) {
+        FacePlan& face = plan->faces[static_cast<size_t>(f)];
+        const Frame frame = frameOf(plan->layout.planned[static_cast<size_t>(f)]);
+        face.surfaces = {frame.up, frame.viewerLeft, frame.viewerRight, frame.down, frame.facing};
+        for (int i = 0; i < kTermCount; ++i) {
+            const face_terms::TermSpec& spec = face_terms::kLayout.terms[static_cast<size_t>(i)];
+            face.varies[static_cast<size_t>(i)] = join(variesOf(face.surfaces[static_cast<size_t>(spec.p)]),
+                                                       variesOf(face.surfaces[static_cast<size_t>(spec.q)]));
+        }
+        for (size_t i = 0; i < kTermCount; ++i) {
+            if (face.varies[i] == Varies::ByRow) face.slot[i] = static_cast<unsigned char>(face.rowTerms++);
+            if (face.varies[i] == Varies::ByColumn) face.slot[i] = static_cast<unsigned char>(face.columnTerms++);
+        }
+        // A line whose distances fail has no terms; its cells fall back to their own evaluation.
+        const auto lineTerms = [&](Varies varying, int column, int row, face_terms::Term* line, char& fails) {
+            Terms terms;
+            try {
+                plan->termsAt(face, varying, column, row, terms);
+            } catch (const CalcError&) {
+                fails = 1;
+                return;
+            }
+            for (size_t i = 0; i < kTermCount; ++i) {
+                if (face.varies[i] == varying) line[face.slot[i]] = terms[i];
+            }
+        };
+        // Only the rows and columns some set of a block reads: for the front and the left face, a
+        // block's sets are at mirrored rows or columns.
+        const auto reads = [&plan, f](bool rows) {
+            for (const SetAt& set : plan->layout.sets) {
+                if (set.face == f && (rows ? set.mirroredRow : set.mirroredColumn)) return true;
+            }
+            return false;
+        };
+        const int rows = reads(true) ? grid.rows : (grid.rows + 1) / 2;
+        const int columns = reads(false) ? grid.columns : (grid.columns + 1) / 2;
+        // Terms of a line read only that line's distances; a line whose distances fail fails its cells.
+        char constantFails = 0;
+        try {
+            plan->termsAt(face, Varies::Never, 0, 0, face.constant);
+        } catch (const CalcError&) {
+            constantFails = 1;
+        }
+        face.constantFails = constantFails != 0;
+        face.byRow.resize(static_cast<size_t>(grid.rows) * face.rowTerms);
+        face.rowFails.resize(static_cast<size_t>(grid.rows));
+        for (int row = 0; row < rows; ++row) {
+            const auto r = static_cast<size_t>(row);
+            lineTerms(Varies::ByRow, 0, row, face.byRow.data() + r * face.rowTerms, face.rowFails[r]);
+        }
+        face.byColumn.resize(static_cast<size_t>(grid.columns) * face.columnTerms);
+        face.columnFails.resize(static_cast<size_t>(grid.columns));
+        for (int column = 0; column < columns; ++column) {
+            const auto c = static_cast<size_t>(column);
+            lineTerms(Varies::ByColumn, column, 0, face.byColumn.data() + c * face.columnTerms, face.columnFails[c]);
+        }
+    }
+    plan_ = std::move(plan);
+}
+
+MapFill::~MapFill() = default;
+MapFill::MapFill(MapFill&&) noexcept = default;
+MapFill& MapFill::operator=(MapFill&&) noexcept = default;
+
+const MapRequest& MapFill::request() const { return plan_->request; }
+
+int MapFill::pieceCount() const {
+    return plan_->request.grid.columns <= 0 ? 0 : std::max(0, (plan_->request.grid.rows + 1) / 2);
+}
+
+int MapFill::rowsIn(int piece) const {
+    if (piece < 0 || piece >= pieceCount()) return 0;
+    return piece == plan_->request.grid.rows - 1 - piece ? 1 : 2;
+}
+
+void MapFill::fill(int piece, std::span<MapCell> cells) const noexcept {
+    const Plan& plan = *plan_;
+    const MapGrid grid = plan.request.grid;
+    if (piece < 0 || piece >= pieceCount() || cells.size() < static_cast<std::size_t>(grid.cellCount())) return;
+    const int row = piece, mirrorRow = grid.rows - 1 - piece;
+    for (int column = 0; column < (grid.columns + 1) / 2; ++column) {
+        const int mirrorColumn = grid.columns - 1 - column;
+        const std::array<MapCell*, 4> at{
+            &cells[cellIndex(grid, column, row)], &cells[cellIndex(grid, mirrorColumn, row)],
+            &cells[cellIndex(grid, column, mirrorRow)], &cells[cellIndex(grid, mirrorColumn, mirrorRow)]};
+        try {
+            plan.fillBlock(column, row, at);
+        } catch (const CalcError&) {
+            // Which partial fails first, and so the code, depends on the order: each on its own.
+            *at[0] = evaluateCell(plan.request, column, row);
+            *at[1] = evaluateCell(plan.request, mirrorColumn, row);
+            *at[2] = evaluateCell(plan.request, column, mirrorRow);
+            *at[3] = evaluateCell(plan.request, mirrorColumn, mirrorRow);
+        }
+    }
+}
+
+void fillMap(const MapRequest& request, std::span<MapCell> cells) {
+    const MapFill map(request);
+    for (int piece = 0; piece < map.pieceCount(); ++piece) map.fill(piece, cells);
 }
 
 double shareMeetingLimit(std::span<const MapCell> cells) {

@@ -328,7 +328,15 @@ std::optional<std::string> pointSpelling(std::string_view text) {
 }
 
 double roundHalfEven(double x, int n) {
-    const double scale = std::pow(10.0, n);
+    // the powers of ten a double holds exactly, which pow gives exactly too
+    static constexpr auto kExactPowers = [] {
+        std::array<double, 23> powers{};
+        double power = 1;
+        for (double& entry : powers) entry = std::exchange(power, power * 10);
+        return powers;
+    }();
+    const double scale =
+        n >= 0 && n < static_cast<int>(kExactPowers.size()) ? kExactPowers[static_cast<size_t>(n)] : std::pow(10.0, n);
     const double scaled = x * scale;
     if (!std::isfinite(scaled) || std::fabs(scaled) >= 4503599627370496.0) return x;  // 2^52
     // x * scale == scaled + error exactly, so a tie in `scaled` can be told from a near-tie.

@@ -20,14 +20,19 @@ float toKelvin(double celsius) {
 }  // namespace
 
 float planeRadiantTemperature(const std::array<RadiantTerm, kFaceSurfaceCount>& terms) {
-    // The square of a float is exact in double, so squaring it again rounds the fourth power once:
-    // the correctly rounded T^4.
-    const auto fourth = [](float kelvin) {
-        const double square = static_cast<double>(kelvin) * kelvin;
-        return square * square;
-    };
-    double sum = fourth(terms[0].kelvin) * terms[0].factor;
-    for (size_t i = 1; i < terms.size(); ++i) sum += fourth(terms[i].kelvin) * terms[i].factor;
+    std::array<double, kFaceSurfaceCount> fourths{};
+    std::array<float, kFaceSurfaceCount> factors{};
+    for (size_t i = 0; i < terms.size(); ++i) {
+        fourths[i] = fourthPower(terms[i].kelvin);
+        factors[i] = terms[i].factor;
+    }
+    return planeRadiantTemperature(fourths, factors);
+}
+
+float planeRadiantTemperature(const std::array<double, kFaceSurfaceCount>& fourths,
+                              const std::array<float, kFaceSurfaceCount>& factors) {
+    double sum = fourths[0] * factors[0];
+    for (size_t i = 1; i < fourths.size(); ++i) sum += fourths[i] * factors[i];
     const float stored = toSingle(sum);
     if (stored < 0) throw CalcError(kInvalidArgument);
     const float root = toSingle(std::pow(static_cast<double>(stored), 0.25));

@@ -92,6 +92,22 @@ float planeRadiantTemperature(const SurfaceKelvins& kelvins, Direction direction
         {{term(frame.up), term(frame.facing), term(sides.first), term(sides.second), term(frame.down)}});
 }
 
+RadiantWeighing radiantWeighing(const SurfaceKelvins& kelvins, Direction direction) {
+    const Frame& frame = kFrames[indexOf(direction)];
+    const Sides sides = sidesOf(frame);
+    return {.fourths = {fourthPower(kelvinOf(kelvins, frame.up)), fourthPower(kelvinOf(kelvins, frame.facing)),
+                        fourthPower(kelvinOf(kelvins, sides.first)), fourthPower(kelvinOf(kelvins, sides.second)),
+                        fourthPower(kelvinOf(kelvins, frame.down))},
+            .viewerLeftFirst = sides.first == frame.viewerLeft};
+}
+
+float planeRadiantTemperature(const RadiantWeighing& weighing, const FaceSums& local) {
+    const bool leftFirst = weighing.viewerLeftFirst;
+    return planeRadiantTemperature(weighing.fourths,
+                                   {local.ceiling, local.wall, leftFirst ? local.viewerLeft : local.viewerRight,
+                                    leftFirst ? local.viewerRight : local.viewerLeft, local.floor});
+}
+
 SixDirections computeSixDirections(const Room& room, const SurfaceKelvins& kelvins) {
     SixDirections result;
     result.errorCode = trapCalcError([&] {

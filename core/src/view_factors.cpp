@@ -7,21 +7,6 @@
 #include "core/internal/numeric.h"
 
 namespace core {
-namespace {
-
-// 1 / (2 pi), deliberately held as a float like the other stored quantities.
-double inverseFullTurn() { return toSingle(1.0 / (8.0 * std::atan(1.0))); }
-
-// pow, as the formulas are written: pow(x, 0.5) may differ from sqrt in the last bit
-double squared(double x) { return std::pow(x, 2); }
-double squareRoot(double x) { return std::pow(x, 0.5); }
-
-}  // namespace
-
-float ratio(float p, float q) {
-    if (q == 0.0f) throw CalcError(p == 0.0f ? kOverflow : kDivisionByZero);
-    return toSingle(static_cast<double>(p) / static_cast<double>(q));
-}
 
 float parallelFactor(float a, float b, float c) {
     const double x = ratio(a, c);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/wall_factors.h"
 
+#include <array>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -9,30 +11,9 @@
 #include "core/internal/numeric.h"
 #include "core/internal/view_factors.h"
 #include "core/internal/wall_factors.h"
+#include "face_terms.h"
 
 namespace core {
-
-using enum Distance;
-using enum Piece;
-constexpr Formula kParallel = Formula::Parallel;
-constexpr Formula kPerpendicular = Formula::Perpendicular;
-
-// clang-format off
-const std::array<PartialFactorRow, kPartialFactorCount> kPartialFactorTable{{
-    {.surface = FaceSurface::FacingWall,  .piece = I,   .formula = kParallel,      .a = ViewerLeft,  .b = Up,          .c = FacingWall},
-    {.surface = FaceSurface::FacingWall,  .piece = II,  .formula = kParallel,      .a = ViewerRight, .b = Up,          .c = FacingWall},
-    {.surface = FaceSurface::FacingWall,  .piece = III, .formula = kParallel,      .a = ViewerLeft,  .b = Down,        .c = FacingWall},
-    {.surface = FaceSurface::FacingWall,  .piece = IV,  .formula = kParallel,      .a = ViewerRight, .b = Down,        .c = FacingWall},
-    {.surface = FaceSurface::Ceiling,     .piece = I,   .formula = kPerpendicular, .a = FacingWall,  .b = ViewerLeft,  .c = Up},
-    {.surface = FaceSurface::Ceiling,     .piece = II,  .formula = kPerpendicular, .a = FacingWall,  .b = ViewerRight, .c = Up},
-    {.surface = FaceSurface::Floor,       .piece = I,   .formula = kPerpendicular, .a = FacingWall,  .b = ViewerLeft,  .c = Down},
-    {.surface = FaceSurface::Floor,       .piece = II,  .formula = kPerpendicular, .a = FacingWall,  .b = ViewerRight, .c = Down},
-    {.surface = FaceSurface::ViewerLeft,  .piece = I,   .formula = kPerpendicular, .a = FacingWall,  .b = Up,          .c = ViewerLeft},
-    {.surface = FaceSurface::ViewerLeft,  .piece = II,  .formula = kPerpendicular, .a = FacingWall,  .b = Down,        .c = ViewerLeft},
-    {.surface = FaceSurface::ViewerRight, .piece = I,   .formula = kPerpendicular, .a = FacingWall,  .b = Up,          .c = ViewerRight},
-    {.surface = FaceSurface::ViewerRight, .piece = II,  .formula = kPerpendicular, .a = FacingWall,  .b = Down,        .c = ViewerRight},
-}};
-// clang-format on
 
 namespace {
 constexpr float WallGeometry::*kDistanceFields[] = {&WallGeometry::d1, &WallGeometry::d2, &WallGeometry::d3,
@@ -78,7 +59,7 @@ FaceSums faceSums(const PartialFactors& partials) {
             .viewerRight = sumFor(FaceSurface::ViewerRight)};
 }
 
-PartialFactors partialFactors(const WallGeometry& local) {
+PartialFactors partialFactorsByRow(const WallGeometry& local) {
     const auto distance = [&local](Distance d) { return distanceOf(local, d); };
     PartialFactors partials;
     for (int i = 0; i < kPartialFactorCount; ++i) {
@@ -88,27 +69,34 @@ PartialFactors partialFactors(const WallGeometry& local) {
     return partials;
 }
 
+PartialFactors partialFactors(const WallGeometry& local) {
+    try {
+        return face_terms::partialsOf(face_terms::distancesOf(local));
+    } catch (const CalcError&) {
+        return partialFactorsByRow(local);  // raises what the rows one by one raise first
+    }
+}
+
 FaceSums faceFactors(const WallGeometry& local) { return faceSums(partialFactors(local)); }
 
 namespace {
 
-constexpr Distance swapSides(Distance d) { return d == ViewerLeft ? ViewerRight : d == ViewerRight ? ViewerLeft : d; }
+using Swap = std::array<Distance, kDistanceCount>;  // the distance each one becomes
+constexpr Swap kSidesSwapped{Distance::Up, Distance::ViewerRight, Distance::ViewerLeft, Distance::Down,
+                             Distance::FacingWall};
+constexpr Swap kEndsSwapped{Distance::Down, Distance::ViewerLeft, Distance::ViewerRight, Distance::Up,
+                            Distance::FacingWall};
 
-constexpr FaceSurface swapSides(FaceSurface s) {
-    return s == FaceSurface::ViewerLeft    ? FaceSurface::ViewerRight
-           : s == FaceSurface::ViewerRight ? FaceSurface::ViewerLeft
-                                           : s;
-}
-
-// For each row, the row that reads the same distances once d2 and d3 are swapped.
-std::array<size_t, kPartialFactorCount> mirrorRows() {
+// For each row, the row that reads the same distances once they are swapped.
+constexpr std::array<size_t, kPartialFactorCount> rowsAfter(const Swap& swap) {
+    const auto swapped = [&swap](Distance d) { return swap[static_cast<size_t>(d)]; };
     std::array<size_t, kPartialFactorCount> rows{};
     for (size_t i = 0; i < kPartialFactorCount; ++i) {
         const PartialFactorRow& row = kPartialFactorTable[i];
         for (size_t j = 0; j < kPartialFactorCount; ++j) {
             const PartialFactorRow& other = kPartialFactorTable[j];
-            if (other.formula == row.formula && other.surface == swapSides(row.surface) &&
-                other.a == swapSides(row.a) && other.b == swapSides(row.b) && other.c == swapSides(row.c)) {
+            if (other.formula == row.formula && other.a == swapped(row.a) && other.b == swapped(row.b) &&
+                other.c == swapped(row.c)) {
                 rows[i] = j;
             }
         }
@@ -116,13 +104,22 @@ std::array<size_t, kPartialFactorCount> mirrorRows() {
     return rows;
 }
 
+PartialFactors reordered(const PartialFactors& partials, const std::array<size_t, kPartialFactorCount>& rows) {
+    PartialFactors result;
+    for (size_t i = 0; i < kPartialFactorCount; ++i) result[i] = partials[rows[i]];
+    return result;
+}
+
 }  // namespace
 
 PartialFactors mirroredPartials(const PartialFactors& partials) {
-    static const std::array<size_t, kPartialFactorCount> rows = mirrorRows();
-    PartialFactors mirrored;
-    for (size_t i = 0; i < kPartialFactorCount; ++i) mirrored[i] = partials[rows[i]];
-    return mirrored;
+    static constexpr auto kRows = rowsAfter(kSidesSwapped);
+    return reordered(partials, kRows);
+}
+
+PartialFactors flippedPartials(const PartialFactors& partials) {
+    static constexpr auto kRows = rowsAfter(kEndsSwapped);
+    return reordered(partials, kRows);
 }
 
 float totalOf(float ceiling, float wall, float floor, float firstSide, float secondSide) {
@@ -133,26 +130,57 @@ float totalOf(float ceiling, float wall, float floor, float firstSide, float sec
 
 namespace {
 
-void evaluate(const DistanceSource& source, Face face, FactorStore& store, const PartialCallback& onPartial,
-              WallFactors& result) {
-    const auto read = [&source](Distance d) {
-        const Result<float> reading = source(d);
-        if (reading.errorCode) throw CalcError(*reading.errorCode);
-        return reading.value;
-    };
-    WallGeometry readings;
+// Each distance read once, when a row first needs it, and kept with its failure if it has one.
+class Readings {
+public:
+    explicit Readings(const DistanceSource& source) : source_(source) {}
+    float at(Distance d) {
+        std::optional<Result<float>>& reading = readings_[static_cast<size_t>(d)];
+        if (!reading) reading = source_(d);
+        if (reading->errorCode) throw CalcError(*reading->errorCode);
+        return reading->value;
+    }
+
+private:
+    const DistanceSource& source_;
+    std::array<std::optional<Result<float>>, kDistanceCount> readings_;
+};
+
+// The rows one by one, each reading a, b, c in that order: where a failure comes, and with which
+// partials handed over before it.
+void evaluateByRow(Readings& readings, const PartialCallback& onPartial, WallFactors& result) {
     for (int i = 0; i < kPartialFactorCount; ++i) {
         const PartialFactorRow& row = kPartialFactorTable[static_cast<size_t>(i)];
-        const float a = read(row.a);
-        const float b = read(row.b);
-        const float c = read(row.c);
-        distanceOf(readings, row.a) = a;
-        distanceOf(readings, row.b) = b;
-        distanceOf(readings, row.c) = c;
+        const float a = readings.at(row.a);
+        const float b = readings.at(row.b);
+        const float c = readings.at(row.c);
         const float value = partialFactor(row, a, b, c);
         result.partials[static_cast<size_t>(i)] = value;
         if (onPartial) onPartial(i, value);
     }
+}
+
+// The shared terms when every distance reads and no formula fails, which the rows one by one give
+// bit for bit; otherwise the rows one by one, so the failure comes where it comes there.
+void evaluatePartials(Readings& readings, const PartialCallback& onPartial, WallFactors& result) {
+    std::array<float, kDistanceCount> d{};
+    try {
+        for (Distance distance : face_terms::kFirstNeeded) d[static_cast<size_t>(distance)] = readings.at(distance);
+        result.partials = face_terms::partialsOf(d);
+    } catch (const CalcError&) {
+        evaluateByRow(readings, onPartial, result);
+        return;
+    }
+    if (!onPartial) return;
+    for (int i = 0; i < kPartialFactorCount; ++i) onPartial(i, result.partials[static_cast<size_t>(i)]);
+}
+
+void evaluate(const DistanceSource& source, Face face, FactorStore& store, const PartialCallback& onPartial,
+              WallFactors& result) {
+    Readings readings(source);
+    evaluatePartials(readings, onPartial, result);
+    WallGeometry read;
+    for (Distance d : kDistances) distanceOf(read, d) = readings.at(d);
 
     const FaceSums sums = faceSums(result.partials);
 
@@ -173,7 +201,7 @@ void evaluate(const DistanceSource& source, Face face, FactorStore& store, const
     result.filed = filed;
     result.total = total;
     factorsOf(store, face) = filed;
-    (face == Face::Front ? store.geometryFront : store.geometryBack) = readings;
+    (face == Face::Front ? store.geometryFront : store.geometryBack) = read;
     store.backComputedLast = face == Face::Back;
 }
 

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,8 +21,13 @@ namespace {
 
 std::vector<MapCell> mapOf(const MapRequest& request) {
     std::vector<MapCell> cells(static_cast<size_t>(request.grid.cellCount()));
-    fillMapRows(request, 0, request.grid.rows, cells);
+    fillMap(request, cells);
     return cells;
+}
+
+// The pieces that fill the rows [first, end).
+void fillRows(const MapFill& map, int first, int end, std::span<MapCell> cells) {
+    for (int row = first; row < end; ++row) map.fill(std::min(row, map.request().grid.rows - 1 - row), cells);
 }
 
 const MapCell& cellOf(const std::vector<MapCell>& cells, MapGrid grid, int column, int row) {
@@ -115,7 +123,7 @@ TEST(ComfortMap, TheStudysCellHoldsTheStudysValueWithinACellsStep) {
 
         // the study's row and its neighbours are enough
         std::vector<MapCell> cells(static_cast<size_t>(request.grid.cellCount()));
-        fillMapRows(request, position.cellRow - 1, position.cellRow + 2, cells);
+        fillRows(MapFill(request), position.cellRow - 1, position.cellRow + 2, cells);
         const MapCell& cell = cellOf(cells, request.grid, position.cellColumn, position.cellRow);
         // half a cell from the study's point at most: less than the change to any neighbouring cell
         double step = 0;
@@ -192,13 +200,16 @@ TEST(ComfortMap, TheSharesPercentageIsNeverAllOrNoneUnlessItIs) {
     for (const auto& c : cases) EXPECT_EQ(shownSharePercent(c.share), c.percent) << c.share;
 }
 
-TEST(ComfortMap, RowsFilledOnManyThreadsMakeTheSameMap) {
+TEST(ComfortMap, PiecesFilledOnManyThreadsMakeTheSameMap) {
     const MapRequest request{.room = kTypical, .kelvins = kUneven, .axis = AsymmetryAxis::Vertical, .grid = {31, 47}};
     const auto whole = mapOf(request);
     std::vector<MapCell> split(whole.size());
+    const MapFill map(request);
     std::vector<std::thread> threads;
-    for (int first = 0; first < request.grid.rows; first += 5) {
-        threads.emplace_back([&, first] { fillMapRows(request, first, first + 5, split); });
+    for (int first = 0; first < map.pieceCount(); first += 5) {
+        threads.emplace_back([&, first] {
+            for (int piece = first; piece < first + 5; ++piece) map.fill(piece, split);
+        });
     }
     for (std::thread& thread : threads) thread.join();
     for (size_t i = 0; i < whole.size(); ++i) {
@@ -207,19 +218,87 @@ TEST(ComfortMap, RowsFilledOnManyThreadsMakeTheSameMap) {
     }
 }
 
-TEST(ComfortMap, FillsOnlyTheRowsAskedFor) {
+TEST(ComfortMap, APieceFillsARowAndItsMirrorOnly) {
     const MapRequest request{.room = kTypical, .kelvins = kUneven, .axis = AsymmetryAxis::FrontBack, .grid = {4, 6}};
+    const MapFill map(request);
+    EXPECT_EQ(map.pieceCount(), 3);
+    EXPECT_EQ(map.rowsIn(1), 2);
+    EXPECT_EQ(map.rowsIn(3), 0);
     std::vector<MapCell> cells(24);
-    fillMapRows(request, 2, 4, cells);
+    map.fill(1, cells);
+    map.fill(3, cells);
+    map.fill(-1, cells);
     for (int row = 0; row < 6; ++row) {
         for (int column = 0; column < 4; ++column) {
-            EXPECT_EQ(std::isnan(cellOf(cells, request.grid, column, row).asymmetry), row < 2 || row >= 4);
+            EXPECT_EQ(std::isnan(cellOf(cells, request.grid, column, row).asymmetry), row != 1 && row != 4);
         }
     }
     std::vector<MapCell> tooShort(23);
-    fillMapRows(request, 0, 6, tooShort);
+    for (int piece = 0; piece < map.pieceCount(); ++piece) map.fill(piece, tooShort);
     EXPECT_TRUE(
         std::all_of(tooShort.begin(), tooShort.end(), [](const MapCell& cell) { return std::isnan(cell.asymmetry); }));
+
+    const MapFill odd({.room = kTypical, .kelvins = kUneven, .axis = AsymmetryAxis::FrontBack, .grid = {3, 5}});
+    EXPECT_EQ(odd.pieceCount(), 3);
+    EXPECT_EQ(odd.rowsIn(2), 1);
+}
+
+// Every cell as the cell's own evaluation gives it, bit for bit, failures and their codes too.
+TEST(ComfortMap, IsEachCellsOwnEvaluationBitForBit) {
+    const auto bitsOf = [](float value) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        return bits;
+    };
+    const struct {
+        const char* name;
+        Room room;
+        MapGrid grid;
+    } rooms[] = {
+        {"typical", kTypical, {200, 200}},
+        {"odd_grid", kTypical, {31, 47}},
+        {"long_hall",
+         {.ceiling = 1.5f, .left = 0.8f, .right = 1.2f, .floor = 1.5f, .front = 30, .back = 0.7f},
+         {17, 60}},
+        {"large_units", {.ceiling = 150, .left = 300, .right = 700, .floor = 110, .front = 250, .back = 900}, {40, 41}},
+        {"near_the_floor", {.ceiling = 2.9f, .left = 2, .right = 2, .floor = 1e-3f, .front = 3, .back = 3}, {25, 24}},
+        {"no_height", {.ceiling = 0, .left = 1, .right = 1, .floor = 1, .front = 1, .back = 1}, {6, 7}},
+        {"beyond_single", {.ceiling = 1, .left = 3e38f, .right = 3e38f, .floor = 1, .front = 1, .back = 1}, {6, 5}},
+        // the cells along the side walls fail, the others do not
+        {"wide_beyond_single",
+         {.ceiling = 1, .left = 1.9e38f, .right = 1.9e38f, .floor = 1, .front = 1, .back = 1},
+         {6, 5}},
+        {"long_beyond_single",
+         {.ceiling = 1, .left = 1, .right = 1, .floor = 1, .front = 1.9e38f, .back = 1.9e38f},
+         {5, 6}},
+        {"one_cell", kTypical, {1, 1}},
+    };
+    for (const auto& room : rooms) {
+        for (AsymmetryAxis axis : {AsymmetryAxis::FrontBack, AsymmetryAxis::LeftRight, AsymmetryAxis::Vertical}) {
+            for (const SurfaceKelvins& kelvins : {kUneven, kWarmFront}) {
+                SCOPED_TRACE(testing::Message() << room.name << " axis " << static_cast<int>(axis));
+                const MapRequest request{.room = room.room, .kelvins = kelvins, .axis = axis, .grid = room.grid};
+                const auto cells = mapOf(request);
+                int mismatches = 0;
+                for (int row = 0; row < room.grid.rows; ++row) {
+                    for (int column = 0; column < room.grid.columns; ++column) {
+                        MapCell own;
+                        try {
+                            own = evaluateMapCell(request, cellRoom(request.room, request.grid, column, row));
+                        } catch (const CalcError& error) {
+                            own.errorCode = error.code();
+                        }
+                        const MapCell& cell = cellOf(cells, request.grid, column, row);
+                        const bool same = bitsOf(cell.asymmetry) == bitsOf(own.asymmetry) &&
+                                          cell.warmer == own.warmer && bitsOf(cell.limit) == bitsOf(own.limit) &&
+                                          cell.meetsLimit == own.meetsLimit && cell.errorCode == own.errorCode;
+                        mismatches += same ? 0 : 1;
+                    }
+                }
+                EXPECT_EQ(mismatches, 0);
+            }
+        }
+    }
 }
 
 TEST(ComfortMap, AFailingCellSaysWhy) {

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <optional>
+#include <vector>
 
 #include "core/comfort.h"
 
@@ -67,5 +70,25 @@ TEST(Comfort, TheVerdictJudgesTheValueAsShown) {
         EXPECT_DOUBLE_EQ(verdict.asymmetry, c.shown);
         EXPECT_EQ(verdict.meetsLimit, c.meets);
         EXPECT_EQ(verdict.percentDissatisfied, percentDissatisfied(c.kind, c.shown));
+    }
+}
+
+TEST(Comfort, TheLimitAsShownIsTheVerdictsForEveryValueNearIt) {
+    for (AsymmetryKind kind :
+         {AsymmetryKind::WarmCeiling, AsymmetryKind::CoolWall, AsymmetryKind::CoolCeiling, AsymmetryKind::WarmWall}) {
+        const double limit = asymmetryLimit(kind);
+        std::vector<double> values{0, -0.0, -0.001, -0.006, std::numeric_limits<double>::quiet_NaN(), 1e9};
+        for (int step = -300; step <= 300; ++step) values.push_back(limit + step * 1e-4);
+        for (double edge : {limit - 0.01, limit - 0.005, limit + 0.005, limit + 0.01}) {
+            for (double at = edge, below = edge, i = 0; i < 4; ++i) {
+                values.push_back(at = std::nextafter(at, 1e9));
+                values.push_back(below = std::nextafter(below, -1e9));
+            }
+            values.push_back(static_cast<float>(edge));
+        }
+        for (double value : values) {
+            EXPECT_EQ(meetsLimitAsShown(kind, value), judgeAsymmetry(kind, value).meetsLimit)
+                << static_cast<int>(kind) << " at " << value;
+        }
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -139,17 +140,22 @@ INSTANTIATE_TEST_SUITE_P(Failures, WallFactorsFailures,
                                          FailureCase{"d2_text", {"1", "abc", "1", "1", "1"}, kTypeMismatch, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(WallFactors, ConvertsEachDistanceAfreshInTheOrderABC) {
+TEST(WallFactors, ConvertsEachDistanceOnceWhenTheFirstRowNeedingItReadsABC) {
+    std::vector<Distance> firstNeeded;
+    for (const PartialFactorRow& row : kPartialFactorTable) {
+        for (Distance d : {row.a, row.b, row.c}) {
+            if (std::find(firstNeeded.begin(), firstNeeded.end(), d) == firstNeeded.end()) firstNeeded.push_back(d);
+        }
+    }
+    ASSERT_EQ(firstNeeded.size(), 5u);
     TypedDistances distances{{"1", "1", "1", "1", "1"}, {}};
     FactorStore store;
     computeWallFactors(distances.source(), Face::Front, store);
-    ASSERT_EQ(distances.requests.size(), 36u);
-    for (size_t i = 0; i < 12; ++i) {
-        const PartialFactorRow& row = kPartialFactorTable[i];
-        EXPECT_EQ(distances.requests[3 * i], row.a);
-        EXPECT_EQ(distances.requests[3 * i + 1], row.b);
-        EXPECT_EQ(distances.requests[3 * i + 2], row.c);
-    }
+    EXPECT_EQ(distances.requests, firstNeeded);
+
+    TypedDistances failing{{"1", "1", "1", "", "1"}, {}};
+    computeWallFactors(failing.source(), Face::Front, store);
+    EXPECT_EQ(failing.requests, firstNeeded);
 }
 
 TEST(WallFactors, FirstFailingConversionIsTheOneReported) {

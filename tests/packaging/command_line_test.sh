@@ -7,7 +7,8 @@ program=$1
 version=$2
 out=$(mktemp)
 err=$(mktemp)
-trap 'rm -f "$out" "$err"' EXIT
+runtime=$(mktemp -d)
+trap 'rm -rf "$out" "$err" "$runtime"' EXIT
 failures=0
 
 # expect STATUS STDOUT_FIRST_LINE STDERR_PATTERN [VAR=value ...] -- [ARGUMENT ...]
@@ -63,7 +64,8 @@ expect 1 "" "$no_display" QT_QPA_PLATFORM=xcb --
 expect 1 "" "$no_display" DISPLAY= WAYLAND_DISPLAY= --
 # A display named but not there: the same beginning and Qt's reason, still no abort.
 expect 1 "" "não foi possível abrir a tela: ?*" DISPLAY=:65000 --
-expect 1 "" "não foi possível abrir a tela: ?*" WAYLAND_DISPLAY=wayland-65000 --
+# (a Wayland session has a runtime folder, where Wayland looks for the display's socket)
+expect 1 "" "não foi possível abrir a tela: ?*" WAYLAND_DISPLAY=wayland-65000 XDG_RUNTIME_DIR="$runtime" --
 
 # The batch runs need no display: the report in the user's notation, a CSV row per file.
 rooms=$(mktemp -d)

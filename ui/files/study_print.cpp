@@ -169,7 +169,7 @@ void drawFigures(PageWriter& page, const PrintedStudy& study) {
     auto result = std::make_shared<MapResult>();
     result->request = {.room = *study.room, .kelvins = *study.kelvins, .axis = study.mapAxis, .grid = core::MapGrid{}};
     result->cells.resize(static_cast<size_t>(result->request.grid.cellCount()));
-    core::fillMapRows(result->request, 0, result->request.grid.rows, result->cells);
+    core::fillMap(result->request, result->cells);
     ComfortMapView map;
     map.resize(kMapSize);
     map.showResult(result, study.locale);

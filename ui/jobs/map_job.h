@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The comfort map computed off the GUI thread: the grid's rows shared out over a pool of its own,
-// one row at a time, so all cores take part and a new request cancels the running one between
-// rows. The finished cells come back on the GUI thread. The pool is not Qt's global one, which
-// Qt's own painting uses and waits on: a map running there would freeze the window.
+// The comfort map computed off the GUI thread: the grid's pieces (a row and its mirror) mapped
+// over a pool of its own, so all cores take part and a new request cancels the running one
+// between pieces.
+// Progress and the finished cells come back on the GUI thread. The pool is not Qt's global one,
+// which Qt's own painting uses and waits on: a map running there would freeze the window.
 
 #include <memory>
 #include <vector>
 
+#include <QFutureWatcher>
 #include <QObject>
 #include <QThreadPool>
 
@@ -31,14 +33,15 @@ public:
     void start(const core::MapRequest& request);
     void cancel();
     bool running() const;
-    int rowsDone() const;  // of the running computation
 
 signals:
+    void progressed(int rowsDone);
     void finished(std::shared_ptr<const MapResult> result);
 
 private:
     struct Run;
     QThreadPool pool_;
+    QFutureWatcher<void> watcher_;
     std::shared_ptr<Run> current_;
 };
 

@@ -36,7 +36,7 @@ QAccessibleInterface* accessibleWidget(const QString& className, QObject* object
 void setUpApplication(QApplication& application) {
     application.setApplicationName("assimetria-radiante");
     application.setApplicationVersion(kVersion);
-    QGuiApplication::setDesktopFileName("org.assimetriaradiante.AssimetriaRadiante");
+    QGuiApplication::setDesktopFileName("org.assimetriaradiante.assimetriaradiante");
     QApplication::setStyle(QStyleFactory::create("Fusion"));
 
     QFont font(kFontFamily);

@@ -20,17 +20,23 @@ constexpr int kLegendGap = 6;
 constexpr int kLegendTextWidth = 44;
 
 // A sequential scale from cool blue to warm red, easy to read in grey too.
-QColor colourAt(double t) {
-    static const QColor stops[] = {
+QRgb rgbAt(double t) {
+    struct Stop {
+        int red, green, blue;
+    };
+    static constexpr Stop stops[] = {
         {0x2C, 0x7B, 0xB6}, {0xAB, 0xD9, 0xE9}, {0xFF, 0xFF, 0xBF}, {0xFD, 0xAE, 0x61}, {0xD7, 0x19, 0x1C}};
     constexpr int last = static_cast<int>(std::size(stops)) - 1;
     t = std::clamp(t, 0.0, 1.0) * last;
     const int i = std::min(static_cast<int>(t), last - 1);
     const double f = t - i;
     const auto mix = [f](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * f)); };
-    return {mix(stops[i].red(), stops[i + 1].red()), mix(stops[i].green(), stops[i + 1].green()),
-            mix(stops[i].blue(), stops[i + 1].blue())};
+    const Stop& from = stops[i];
+    const Stop& to = stops[i + 1];
+    return qRgb(mix(from.red, to.red), mix(from.green, to.green), mix(from.blue, to.blue));
 }
+
+QColor colourAt(double t) { return QColor::fromRgb(rgbAt(t)); }
 
 // A round top for the legend, so its ticks read as whole kelvins.
 float legendTop(float maxValue) {
@@ -62,12 +68,12 @@ void ComfortMapView::showResult(std::shared_ptr<const MapResult> result, const c
     }
     scaleMax_ = legendTop(maxValue);
     image_ = QImage(grid.columns, grid.rows, QImage::Format_RGB32);
+    const QRgb failed = QColor(Qt::gray).rgb();
     for (int row = 0; row < grid.rows; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
         for (int column = 0; column < grid.columns; ++column) {
             const core::MapCell& cell = result_->cells[core::cellIndex(grid, column, row)];
-            const QColor colour =
-                std::isfinite(cell.asymmetry) ? colourAt(cell.asymmetry / scaleMax_) : QColor(Qt::gray);
-            image_.setPixel(column, row, colour.rgb());
+            line[column] = std::isfinite(cell.asymmetry) ? rgbAt(cell.asymmetry / scaleMax_) : failed;
         }
     }
     update();

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
@@ -63,8 +62,7 @@ constexpr AxisRow kAxisRows[] = {
 };
 // clang-format on
 
-constexpr int kProgressDelayMs = 100;
-constexpr int kProgressTickMs = 50;
+constexpr int kProgressDelayMs = 100;  // a map that takes longer shows its progress
 constexpr int kComfortWidth = kWidestSecondaryWidth;
 constexpr int kDirectionRowsPerColumn = 3;  // two columns of three faces
 constexpr int kValueMinWidth = 64;          // px: "-273,15 °C" without a change of layout
@@ -109,11 +107,7 @@ const AxisRow& rowOf(AsymmetryAxis axis) {
 
 }  // namespace
 
-ComfortWindow::ComfortWindow(AppContext context)
-    : context_(std::move(context)),
-      mapJob_(new MapJob(this)),
-      progressDelay_(new QTimer(this)),
-      progressTick_(new QTimer(this)) {
+ComfortWindow::ComfortWindow(AppContext context) : context_(std::move(context)), mapJob_(new MapJob(this)) {
     setObjectName("formConforto");
     setWindowTitle(QString::fromUtf8("Conforto Radiante"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -273,11 +267,7 @@ void ComfortWindow::createConnections() {
     connect(controls_.fechar, &QPushButton::clicked, this, &ComfortWindow::closeRequested);
     connect(controls_.mapAxis, &QComboBox::currentIndexChanged, this, &ComfortWindow::mapAxisChosen);
     connect(mapJob_, &MapJob::finished, this, &ComfortWindow::showMap);
-    progressDelay_->setSingleShot(true);
-    progressDelay_->setInterval(kProgressDelayMs);
-    connect(progressDelay_, &QTimer::timeout, this, &ComfortWindow::showProgress);
-    progressTick_->setInterval(kProgressTickMs);
-    connect(progressTick_, &QTimer::timeout, this, [this] { controls_.mapProgress->setValue(mapJob_->rowsDone()); });
+    connect(mapJob_, &MapJob::progressed, this, &ComfortWindow::showProgress);
 }
 
 void ComfortWindow::drawChosenMap() {
@@ -413,11 +403,7 @@ void ComfortWindow::showAnalysis(const core::ComfortAnalysis& analysis) {
     }
 }
 
-void ComfortWindow::stopMapProgress() {
-    progressDelay_->stop();
-    progressTick_->stop();
-    controls_.mapProgress->hide();
-}
+void ComfortWindow::stopMapProgress() { controls_.mapProgress->hide(); }
 
 void ComfortWindow::startMap() {
     stopMapProgress();
@@ -430,14 +416,13 @@ void ComfortWindow::startMap() {
     controls_.mapShare->setText(QString::fromUtf8("Calculando o mapa…"));
     mapJob_->start(request);
     controls_.mapProgress->setValue(0);
-    progressDelay_->start();
+    mapClock_.start();
 }
 
-void ComfortWindow::showProgress() {
-    if (!mapJob_->running()) return;
-    controls_.mapProgress->setValue(mapJob_->rowsDone());
+void ComfortWindow::showProgress(int rowsDone) {
+    if (!mapJob_->running() || mapClock_.elapsed() < kProgressDelayMs) return;
+    controls_.mapProgress->setValue(rowsDone);
     controls_.mapProgress->show();
-    progressTick_->start();
 }
 
 void ComfortWindow::showMap(std::shared_ptr<const MapResult> result) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include "core/comfort_analysis.h"
@@ -22,7 +23,6 @@ class QLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QTimer;
 
 namespace ui {
 
@@ -72,7 +72,7 @@ private:
     void clearValues();
     void startMap();
     void showMap(std::shared_ptr<const MapResult> result);
-    void showProgress();
+    void showProgress(int rowsDone);
     void stopMapProgress();
 
     AppContext context_;
@@ -91,8 +91,7 @@ private:
         QPushButton* fechar;
     } controls_{};
     MapJob* mapJob_;
-    QTimer* progressDelay_;
-    QTimer* progressTick_;
+    QElapsedTimer mapClock_;  // since the running map started
     std::optional<core::StudyRoom> shownStudy_;
     int mapAxisIndex_ = 0;
 };

@@ -36,4 +36,8 @@ struct AsymmetryVerdict {
 
 AsymmetryVerdict judgeAsymmetry(AsymmetryKind kind, double asymmetry);
 
+// judgeAsymmetry(kind, asymmetry).meetsLimit, for many values: rounded only where the rounding
+// could decide.
+bool meetsLimitAsShown(AsymmetryKind kind, double asymmetry);
+
 }  // namespace core

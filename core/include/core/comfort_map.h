@@ -2,10 +2,11 @@
 #pragma once
 // Where in the room a person would be comfortable: one asymmetry, for the element moved about the
 // floor plan at the study's height, at the centre of every cell of a grid. Each cell is a pure
-// function of the request, so rows may be filled on any threads in any order.
+// function of the request, so the map may be filled on any threads in any order.
 
 #include <cstddef>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -76,11 +77,33 @@ inline std::size_t cellIndex(MapGrid grid, int column, int row) {
     return static_cast<std::size_t>(row) * static_cast<std::size_t>(grid.columns) + static_cast<std::size_t>(column);
 }
 
-// Fills the rows [firstRow, endRow) of `cells`, the whole grid held row after row (cellIndex),
-// each cell as evaluateMapCell at its cellRoom. A cell and its mirror across the width share their
-// partial factors, so a row costs about half its cells. Rows outside the grid, or a span too
-// short for the grid, are left alone. Allocates nothing while the cells succeed.
-void fillMapRows(const MapRequest& request, int firstRow, int endRow, std::span<MapCell> cells) noexcept;
+// The map's work in pieces that any threads may take in any order, each filling a row and its
+// mirror across the length (the middle row of an odd grid alone), in `cells`, the whole grid held
+// row after row (cellIndex), each cell bit for bit evaluateMapCell at its cellRoom. Cells mirrored
+// across the width or the length share their partial factors, and what depends only on a cell's
+// row or only on its column is worked out once, when the fill is made.
+class MapFill {
+public:
+    explicit MapFill(const MapRequest& request);
+    ~MapFill();
+    MapFill(MapFill&&) noexcept;
+    MapFill& operator=(MapFill&&) noexcept;
+
+    const MapRequest& request() const;
+    int pieceCount() const;
+    int rowsIn(int piece) const;  // 2, or 1 for the middle row of an odd grid; 0 out of range
+
+    // Fills the piece's rows. A piece out of range, or a span too short for the grid, is left
+    // alone. Allocates nothing while the cells succeed; safe on any thread.
+    void fill(int piece, std::span<MapCell> cells) const noexcept;
+
+private:
+    struct Plan;
+    std::unique_ptr<const Plan> plan_;
+};
+
+// Every piece of the map, on the calling thread.
+void fillMap(const MapRequest& request, std::span<MapCell> cells);
 
 // The share, 0 to 1, of the cells that meet their limit; a failed cell does not. 0 for no cells.
 double shareMeetingLimit(std::span<const MapCell> cells);

@@ -63,7 +63,23 @@ struct PartialFactorRow {
 };
 
 inline constexpr int kPartialFactorCount = 12;
-extern const std::array<PartialFactorRow, kPartialFactorCount> kPartialFactorTable;
+// clang-format off
+inline constexpr std::array<PartialFactorRow, kPartialFactorCount> kPartialFactorTable{{
+    // surface                 piece       formula                 a                      b                      c
+    {FaceSurface::FacingWall,  Piece::I,   Formula::Parallel,      Distance::ViewerLeft,  Distance::Up,          Distance::FacingWall},
+    {FaceSurface::FacingWall,  Piece::II,  Formula::Parallel,      Distance::ViewerRight, Distance::Up,          Distance::FacingWall},
+    {FaceSurface::FacingWall,  Piece::III, Formula::Parallel,      Distance::ViewerLeft,  Distance::Down,        Distance::FacingWall},
+    {FaceSurface::FacingWall,  Piece::IV,  Formula::Parallel,      Distance::ViewerRight, Distance::Down,        Distance::FacingWall},
+    {FaceSurface::Ceiling,     Piece::I,   Formula::Perpendicular, Distance::FacingWall,  Distance::ViewerLeft,  Distance::Up},
+    {FaceSurface::Ceiling,     Piece::II,  Formula::Perpendicular, Distance::FacingWall,  Distance::ViewerRight, Distance::Up},
+    {FaceSurface::Floor,       Piece::I,   Formula::Perpendicular, Distance::FacingWall,  Distance::ViewerLeft,  Distance::Down},
+    {FaceSurface::Floor,       Piece::II,  Formula::Perpendicular, Distance::FacingWall,  Distance::ViewerRight, Distance::Down},
+    {FaceSurface::ViewerLeft,  Piece::I,   Formula::Perpendicular, Distance::FacingWall,  Distance::Up,          Distance::ViewerLeft},
+    {FaceSurface::ViewerLeft,  Piece::II,  Formula::Perpendicular, Distance::FacingWall,  Distance::Down,        Distance::ViewerLeft},
+    {FaceSurface::ViewerRight, Piece::I,   Formula::Perpendicular, Distance::FacingWall,  Distance::Up,          Distance::ViewerRight},
+    {FaceSurface::ViewerRight, Piece::II,  Formula::Perpendicular, Distance::FacingWall,  Distance::Down,        Distance::ViewerRight},
+}};
+// clang-format on
 
 using PartialFactors = std::array<float, kPartialFactorCount>;
 
@@ -73,8 +89,11 @@ struct FaceSums {
 };
 
 // The partials of the face's mirror image, d2 and d3 swapped: the same twelve numbers reordered,
-// bit for bit partialFactors of the swapped distances.
+// bit for bit the partials of the swapped distances.
 PartialFactors mirroredPartials(const PartialFactors& partials);
+
+// The partials of the face turned upside down, d1 and d4 swapped: as mirroredPartials.
+PartialFactors flippedPartials(const PartialFactors& partials);
 
 struct WallFactors {
     PartialFactors partials{};
@@ -84,13 +103,14 @@ struct WallFactors {
     std::optional<ErrorCode> errorCode;  // the first failure: the sums, filed and total stay 0
 };
 
-// Called with the table index and the value of each partial factor the moment it is known.
+// Called with the table index and the value of each partial factor, in table order.
 using PartialCallback = std::function<void(int index, float value)>;
 
-// Evaluates the twelve partials in table order (each reading a, b, c afresh, in that order), then
-// sums each surface's pieces in table order and files them for `face` (the back face's
-// viewer-left is the room's right), with the distances read. On a failure the partials already
-// handed over stay handed over and the store is left untouched.
+// Evaluates the twelve partials in table order, reading each distance once, when the first row
+// that needs it reads a, b, c in that order; then sums each surface's pieces in table order and
+// files them for `face` (the back face's viewer-left is the room's right), with the distances
+// read. A failure comes at the row where the rows one by one meet it: the partials before it are
+// handed over and the store is left untouched.
 WallFactors computeWallFactors(const DistanceSource& source, Face face, FactorStore& store,
                                const PartialCallback& onPartial = {});
 

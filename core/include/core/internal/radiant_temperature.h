@@ -16,6 +16,18 @@ struct RadiantTerm {
     float factor = 0;
 };
 
+// A surface's T^4 as a plane radiant temperature weighs it. The square of a float is exact in
+// double, so squaring it again rounds the fourth power once: the correctly rounded T^4.
+inline double fourthPower(float kelvin) {
+    const double square = static_cast<double>(kelvin) * kelvin;
+    return square * square;
+}
+
+// t_pr from the five surfaces' T^4 and the face's factors to them, added in the order given.
+// Raises CalcError.
+float planeRadiantTemperature(const std::array<double, kFaceSurfaceCount>& fourths,
+                              const std::array<float, kFaceSurfaceCount>& factors);
+
 // t_pr from the five surfaces a face sees, their F_i T_i^4 added in the order given. Raises CalcError.
 float planeRadiantTemperature(const std::array<RadiantTerm, kFaceSurfaceCount>& terms);
 

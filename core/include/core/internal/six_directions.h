@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/factor_store.h"
+#include "core/internal/radiant_temperature.h"
 #include "core/room.h"
 #include "core/six_directions.h"
 #include "core/wall_factors.h"
@@ -24,6 +25,19 @@ DirectionFactors directionFactors(const Room& room, Direction direction);
 // its own frame: for front and back the order and the value of planeRadiantTemperature.
 // Raises CalcError.
 float planeRadiantTemperature(const SurfaceKelvins& kelvins, Direction direction, const DirectionFactors& factors);
+
+// How a face weighs the room's surfaces in its t_pr: their T^4 in the order it adds them, and
+// which of its own two sides comes first. Fixed while the temperatures are.
+struct RadiantWeighing {
+    std::array<double, kFaceSurfaceCount> fourths{};
+    bool viewerLeftFirst = true;
+};
+
+RadiantWeighing radiantWeighing(const SurfaceKelvins& kelvins, Direction direction);
+
+// The same t_pr from the face's factors in its own frame, as fileFactors would file them.
+// Raises CalcError.
+float planeRadiantTemperature(const RadiantWeighing& weighing, const FaceSums& local);
 
 // All six t_pr at once, for evaluations at many points: nothing optional, nothing allocated.
 // Raises CalcError.

@@ -15,8 +15,12 @@ FaceSums faceSums(const PartialFactors& partials);
 
 // A face's twelve partials from its five distances at once (d1..d5 in its own frame), in table
 // order: the numbers computeWallFactors gives for the same distances, with nothing allocated,
-// called back or filed. Safe on any thread. Raises CalcError.
+// called back or filed. Each ratio the rows share is worked out once; the bits and any failure are
+// those of partialFactorsByRow. Safe on any thread. Raises CalcError.
 PartialFactors partialFactors(const WallGeometry& local);
+
+// The same, each row on its own by partialFactor, in table order. Raises CalcError.
+PartialFactors partialFactorsByRow(const WallGeometry& local);
 
 // faceSums(partialFactors(local)). Raises CalcError.
 FaceSums faceFactors(const WallGeometry& local);

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A face's twelve partial factors from the sixteen ratios of its distances they are made of.
+// Partial factors share ratios, and across the comfort map whole rows or columns of cells share
+// some, so each ratio, with the root or angle that follows from it alone, is worked out once and
+// the formulas are finished from there, with the same operations in the same order as
+// parallelFactor and perpendicularFactor: the same bits.
+
+#include <array>
+#include <cmath>
+
+#include "core/internal/calc_error.h"
+#include "core/internal/numeric.h"
+#include "core/internal/view_factors.h"
+#include "core/wall_factors.h"
+
+namespace core::face_terms {
+
+// What a ratio p / q goes on to: a root of 1 + ratio² (the parallel form's x and y), nothing
+// further (the perpendicular form's X), or the angle atan(1 / ratio) (its Y).
+enum class Use { Root, Plain, InverseAngle };
+
+struct TermSpec {
+    Distance p, q;
+    Use use;
+};
+
+// Where each row finds its two ratios: x and y for the parallel form, X and Y for the other.
+struct RowTerms {
+    int first = 0, second = 0;
+};
+
+inline constexpr int kMaxTerms = 2 * kPartialFactorCount;
+
+struct Layout {
+    std::array<TermSpec, kMaxTerms> terms{};
+    int count = 0;
+    std::array<RowTerms, kPartialFactorCount> rows{};
+};
+
+constexpr Layout layoutOf(const std::array<PartialFactorRow, kPartialFactorCount>& table) {
+    Layout layout;
+    const auto find = [&layout](TermSpec spec) {
+        for (int i = 0; i < layout.count; ++i) {
+            const TermSpec& known = layout.terms[static_cast<size_t>(i)];
+            if (known.p == spec.p && known.q == spec.q && known.use == spec.use) return i;
+        }
+        layout.terms[static_cast<size_t>(layout.count)] = spec;
+        return layout.count++;
+    };
+    for (size_t i = 0; i < table.size(); ++i) {
+        const PartialFactorRow& row = table[i];
+        layout.rows[i] = row.formula == Formula::Parallel
+                             ? RowTerms{find({row.a, row.c, Use::Root}), find({row.b, row.c, Use::Root})}
+                             : RowTerms{find({row.a, row.b, Use::Plain}), find({row.c, row.b, Use::InverseAngle})};
+    }
+    return layout;
+}
+
+inline constexpr Layout kLayout = layoutOf(kPartialFactorTable);
+
+// The distances in the order the rows first need them, reading a, b, c row after row.
+constexpr std::array<Distance, kDistanceCount> firstNeeded(
+    const std::array<PartialFactorRow, kPartialFactorCount>& table) {
+    std::array<Distance, kDistanceCount> order{};
+    size_t count = 0;
+    for (const PartialFactorRow& row : table) {
+        for (Distance d : {row.a, row.b, row.c}) {
+            bool seen = false;
+            for (size_t i = 0; i < count; ++i) seen = seen || order[i] == d;
+            if (!seen && count < order.size()) order[count++] = d;
+        }
+    }
+    return order;
+}
+
+inline constexpr std::array<Distance, kDistanceCount> kFirstNeeded = firstNeeded(kPartialFactorTable);
+inline constexpr int kTermCount = kLayout.count;
+
+struct Term {
+    double ratio;    // the float ratio, widened
+    double derived;  // the root or the angle that follows from it
+};
+
+using Terms = std::array<Term, kTermCount>;
+
+// Raises CalcError where the formulas raise it, though not necessarily at the same one.
+inline Term termOf(Use use, float p, float q) {
+    Term term{.ratio = ratio(p, q), .derived = 0};
+    if (use == Use::Root) {
+        term.derived = squareRoot(1 + squared(term.ratio));
+    } else if (use == Use::InverseAngle) {
+        if (term.ratio == 0.0) throw CalcError(kDivisionByZero);
+        term.derived = std::atan(1 / term.ratio);
+    }
+    return term;
+}
+
+inline Term termOf(int index, const std::array<float, kDistanceCount>& d) {
+    const TermSpec& spec = kLayout.terms[static_cast<size_t>(index)];
+    return termOf(spec.use, d[static_cast<size_t>(spec.p)], d[static_cast<size_t>(spec.q)]);
+}
+
+inline float parallel(const Term& x, const Term& y) {
+    const double angleA = std::atan(x.ratio / y.derived);
+    const double angleB = std::atan(y.ratio / x.derived);
+    return toSingle((angleB * x.ratio / x.derived + angleA * y.ratio / y.derived) * inverseFullTurn());
+}
+
+inline float perpendicular(const Term& x, const Term& y) {
+    const double s = squareRoot(squared(x.ratio) + squared(y.ratio));
+    const double angleQ = std::atan(1 / s);
+    return toSingle((y.derived - angleQ * y.ratio / s) * inverseFullTurn());
+}
+
+inline PartialFactors partialsOf(const Terms& terms) {
+    PartialFactors partials;
+    for (size_t i = 0; i < kPartialFactorCount; ++i) {
+        const Term& first = terms[static_cast<size_t>(kLayout.rows[i].first)];
+        const Term& second = terms[static_cast<size_t>(kLayout.rows[i].second)];
+        partials[i] = kPartialFactorTable[i].formula == Formula::Parallel ? parallel(first, second)
+                                                                          : perpendicular(first, second);
+    }
+    return partials;
+}
+
+// The five distances, d1..d5, as an array indexed by Distance.
+inline std::array<float, kDistanceCount> distancesOf(const WallGeometry& g) { return {g.d1, g.d2, g.d3, g.d4, g.d5}; }
+
+// Raises CalcError, though not necessarily the one the rows one by one raise first.
+inline PartialFactors partialsOf(const std::array<float, kDistanceCount>& d) {
+    Terms terms;
+    for (int i = 0; i < kTermCount; ++i) terms[static_cast<size_t>(i)] = termOf(i, d);
+    return partialsOf(terms);
+}
+
+}  // namespace core::face_terms

@@ -1,0 +1,121 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Makes the README's screenshots from the real program, in an X server of its own.
+
+Types the README's example study through AT-SPI, then grabs the main window and the comfort window
+as drawn. The screen, scale, fonts, locale and the focus (no window has it, the pointer rests
+where no window is) are the same each time, so that two runs give the same pixels.
+Usage, inside a D-Bus session of its own: screenshots.py PROGRAM FOLDER
+"""
+
+import os
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+import atspi_driver as e2e  # noqa: E402
+from atspi_driver import TITLE_BACK, TITLE_COMFORT, TITLE_FRONT, TITLE_MAIN, find, press, wait_for  # noqa: E402
+
+SCREEN = "1280x1024"
+FRONT = {"d1:": "1,6", "d2:": "1", "d3:": "3", "d4:": "1,1", "d5:": "2"}
+BACK_D5 = "2,5"
+TEMPERATURES = {  # a warm front wall
+    "Temperatura da parede posterior, em °C": "20",
+    "Temperatura do teto, em °C": "24",
+    "Temperatura da parede direita, em °C": "21",
+    "Temperatura da parede esquerda, em °C": "19",
+    "Temperatura da parede frontal, em °C": "40",
+    "Temperatura do piso, em °C": "18",
+}
+
+
+def study(program):
+    main = program.window(TITLE_MAIN)
+    press(find(main, "push button", e2e.OPEN_FRONT))
+    front = program.window(TITLE_FRONT)
+    for prefix, text in FRONT.items():
+        e2e.type_into(front, find(front, "text", prefix=prefix).name, text)
+    press(find(front, "push button", "Calcular"))
+    e2e.wait_caption(front, "Total = ")
+    press(find(front, "push button", "Parede Posterior"))
+    back = program.window(TITLE_BACK)
+    e2e.type_into(back, find(back, "text", prefix="d5:").name, BACK_D5)
+    press(find(back, "push button", "Calcular"))
+    e2e.wait_caption(back, "Total = ")
+    for window in (back, front):
+        press(find(window, "push button", "Fechar"))
+    wait_for("the view-factor windows to hide", lambda: not (e2e.showing(back) or e2e.showing(front)))
+    for name, text in TEMPERATURES.items():
+        e2e.type_into(main, name, text)
+    press(find(main, "push button", "Calcular"))
+    wait_for("the main window's results", lambda: not any(
+        c.getRoleName() == "label" and c.name == "N/D" for c in e2e.descendants(main)))
+    return main
+
+
+class Camera:
+    def __init__(self, display):
+        from window_manager import Desktop
+        self.desktop = Desktop(display)
+        x = self.desktop.x
+        # a window of ours, off the screen, to hold the keyboard focus: no text cursor blinks
+        self.sink = self.desktop.root.create_window(-10, -10, 1, 1, 0, x.screen().root_depth,
+                                                    override_redirect=True)
+        self.sink.map()
+        geometry = self.desktop.root.get_geometry()
+        self.corner = (geometry.width - 1, geometry.height - 1)
+
+    def shoot(self, title, path):
+        from window_manager import write_png
+        desktop = self.desktop
+        client = wait_for(f"the window {title!r}", lambda: desktop.client(title))
+        desktop.x.set_input_focus(self.sink, 0, 0)
+        desktop.root.warp_pointer(*self.corner)
+        desktop.x.sync()
+
+        def settled():
+            before = desktop.grab(desktop.rect(client))
+            desktop.ping(title)
+            after = desktop.grab(desktop.rect(client))
+            return after if after == before else None
+        write_png(path, *wait_for(f"the drawing of {title!r} to settle", settled))
+        print(f"screenshots: {path}")
+
+    def close(self):
+        self.desktop.shut_down()
+
+
+def body():
+    program_path, folder = sys.argv[1], sys.argv[2]
+    os.makedirs(folder, exist_ok=True)
+    xvfb, display = e2e.start_xvfb(SCREEN)
+    os.environ["DISPLAY"] = display
+    camera = None
+    with tempfile.TemporaryDirectory(prefix="screenshots-") as home:
+        # no user settings, scale factors or font configuration of the caller's
+        env = e2e.program_environment(HOME=home, XDG_CONFIG_HOME=home, QT_ENABLE_HIGHDPI_SCALING="0")
+        for name in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_STYLE_OVERRIDE"):
+            env.pop(name, None)
+
+        def scenario(program):
+            nonlocal camera
+            main = study(program)
+            camera = Camera(display)
+            camera.shoot(TITLE_MAIN, os.path.join(folder, "screenshot.png"))
+            press(find(main, "push button", TITLE_COMFORT))
+            comfort = program.window(TITLE_COMFORT)
+            wait_for("the map", lambda: any(c.getRoleName() == "label" and "do piso atende" in c.name
+                                            for c in e2e.descendants(comfort)))
+            camera.shoot(TITLE_COMFORT, os.path.join(folder, "comfort.png"))
+            program.leave()
+        try:
+            e2e.run_to_exit(program_path, scenario, env)
+        finally:
+            if camera is not None:
+                camera.close()
+            e2e.stop(xvfb)
+
+
+if __name__ == "__main__":
+    e2e.require(modules=e2e.WM_MODULES)
+    sys.exit(e2e.main("screenshots", body))
