@@ -19,13 +19,13 @@ namespace ui {
 namespace {
 
 // The windows besides the main one, in the order the program's end takes them down.
-constexpr WindowName kSecondaryWindows[] = {WindowName::formFrontal, WindowName::formPosterior, WindowName::formRelat,
-                                            WindowName::formConforto};
+constexpr WindowName kSecondaryWindows[] = {WindowName::FrontFactors, WindowName::BackFactors, WindowName::Report,
+                                            WindowName::Comfort};
 
 size_t slot(WindowName name) { return static_cast<size_t>(name); }
 
 WindowName windowNameOf(core::Face face) {
-    return face == core::Face::Front ? WindowName::formFrontal : WindowName::formPosterior;
+    return face == core::Face::Front ? WindowName::FrontFactors : WindowName::BackFactors;
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ Study::~Study() {
 }
 
 void Study::start(const QString& path) {
-    show(WindowName::Form1);
+    show(WindowName::Main);
     files_->start(path);
 }
 
@@ -81,8 +81,8 @@ Window& Study::adopt(WindowName name, Window* window) {
 
 MainWindow& Study::mainWindow() {
     if (!main_) {
-        MainWindow& window = adopt(WindowName::Form1, new MainWindow(context_));
-        onRequest(&window, &MainWindow::frontFactorsRequested, [this] { show(WindowName::formFrontal); });
+        MainWindow& window = adopt(WindowName::Main, new MainWindow(context_));
+        onRequest(&window, &MainWindow::frontFactorsRequested, [this] { show(WindowName::FrontFactors); });
         onRequest(&window, &MainWindow::calculateRequested, [this] { calculatePlaneRadiantTemperatures(); });
         onRequest(&window, &MainWindow::reportRequested, [this] { showReport(); });
         onRequest(&window, &MainWindow::quitRequested, [this] { quit(); });
@@ -114,8 +114,8 @@ ViewFactorWindow& Study::factorsWindow(Face face) {
 
 ReportWindow& Study::reportWindow() {
     if (!report_) {
-        ReportWindow& window = adopt(WindowName::formRelat, new ReportWindow);
-        onRequest(&window, &ReportWindow::closeRequested, [this] { hide(WindowName::formRelat); });
+        ReportWindow& window = adopt(WindowName::Report, new ReportWindow);
+        onRequest(&window, &ReportWindow::closeRequested, [this] { hide(WindowName::Report); });
         report_ = &window;
     }
     return *report_;
@@ -123,8 +123,8 @@ ReportWindow& Study::reportWindow() {
 
 ComfortWindow& Study::comfortWindow() {
     if (!comfort_) {
-        ComfortWindow& window = adopt(WindowName::formConforto, new ComfortWindow(context_));
-        onRequest(&window, &ComfortWindow::closeRequested, [this] { hide(WindowName::formConforto); });
+        ComfortWindow& window = adopt(WindowName::Comfort, new ComfortWindow(context_));
+        onRequest(&window, &ComfortWindow::closeRequested, [this] { hide(WindowName::Comfort); });
         // chosen behind an open box: the choice is put back
         QObject::connect(&window, &ComfortWindow::mapAxisChosen, &window, [this, &window] {
             if (mayAct()) {
@@ -140,33 +140,33 @@ ComfortWindow& Study::comfortWindow() {
 
 QWidget* Study::window(WindowName name) {
     switch (name) {
-        case WindowName::Form1: return &mainWindow();
-        case WindowName::formFrontal: return &factorsWindow(Face::Front);
-        case WindowName::formPosterior: return &factorsWindow(Face::Back);
-        case WindowName::formRelat: return &reportWindow();
-        case WindowName::formConforto: return &comfortWindow();
+        case WindowName::Main: return &mainWindow();
+        case WindowName::FrontFactors: return &factorsWindow(Face::Front);
+        case WindowName::BackFactors: return &factorsWindow(Face::Back);
+        case WindowName::Report: return &reportWindow();
+        case WindowName::Comfort: return &comfortWindow();
     }
     return nullptr;
 }
 
 QWidget* Study::find(WindowName name) const {
     switch (name) {
-        case WindowName::Form1: return main_;
-        case WindowName::formFrontal: return front_;
-        case WindowName::formPosterior: return back_;
-        case WindowName::formRelat: return report_;
-        case WindowName::formConforto: return comfort_;
+        case WindowName::Main: return main_;
+        case WindowName::FrontFactors: return front_;
+        case WindowName::BackFactors: return back_;
+        case WindowName::Report: return report_;
+        case WindowName::Comfort: return comfort_;
     }
     return nullptr;
 }
 
 void Study::forget(WindowName name) {
     switch (name) {
-        case WindowName::Form1: main_ = nullptr; break;
-        case WindowName::formFrontal: front_ = nullptr; break;
-        case WindowName::formPosterior: back_ = nullptr; break;
-        case WindowName::formRelat: report_ = nullptr; break;
-        case WindowName::formConforto: comfort_ = nullptr; break;
+        case WindowName::Main: main_ = nullptr; break;
+        case WindowName::FrontFactors: front_ = nullptr; break;
+        case WindowName::BackFactors: back_ = nullptr; break;
+        case WindowName::Report: report_ = nullptr; break;
+        case WindowName::Comfort: comfort_ = nullptr; break;
     }
 }
 
@@ -206,19 +206,19 @@ Study::CloseAnswer Study::closeRequested(WindowName name, QWidget* window) {
     // a close that arrives while a box is open (from an assistive technology, say) is ignored
     if (!mayAct()) return CloseAnswer::Ignore;
     switch (name) {
-        case WindowName::Form1:
+        case WindowName::Main:
             if (!context_.store.closingApp && !confirmClosing(window)) return CloseAnswer::Ignore;
             break;
-        case WindowName::formFrontal:
-        case WindowName::formPosterior:
+        case WindowName::FrontFactors:
+        case WindowName::BackFactors:
             // the work of a study stays for the whole run: a close only hides, until the program ends
             if (!context_.store.closingApp) {
                 hide(name);
                 return CloseAnswer::Ignore;
             }
             break;
-        case WindowName::formRelat:
-        case WindowName::formConforto: break;
+        case WindowName::Report:
+        case WindowName::Comfort: break;
     }
     forget(name);
     return CloseAnswer::Accept;
@@ -242,7 +242,7 @@ void Study::calculateFactors(Face face) {
 
 void Study::switchFace(Face from) {
     if (from == Face::Front) copyGeometryToBack();
-    show(from == Face::Front ? WindowName::formPosterior : WindowName::formFrontal);
+    show(from == Face::Front ? WindowName::BackFactors : WindowName::FrontFactors);
 }
 
 void Study::calculatePlaneRadiantTemperatures() {
@@ -251,24 +251,24 @@ void Study::calculatePlaneRadiantTemperatures() {
 
 // An open comfort window follows each successful computation.
 void Study::refreshComfort() {
-    if (isShown(WindowName::formConforto)) comfort_->refresh();
+    if (isShown(WindowName::Comfort)) comfort_->refresh();
 }
 
 void Study::showComfort() {
     comfortWindow().refresh();
-    show(WindowName::formConforto);
+    show(WindowName::Comfort);
 }
 
 void Study::showReport() {
     MainWindow& main = mainWindow();
     reportWindow().showLines(
         core::reportLines(context_.store, main.temperatureTexts(), main.resultCaptions(), context_.locale()));
-    show(WindowName::formRelat);
+    show(WindowName::Report);
 }
 
 bool Study::confirmClosing(QWidget* boxParent) {
-    const bool confirmed = context_.dialogs.askYesNo(boxParent, QString::fromUtf8("Encerrando o aplicativo..."),
-                                                     QString::fromUtf8("Tem certeza que deseja fechar o aplicativo?"));
+    const bool confirmed = context_.dialogs.askYesNo(boxParent, QStringLiteral("Encerrando o aplicativo..."),
+                                                     QStringLiteral("Tem certeza que deseja fechar o aplicativo?"));
     if (!confirmed) return false;
     // a study that has a file asks before its changes go; "Cancelar" is a "Não"
     if (!files_->mayDiscardChanges()) return false;

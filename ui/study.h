@@ -32,7 +32,7 @@ class StudyFiles;
 struct PrintedStudy;
 
 // The program's windows, each a single instance that is absent, hidden or shown.
-enum class WindowName { Form1, formFrontal, formPosterior, formRelat, formConforto };
+enum class WindowName { Main, FrontFactors, BackFactors, Report, Comfort };
 inline constexpr int kWindowCount = 5;
 
 class Study {

@@ -197,7 +197,7 @@ void scanStrict(std::string_view body, const NumberLocale& locale, AsciiNumber& 
 template <class Real, int MaxDigits>
 std::optional<Real> readPlain(std::string_view text, char point, bool pointNeedsDigits) {
     static constexpr auto kPowers = [] {
-        std::array<Real, MaxDigits + 1> powers{};
+        std::array<Real, static_cast<std::size_t>(MaxDigits) + 1> powers{};
         Real power = 1;
         for (Real& entry : powers) entry = std::exchange(power, power * 10);
         return powers;

@@ -29,16 +29,6 @@ float planeRadiantTemperature(const std::array<RadiantTerm, kFaceSurfaceCount>& 
     return planeRadiantTemperature(fourths, factors);
 }
 
-float planeRadiantTemperature(const std::array<double, kFaceSurfaceCount>& fourths,
-                              const std::array<float, kFaceSurfaceCount>& factors) {
-    double sum = fourths[0] * factors[0];
-    for (size_t i = 1; i < fourths.size(); ++i) sum += fourths[i] * factors[i];
-    const float stored = toSingle(sum);
-    if (stored < 0) throw CalcError(kInvalidArgument);
-    const float root = toSingle(std::pow(static_cast<double>(stored), 0.25));
-    return toSingle(static_cast<double>(root) - KELVIN_OFFSET);
-}
-
 // The facing wall is the one the face looks at; the other four surfaces are shared.
 float planeRadiantTemperature(const SurfaceKelvins& t, float facingWall, const FactorSet& f) {
     return planeRadiantTemperature(

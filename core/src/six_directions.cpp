@@ -101,13 +101,6 @@ RadiantWeighing radiantWeighing(const SurfaceKelvins& kelvins, Direction directi
             .viewerLeftFirst = sides.first == frame.viewerLeft};
 }
 
-float planeRadiantTemperature(const RadiantWeighing& weighing, const FaceSums& local) {
-    const bool leftFirst = weighing.viewerLeftFirst;
-    return planeRadiantTemperature(weighing.fourths,
-                                   {local.ceiling, local.wall, leftFirst ? local.viewerLeft : local.viewerRight,
-                                    leftFirst ? local.viewerRight : local.viewerLeft, local.floor});
-}
-
 SixDirections computeSixDirections(const Room& room, const SurfaceKelvins& kelvins) {
     SixDirections result;
     result.errorCode = trapCalcError([&] {

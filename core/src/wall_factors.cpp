@@ -45,20 +45,6 @@ float partialFactor(const PartialFactorRow& row, float a, float b, float c) {
     return row.formula == Formula::Parallel ? parallelFactor(a, b, c) : perpendicularFactor(a, b, c);
 }
 
-FaceSums faceSums(const PartialFactors& partials) {
-    std::array<double, kFaceSurfaceCount> sums{};
-    for (int i = 0; i < kPartialFactorCount; ++i) {
-        sums[static_cast<size_t>(kPartialFactorTable[static_cast<size_t>(i)].surface)] +=
-            partials[static_cast<size_t>(i)];
-    }
-    const auto sumFor = [&sums](FaceSurface surface) { return toSingle(sums[static_cast<size_t>(surface)]); };
-    return {.wall = sumFor(FaceSurface::FacingWall),
-            .ceiling = sumFor(FaceSurface::Ceiling),
-            .floor = sumFor(FaceSurface::Floor),
-            .viewerLeft = sumFor(FaceSurface::ViewerLeft),
-            .viewerRight = sumFor(FaceSurface::ViewerRight)};
-}
-
 PartialFactors partialFactorsByRow(const WallGeometry& local) {
     const auto distance = [&local](Distance d) { return distanceOf(local, d); };
     PartialFactors partials;
@@ -168,6 +154,7 @@ void evaluatePartials(Readings& readings, const PartialCallback& onPartial, Wall
         for (Distance distance : face_terms::kFirstNeeded) d[static_cast<size_t>(distance)] = readings.at(distance);
         result.partials = face_terms::partialsOf(d);
     } catch (const CalcError&) {
+        result.partials = {};  // the rows not reached stay 0
         evaluateByRow(readings, onPartial, result);
         return;
     }

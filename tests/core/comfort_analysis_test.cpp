@@ -161,11 +161,11 @@ TEST(ComfortAnalysis, MeanRadiantTemperatureWeighsOppositePairsByProjectedArea) 
         const ProjectedAreaFactors f = projectedAreaFactors(posture);
         const double sum = f.upDown + f.leftRight + f.frontBack;
         EXPECT_FLOAT_EQ(meanRadiantTemperature(uniform, posture), 22);
-        EXPECT_FLOAT_EQ(meanRadiantTemperature(onlyUp, posture), 100 * f.upDown / (2 * sum));
-        EXPECT_FLOAT_EQ(meanRadiantTemperature(onlyFront, posture), 100 * f.frontBack / (2 * sum));
+        EXPECT_FLOAT_EQ(meanRadiantTemperature(onlyUp, posture), static_cast<float>(100 * f.upDown / (2 * sum)));
+        EXPECT_FLOAT_EQ(meanRadiantTemperature(onlyFront, posture), static_cast<float>(100 * f.frontBack / (2 * sum)));
     }
-    EXPECT_FLOAT_EQ(meanRadiantTemperature(onlyUp, Posture::Seated), 100 * 0.18 / 1.4);
-    EXPECT_FLOAT_EQ(meanRadiantTemperature(onlyFront, Posture::Standing), 100 * 0.35 / 1.32);
+    EXPECT_FLOAT_EQ(meanRadiantTemperature(onlyUp, Posture::Seated), static_cast<float>(100 * 0.18 / 1.4));
+    EXPECT_FLOAT_EQ(meanRadiantTemperature(onlyFront, Posture::Standing), static_cast<float>(100 * 0.35 / 1.32));
 }
 
 TEST(ComfortAnalysis, AFailingFaceLeavesEverythingAfterItEmpty) {

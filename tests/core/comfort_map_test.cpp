@@ -85,10 +85,10 @@ TEST(ComfortMap, EachCellIsTheAnalysisAtItsCentre) {
                                                     << ", cell " << column << ", " << row);
                     const Room here = cellRoom(kTypical, grid, column, row);
                     const FloorPoint centre = cellCentre(kTypical, grid, column, row);
-                    EXPECT_FLOAT_EQ(here.left, centre.x);
-                    EXPECT_FLOAT_EQ(here.right, floorWidth(kTypical) - centre.x);
-                    EXPECT_FLOAT_EQ(here.front, centre.y);
-                    EXPECT_FLOAT_EQ(here.back, floorLength(kTypical) - centre.y);
+                    EXPECT_FLOAT_EQ(here.left, static_cast<float>(centre.x));
+                    EXPECT_FLOAT_EQ(here.right, static_cast<float>(floorWidth(kTypical) - centre.x));
+                    EXPECT_FLOAT_EQ(here.front, static_cast<float>(centre.y));
+                    EXPECT_FLOAT_EQ(here.back, static_cast<float>(floorLength(kTypical) - centre.y));
 
                     const ComfortAnalysis there = analyseComfort(here, kUneven);
                     ASSERT_TRUE(there.asymmetries[static_cast<size_t>(axis)]);

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "-",
                         "-",
                         kInvalidArgument}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(PlaneRadiantTemperature, NegativeFactorsGiveAnInvalidArgument) {
     FactorStore store = kCubeRoom;

@@ -66,6 +66,6 @@ INSTANTIATE_TEST_SUITE_P(
             "sides_not_mirrored", kFront, WallGeometry{1.6f, 1, 3, 1.1f, 2.5f}, true, {false, true, true, false}, {}},
         StudyCase{"other_height", kFront, WallGeometry{1.5f, 3, 1, 1.1f, 2.5f}, true, {true, false, false, false}, {}},
         StudyCase{"other_floor", kFront, WallGeometry{1.6f, 3, 1, 1, 2.5f}, false, {false, false, false, true}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

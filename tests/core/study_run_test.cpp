@@ -31,8 +31,8 @@ TEST(StudyRun, WorkedStudyGivesWhatTheWindowsShow) {
     EXPECT_EQ(backDistanceTexts(texts), (std::array<std::string, kDistanceCount>{"1,6", "3", "1", "1,1", "2,5"}));
     EXPECT_EQ(handedOver(run.front), kPartialFactorCount);
     EXPECT_EQ(handedOver(run.back), kPartialFactorCount);
-    EXPECT_FLOAT_EQ(roundHalfEven(run.store.factorsFront.wall, 4), 0.3965);
-    EXPECT_FLOAT_EQ(roundHalfEven(run.store.factorsBack.right, 4), 0.0528);
+    EXPECT_FLOAT_EQ(static_cast<float>(roundHalfEven(run.store.factorsFront.wall, 4)), static_cast<float>(0.3965));
+    EXPECT_FLOAT_EQ(static_cast<float>(roundHalfEven(run.store.factorsBack.right, 4)), static_cast<float>(0.0528));
 
     const ResultCaptions captions = resultCaptions(run, kComma);
     const auto lines = reportLines(run, texts, kComma);

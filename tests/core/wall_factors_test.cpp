@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                  0.1115,
                  0.1115,
                  0.1115}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(WallFactors, BackFaceFilesTheTypicalRoomMirrored) {
     FactorStore store;
@@ -127,6 +127,9 @@ TEST_P(WallFactorsFailures, StopAtTheFailingFactorAndLeaveTheStore) {
         computeWallFactors(distances.source(), Face::Front, store, [&](int, float) { ++handedOver; });
     EXPECT_EQ(result.errorCode, c.code);
     EXPECT_EQ(handedOver, c.partialsHandedOver);
+    for (size_t i = static_cast<size_t>(c.partialsHandedOver); i < result.partials.size(); ++i) {
+        EXPECT_EQ(result.partials[i], 0.0f) << "partial " << i;
+    }
     EXPECT_EQ(store.factorsFront.wall, before.wall);
     EXPECT_EQ(store.factorsFront.right, before.right);
 }
@@ -138,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, WallFactorsFailures,
                                          FailureCase{"d1_zero", {"0", "1", "1", "1", "1"}, kDivisionByZero, 4},
                                          FailureCase{"d3_beyond_single", {"1", "1", "1E+39", "1", "1"}, kOverflow, 1},
                                          FailureCase{"d2_text", {"1", "abc", "1", "1", "1"}, kTypeMismatch, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(WallFactors, ConvertsEachDistanceOnceWhenTheFirstRowNeedingItReadsABC) {
     std::vector<Distance> firstNeeded;

@@ -15,7 +15,7 @@ using ui::WindowName;
 
 namespace {
 
-QString shown(Study& study, const char* label) { return study.caption(WindowName::formConforto, label); }
+QString shown(Study& study, const char* label) { return study.caption(WindowName::Comfort, label); }
 
 QStringList directions(Study& study) {
     QStringList values;
@@ -30,10 +30,10 @@ QStringList directions(Study& study) {
 void studyTheCube(Study& study, const QStringList& t) {
     study.computeCubeRoom();
     study.typeTemperatures(t[0], t[1], t[2], t[3], t[4], t[5]);
-    study.click(WindowName::Form1, "Command3");
+    study.click(WindowName::Main, main_window::kCalculate);
 }
 
-bool mapShown(Study& study) { return shown(study, "lb_mapa_parcela").contains("do piso atende"); }
+bool mapShown(Study& study) { return shown(study, comfort_window::kMapShare).contains("do piso atende"); }
 
 }  // namespace
 
@@ -43,144 +43,143 @@ class ComfortWindowTest : public QObject {
 private slots:
     void saysWhichComputationIsMissing() {
         Study study;
-        study.click(WindowName::Form1, "Command6");
-        QVERIFY(study.window(WindowName::formConforto)->isVisible());
-        QCOMPARE(study.window(WindowName::formConforto)->windowTitle(), QString("Conforto Radiante"));
-        QCOMPARE(shown(study, "lb_situacao"),
-                 QString::fromUtf8("Para a análise, calcule antes os fatores de forma das faces frontal e posterior e "
-                                   "as temperaturas radiantes planas (janela principal)."));
-        QCOMPARE(directions(study), QStringList(6, QString::fromUtf8("–")));
+        study.click(WindowName::Main, main_window::kComfort);
+        QVERIFY(study.window(WindowName::Comfort)->isVisible());
+        QCOMPARE(study.window(WindowName::Comfort)->windowTitle(), QString("Conforto Radiante"));
+        QCOMPARE(shown(study, comfort_window::kSituation),
+                 QStringLiteral("Para a análise, calcule antes os fatores de forma das faces frontal e posterior e "
+                                "as temperaturas radiantes planas (janela principal)."));
+        QCOMPARE(directions(study), QStringList(6, QStringLiteral("–")));
 
         study.computeCubeRoom();
-        study.click(WindowName::Form1, "Command6");
-        QCOMPARE(
-            shown(study, "lb_situacao"),
-            QString::fromUtf8("Para a análise, calcule antes as temperaturas radiantes planas (janela principal)."));
+        study.click(WindowName::Main, main_window::kComfort);
+        QCOMPARE(shown(study, comfort_window::kSituation),
+                 QStringLiteral("Para a análise, calcule antes as temperaturas radiantes planas (janela principal)."));
     }
 
     void showsTheWorkedRooms() {
         Study study;
         studyTheCube(study, {"20", "20", "20", "20", "30", "20"});
-        study.click(WindowName::Form1, "Command6");
+        study.click(WindowName::Main, main_window::kComfort);
         QCOMPARE(directions(study), QStringList({"25,66 °C", "20 °C", "21,17 °C", "21,17 °C", "21,17 °C", "21,17 °C"}));
         QCOMPARE(shown(study, "lb_tr_sentado"), QString("21,88 °C"));
         QCOMPARE(shown(study, "lb_tr_em_pe"), QString("22,05 °C"));
         QCOMPARE(shown(study, "lb_assimetria_frontal_posterior"), QString("5,66 K"));
         QCOMPARE(shown(study, "lb_veredito_frontal_posterior"),
-                 QString::fromUtf8("parede quente: 0 %; atende ao limite de 23 K\n"
-                                   "parede fria: 0,9 %; atende ao limite de 10 K"));
+                 QStringLiteral("parede quente: 0 %; atende ao limite de 23 K\n"
+                                "parede fria: 0,9 %; atende ao limite de 10 K"));
 
         // refreshed by each successful "Calcular" while open
         study.typeTemperatures("20", "35", "20", "20", "20", "20");
-        study.click(WindowName::Form1, "Command3");
+        study.click(WindowName::Main, main_window::kCalculate);
         QCOMPARE(directions(study), QStringList({"21,79 °C", "21,79 °C", "21,79 °C", "21,79 °C", "28,59 °C", "20 °C"}));
         QCOMPARE(shown(study, "lb_assimetria_vertical"), QString("8,59 K"));
-        QVERIFY2(shown(study, "lb_veredito_vertical").contains(QString::fromUtf8("não atende ao limite de 5 K")),
+        QVERIFY2(shown(study, "lb_veredito_vertical").contains(QStringLiteral("não atende ao limite de 5 K")),
                  qPrintable(shown(study, "lb_veredito_vertical")));
-        QCOMPARE(study.control(WindowName::formConforto, "lb_trp_teto")->accessibleDescription(),
-                 QString::fromUtf8("Temperatura radiante plana da face voltada para o teto, em °C"));
+        QCOMPARE(study.control(WindowName::Comfort, "lb_trp_teto")->accessibleDescription(),
+                 QStringLiteral("Temperatura radiante plana da face voltada para o teto, em °C"));
     }
 
     void summarisesTheRoomAsItWasTyped() {
         Study study;
-        study.click(WindowName::Form1, "Command1");
-        study.computeFactors(WindowName::formFrontal, {"1,5", "2,4", "5,8", "1,2", "0,02"});
-        study.click(WindowName::formFrontal, "Command2");
-        study.computeFactors(WindowName::formPosterior, {QString(), QString(), QString(), QString(), "0,08"});
+        study.click(WindowName::Main, main_window::kViewFactors);
+        study.computeFactors(WindowName::FrontFactors, {"1,5", "2,4", "5,8", "1,2", "0,02"});
+        study.click(WindowName::FrontFactors, factors_window::kOtherFace);
+        study.computeFactors(WindowName::BackFactors, {QString(), QString(), QString(), QString(), "0,08"});
         study.typeTemperatures("20", "20", "20", "20", "30", "20");
-        study.click(WindowName::Form1, "Command3");
-        study.click(WindowName::Form1, "Command6");
+        study.click(WindowName::Main, main_window::kCalculate);
+        study.click(WindowName::Main, main_window::kComfort);
         // each sum to the decimals of its parts, not the float sums 8,200001 and 0,09999999
-        QCOMPARE(shown(study, "lb_situacao"),
-                 QString::fromUtf8("Sala de 8,2 × 0,1 × 2,7 (largura × comprimento × pé-direito); elemento a 2,4 da "
-                                   "parede esquerda, 0,02 da frontal e 1,2 do piso."));
+        QCOMPARE(shown(study, comfort_window::kSituation),
+                 QStringLiteral("Sala de 8,2 × 0,1 × 2,7 (largura × comprimento × pé-direito); elemento a 2,4 da "
+                                "parede esquerda, 0,02 da frontal e 1,2 do piso."));
     }
 
     void refusesToMixTwoRooms() {
         Study study;
         studyTheCube(study, {"20", "20", "20", "20", "30", "20"});
         // the front face computed again for a wider room; the back one still holds the old
-        study.computeFactors(WindowName::formFrontal, {QString(), "2", QString(), QString(), QString()});
-        study.click(WindowName::Form1, "Command6");
-        QCOMPARE(shown(study, "lb_situacao"),
-                 QString::fromUtf8("A face posterior foi calculada com outras distâncias (d3) que a frontal: calcule "
-                                   "de novo a face posterior, para não misturar duas salas."));
-        QCOMPARE(directions(study), QStringList(6, QString::fromUtf8("–")));
+        study.computeFactors(WindowName::FrontFactors, {QString(), "2", QString(), QString(), QString()});
+        study.click(WindowName::Main, main_window::kComfort);
+        QCOMPARE(shown(study, comfort_window::kSituation),
+                 QStringLiteral("A face posterior foi calculada com outras distâncias (d3) que a frontal: calcule "
+                                "de novo a face posterior, para não misturar duas salas."));
+        QCOMPARE(directions(study), QStringList(6, QStringLiteral("–")));
 
-        study.computeFactors(WindowName::formPosterior, {QString(), QString(), QString(), QString(), "1"});
-        study.click(WindowName::Form1, "Command6");
-        QVERIFY(shown(study, "lb_situacao").startsWith(QString::fromUtf8("Sala de 3 × 2 × 2")));
+        study.computeFactors(WindowName::BackFactors, {QString(), QString(), QString(), QString(), "1"});
+        study.click(WindowName::Main, main_window::kComfort);
+        QVERIFY(shown(study, comfort_window::kSituation).startsWith(QStringLiteral("Sala de 3 × 2 × 2")));
     }
 
     void sendsBackToTheFrontWhenTheBackTookUncomputedDistances() {
         Study study;
         studyTheCube(study, {"20", "20", "20", "20", "30", "20"});
         // d1 typed in the front window but not computed there, then taken by the back window
-        study.type(WindowName::formFrontal, "d1", "3");
-        study.click(WindowName::formFrontal, "Command2");
-        study.computeFactors(WindowName::formPosterior, {QString(), QString(), QString(), QString(), "1"});
-        study.click(WindowName::Form1, "Command6");
-        QCOMPARE(shown(study, "lb_situacao"),
-                 QString::fromUtf8("A face posterior foi calculada com outras distâncias (d1) que a frontal: calcule "
-                                   "de novo a face frontal e, depois, a posterior, para não misturar duas salas."));
+        study.type(WindowName::FrontFactors, "d1", "3");
+        study.click(WindowName::FrontFactors, factors_window::kOtherFace);
+        study.computeFactors(WindowName::BackFactors, {QString(), QString(), QString(), QString(), "1"});
+        study.click(WindowName::Main, main_window::kComfort);
+        QCOMPARE(shown(study, comfort_window::kSituation),
+                 QStringLiteral("A face posterior foi calculada com outras distâncias (d1) que a frontal: calcule "
+                                "de novo a face frontal e, depois, a posterior, para não misturar duas salas."));
 
         // as it says: the front, which hands its distances to the back, then the back
-        study.computeFactors(WindowName::formFrontal, {QString(), QString(), QString(), QString(), QString()});
-        study.computeFactors(WindowName::formPosterior, {QString(), QString(), QString(), QString(), QString()});
-        study.click(WindowName::Form1, "Command6");
-        QVERIFY(shown(study, "lb_situacao").startsWith(QString::fromUtf8("Sala de 2 × 2 × 4")));
+        study.computeFactors(WindowName::FrontFactors, {QString(), QString(), QString(), QString(), QString()});
+        study.computeFactors(WindowName::BackFactors, {QString(), QString(), QString(), QString(), QString()});
+        study.click(WindowName::Main, main_window::kComfort);
+        QVERIFY(shown(study, comfort_window::kSituation).startsWith(QStringLiteral("Sala de 2 × 2 × 4")));
     }
 
     void mapsTheFloorOffTheGuiThread() {
         Study study;
         studyTheCube(study, {"20", "20", "20", "20", "30", "20"});
-        study.click(WindowName::Form1, "Command6");
-        QCOMPARE(shown(study, "lb_mapa_parcela"), QString::fromUtf8("Calculando o mapa…"));  // not on this thread
+        study.click(WindowName::Main, main_window::kComfort);
+        QCOMPARE(shown(study, comfort_window::kMapShare), QStringLiteral("Calculando o mapa…"));  // not on this thread
         QTRY_VERIFY_WITH_TIMEOUT(mapShown(study), 20000);
-        const auto* map = study.window(WindowName::formConforto)->findChild<ui::ComfortMapView*>("mapa_piso");
+        const auto* map = study.window(WindowName::Comfort)->findChild<ui::ComfortMapView*>(comfort_window::kMap);
         QVERIFY(map->result());
         QCOMPARE(map->result()->cells.size(), size_t(200 * 200));
-        QCOMPARE(map->accessibleDescription(), shown(study, "lb_mapa_parcela"));
+        QCOMPARE(map->accessibleDescription(), shown(study, comfort_window::kMapShare));
         // hovering the middle of the plan names a position and a value
         QVERIFY(map->describeAt(map->rect().center() - QPoint(30, 0)).contains("assimetria de"));
 
         // a new axis replaces the map; choosing again before it ends cancels the one running
-        auto* axis = study.control<QComboBox>(WindowName::formConforto, "cb_mapa");
+        auto* axis = study.control<QComboBox>(WindowName::Comfort, comfort_window::kMapAxis);
         axis->setCurrentIndex(1);
         axis->setCurrentIndex(2);
         QTRY_VERIFY_WITH_TIMEOUT(mapShown(study) && map->result()->request.axis == core::AsymmetryAxis::Vertical,
                                  20000);
-        QVERIFY(shown(study, "lb_mapa_parcela").contains("vertical"));
+        QVERIFY(shown(study, comfort_window::kMapShare).contains("vertical"));
 
         // behind an open box nothing changes
         study.dialogs().open = true;
         axis->setCurrentIndex(0);
         QCOMPARE(axis->currentIndex(), 2);
-        study.click(WindowName::formConforto, "bt_fechar");
-        QVERIFY(study.window(WindowName::formConforto)->isVisible());
+        study.click(WindowName::Comfort, comfort_window::kClose);
+        QVERIFY(study.window(WindowName::Comfort)->isVisible());
         study.dialogs().open = false;
     }
 
     void closesLikeTheReport() {
         Study study;
-        study.click(WindowName::Form1, "Command6");
-        study.click(WindowName::formConforto, "bt_fechar");
-        QVERIFY(study.isPresent(WindowName::formConforto));
-        QVERIFY(!study.window(WindowName::formConforto)->isVisible());
+        study.click(WindowName::Main, main_window::kComfort);
+        study.click(WindowName::Comfort, comfort_window::kClose);
+        QVERIFY(study.isPresent(WindowName::Comfort));
+        QVERIFY(!study.window(WindowName::Comfort)->isVisible());
 
-        study.window(WindowName::formConforto)->close();  // the frame's close button
-        QVERIFY(!study.isPresent(WindowName::formConforto));
+        study.window(WindowName::Comfort)->close();  // the frame's close button
+        QVERIFY(!study.isPresent(WindowName::Comfort));
 
         // closed through its frame, and then the program ended, each while a map runs
         studyTheCube(study, {"20", "20", "20", "20", "30", "20"});
-        study.click(WindowName::Form1, "Command6");
-        study.window(WindowName::formConforto)->close();
-        QVERIFY(!study.isPresent(WindowName::formConforto));
-        study.click(WindowName::Form1, "Command6");
+        study.click(WindowName::Main, main_window::kComfort);
+        study.window(WindowName::Comfort)->close();
+        QVERIFY(!study.isPresent(WindowName::Comfort));
+        study.click(WindowName::Main, main_window::kComfort);
         study.dialogs().answers = {true};
-        study.click(WindowName::Form1, "Command4");
+        study.click(WindowName::Main, main_window::kQuit);
         QCOMPARE(study.dialogs().take().size(), 1u);
-        QVERIFY(!study.isPresent(WindowName::formConforto));
+        QVERIFY(!study.isPresent(WindowName::Comfort));
     }
 };
 

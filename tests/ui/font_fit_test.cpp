@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
+#include <span>
 
 #include "study_fixture.h"
 #include "ui/platform/application.h"
@@ -28,7 +29,8 @@ QStringList clippedIn(QWidget* window) {
         const QFontMetrics metrics(label->font());
         const bool autoSized = label->property("autoSize").toBool();
         const QRect needed = metrics.boundingRect(
-            label->rect(), label->alignment() | (label->wordWrap() ? Qt::TextWordWrap : 0), label->text());
+            label->rect(), static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
+            label->text());
         if (!autoSized &&
             (metrics.horizontalAdvance(label->text()) > label->width() || metrics.height() > label->height())) {
             clipped << label->objectName() + ": " + label->text();
@@ -59,8 +61,8 @@ QStringList clippedIn(QWidget* window) {
     return clipped;
 }
 
-void setCaptions(Study& study, WindowName name, const QStringList& labels, const QString& text) {
-    for (const QString& label : labels) study.control<QLabel>(name, label.toUtf8().constData())->setText(text);
+void setCaptions(Study& study, WindowName name, std::span<const char* const> labels, const QString& text) {
+    for (const char* label : labels) study.control<QLabel>(name, label)->setText(text);
 }
 
 }  // namespace
@@ -78,9 +80,9 @@ private slots:
     void designCaptionsFit() {
         Study study;
         study.computeCubeRoom();
-        study.click(WindowName::Form1, "Command5");
+        study.click(WindowName::Main, main_window::kReport);
         for (WindowName name :
-             {WindowName::Form1, WindowName::formFrontal, WindowName::formPosterior, WindowName::formRelat}) {
+             {WindowName::Main, WindowName::FrontFactors, WindowName::BackFactors, WindowName::Report}) {
             QWidget* window = study.window(name);
             QVERIFY2(clippedIn(window).isEmpty(), qPrintable(clippedIn(window).join("; ")));
         }
@@ -89,15 +91,14 @@ private slots:
     void longestShownValuesFit() {
         Study study;
         study.computeCubeRoom();
-        setCaptions(study, WindowName::Form1, {"lb_Trp_frontal", "lb_Trp_posterior", "lb_Trp_diferenca"}, "-273,15");
-        QVERIFY2(clippedIn(study.window(WindowName::Form1)).isEmpty(),
-                 qPrintable(clippedIn(study.window(WindowName::Form1)).join("; ")));
-        for (WindowName name : {WindowName::formFrontal, WindowName::formPosterior}) {
-            setCaptions(study, name,
-                        {"lb_frontal_I", "lb_frontal_II", "lb_frontal_III", "lb_frontal_IV", "lb_teto_I", "lb_teto_II",
-                         "lb_piso_I", "lb_piso_II", "lb_esq_I", "lb_esq_II", "lb_dir_I", "lb_dir_II"},
-                        "0,2500");                                // no partial factor of a real room exceeds a quarter
-            setCaptions(study, name, {"lb_total"}, "Total = 1");  // any real room closes to 1
+        const char* const results[] = {main_window::kFrontResult, main_window::kBackResult, main_window::kAsymmetry};
+        setCaptions(study, WindowName::Main, results, "-273,15");
+        QVERIFY2(clippedIn(study.window(WindowName::Main)).isEmpty(),
+                 qPrintable(clippedIn(study.window(WindowName::Main)).join("; ")));
+        for (WindowName name : {WindowName::FrontFactors, WindowName::BackFactors}) {
+            setCaptions(study, name, factors_window::kPartials,
+                        "0,2500");  // no partial factor of a real room exceeds a quarter
+            study.control<QLabel>(name, factors_window::kTotal)->setText("Total = 1");  // any real room closes to 1
             QVERIFY2(clippedIn(study.window(name)).isEmpty(), qPrintable(clippedIn(study.window(name)).join("; ")));
         }
     }

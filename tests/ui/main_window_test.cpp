@@ -22,8 +22,9 @@ const ShownBox kGuard{"information", "Calcule os fatores de forma!",
                       "planas."};
 
 QStringList resultCaptions(Study& study) {
-    return {study.caption(WindowName::Form1, "lb_Trp_frontal"), study.caption(WindowName::Form1, "lb_Trp_posterior"),
-            study.caption(WindowName::Form1, "lb_Trp_diferenca")};
+    return {study.caption(WindowName::Main, main_window::kFrontResult),
+            study.caption(WindowName::Main, main_window::kBackResult),
+            study.caption(WindowName::Main, main_window::kAsymmetry)};
 }
 
 }  // namespace
@@ -34,27 +35,30 @@ class MainWindowTest : public QObject {
 private slots:
     void startsEmptyWithTheFocusInTheBackWallBox() {
         Study study;
-        QWidget* form = study.window(WindowName::Form1);
+        QWidget* form = study.window(WindowName::Main);
         QVERIFY(QTest::qWaitForWindowActive(form));
         QCOMPARE(form->windowTitle(), QString("Assimetria da Temperatura Radiante"));
-        QCOMPARE(QApplication::focusWidget(), study.control(WindowName::Form1, "t_pos"));
-        for (const char* box : {"t_pos", "t_teto", "t_dir", "t_esq", "t_front", "t_piso"}) {
-            QVERIFY(study.control<QLineEdit>(WindowName::Form1, box)->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), study.control(WindowName::Main, main_window::kBackWall));
+        for (const char* box : {main_window::kBackWall, main_window::kCeiling, main_window::kRightWall,
+                                main_window::kLeftWall, main_window::kFrontWall, main_window::kFloor}) {
+            QVERIFY(study.control<QLineEdit>(WindowName::Main, box)->text().isEmpty());
         }
         QCOMPARE(resultCaptions(study), QStringList({"N/D", "N/D", "N/D"}));
-        QVERIFY(!study.isPresent(WindowName::formFrontal));
+        QVERIFY(!study.isPresent(WindowName::FrontFactors));
 
         // a box takes any text, however long; only "Calcular" judges it
         const QString longText(40000, '9');
-        study.control<QLineEdit>(WindowName::Form1, "t_piso")->setText(longText);
-        QCOMPARE(study.control<QLineEdit>(WindowName::Form1, "t_piso")->text(), longText);
+        study.control<QLineEdit>(WindowName::Main, main_window::kFloor)->setText(longText);
+        QCOMPARE(study.control<QLineEdit>(WindowName::Main, main_window::kFloor)->text(), longText);
     }
 
     void tabFollowsTheRoomThenTheButtons() {
         Study study;
-        QVERIFY(QTest::qWaitForWindowActive(study.window(WindowName::Form1)));
-        const QStringList expected{"t_teto",   "t_esq",    "t_front",  "t_piso",   "t_dir", "Command1",
-                                   "Command3", "Command4", "Command5", "Command6", "t_pos"};
+        QVERIFY(QTest::qWaitForWindowActive(study.window(WindowName::Main)));
+        const QStringList expected{main_window::kCeiling,   main_window::kLeftWall,  main_window::kFrontWall,
+                                   main_window::kFloor,     main_window::kRightWall, main_window::kViewFactors,
+                                   main_window::kCalculate, main_window::kQuit,      main_window::kReport,
+                                   main_window::kComfort,   main_window::kBackWall};
         QStringList visited;
         for (int i = 0; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -65,28 +69,29 @@ private slots:
 
     void buttonsHaveNoDefaultAndNoAccessKey() {
         Study study;
-        for (QPushButton* button : study.window(WindowName::Form1)->findChildren<QPushButton*>()) {
+        for (QPushButton* button : study.window(WindowName::Main)->findChildren<QPushButton*>()) {
             QVERIFY(!button->isDefault() && !button->autoDefault());
             QVERIFY(!button->text().contains('&'));
         }
-        QVERIFY(study.control(WindowName::Form1, "Command3")->font().bold());
-        QVERIFY(study.control(WindowName::Form1, "lb_Trp_diferenca")->font().bold());
-        QVERIFY(!study.control(WindowName::Form1, "lb_Trp_frontal")->font().bold());
-        QVERIFY(study.caption(WindowName::Form1, "Label23").endsWith("Versão 1.0 - 07/04/2004"));
+        QVERIFY(study.control(WindowName::Main, main_window::kCalculate)->font().bold());
+        QVERIFY(study.control(WindowName::Main, main_window::kAsymmetry)->font().bold());
+        QVERIFY(!study.control(WindowName::Main, main_window::kFrontResult)->font().bold());
+        QVERIFY(study.caption(WindowName::Main, main_window::kVersionLine).endsWith("Versão 1.0 - 07/04/2004"));
     }
 
     void guardAsksForTheViewFactorsFirst() {
         Study study;
         study.typeTemperatures("20", "20", "20", "20", "20", "20");
-        study.click(WindowName::Form1, "Command3");
+        study.click(WindowName::Main, main_window::kCalculate);
         QCOMPARE(study.dialogs().take(), std::vector<ShownBox>{kGuard});
-        QCOMPARE(study.window(WindowName::Form1)->focusWidget(), study.control(WindowName::Form1, "Command1"));
+        QCOMPARE(study.window(WindowName::Main)->focusWidget(),
+                 study.control(WindowName::Main, main_window::kViewFactors));
         QCOMPARE(resultCaptions(study), QStringList({"N/D", "N/D", "N/D"}));
 
         // the front factors alone are not enough
-        study.click(WindowName::Form1, "Command1");
-        study.computeFactors(WindowName::formFrontal, {"1", "1", "1", "1", "1"});
-        study.click(WindowName::Form1, "Command3");
+        study.click(WindowName::Main, main_window::kViewFactors);
+        study.computeFactors(WindowName::FrontFactors, {"1", "1", "1", "1", "1"});
+        study.click(WindowName::Main, main_window::kCalculate);
         QCOMPARE(study.dialogs().take(), std::vector<ShownBox>{kGuard});
         QCOMPARE(resultCaptions(study), QStringList({"N/D", "N/D", "N/D"}));
     }
@@ -95,12 +100,12 @@ private slots:
         Study study;
         study.computeCubeRoom();
         study.typeTemperatures("20", "20", "20", "20", "30", "20");
-        study.click(WindowName::Form1, "Command3");
+        study.click(WindowName::Main, main_window::kCalculate);
         QVERIFY(study.dialogs().take().empty());
         QCOMPARE(resultCaptions(study), QStringList({"25,66", "20", "5,66"}));
 
         study.setLocale(kPointLocale);  // read afresh at each conversion
-        study.click(WindowName::Form1, "Command3");
+        study.click(WindowName::Main, main_window::kCalculate);
         QCOMPARE(resultCaptions(study), QStringList({"25.66", "20", "5.66"}));
     }
 
@@ -109,10 +114,10 @@ private slots:
         study.computeCubeRoom();
         // 22,5 is 22.5 in t_pos but 22 in t_front: the faces differ by the back wall's half degree
         study.typeTemperatures("22,5", "22", "22", "22", "22,5", "22");
-        study.click(WindowName::Form1, "Command3");
+        study.click(WindowName::Main, main_window::kCalculate);
         QCOMPARE(resultCaptions(study), QStringList({"22", "22,28", "0,28"}));
-        study.type(WindowName::Form1, "t_front", "22.5");
-        study.click(WindowName::Form1, "Command3");
+        study.type(WindowName::Main, main_window::kFrontWall, "22.5");
+        study.click(WindowName::Main, main_window::kCalculate);
         QCOMPARE(resultCaptions(study), QStringList({"22,28", "22,28", "0"}));
         QVERIFY(study.dialogs().take().empty());
     }
@@ -121,24 +126,24 @@ private slots:
         Study study;
         study.computeCubeRoom();
         study.typeTemperatures("20", "20", "20", "20", "30", "20");
-        study.click(WindowName::Form1, "Command3");
+        study.click(WindowName::Main, main_window::kCalculate);
 
         // the front face overflows: no caption changes
-        study.type(WindowName::Form1, "t_front", "1E+30");
-        study.click(WindowName::Form1, "Command3");
+        study.type(WindowName::Main, main_window::kFrontWall, "1E+30");
+        study.click(WindowName::Main, main_window::kCalculate);
         QCOMPARE(study.dialogs().take().at(0).text,
                  QString("Ocorreu 'overflow'. Verifique os dados inseridos e tente novamente. Código do Erro: 6"));
         QCOMPARE(resultCaptions(study), QStringList({"25,66", "20", "5,66"}));
 
         // only the back face overflows: the new front value is already shown
-        study.type(WindowName::Form1, "t_front", "22");
-        study.type(WindowName::Form1, "t_pos", "1E+30");
-        study.click(WindowName::Form1, "Command3");
+        study.type(WindowName::Main, main_window::kFrontWall, "22");
+        study.type(WindowName::Main, main_window::kBackWall, "1E+30");
+        study.click(WindowName::Main, main_window::kCalculate);
         QCOMPARE(study.dialogs().take().size(), size_t(1));
         QCOMPARE(resultCaptions(study), QStringList({"21,11", "20", "5,66"}));
 
-        study.type(WindowName::Form1, "t_pos", "");
-        study.click(WindowName::Form1, "Command3");
+        study.type(WindowName::Main, main_window::kBackWall, "");
+        study.click(WindowName::Main, main_window::kCalculate);
         const ShownBox typeMismatch{"critical", "Erro!",
                                     "Verifique se os valores digitados são números válidos. Código do Erro: 13"};
         QCOMPARE(study.dialogs().take(), std::vector<ShownBox>{typeMismatch});
@@ -146,34 +151,34 @@ private slots:
 
     void asymmetryCarriesAComfortVerdict() {
         Study study;
-        QLabel* difference = study.control<QLabel>(WindowName::Form1, "lb_Trp_diferenca");
+        QLabel* difference = study.control<QLabel>(WindowName::Main, main_window::kAsymmetry);
         QVERIFY(difference->toolTip().isEmpty());
         const QString description = difference->accessibleDescription();
 
         study.computeCubeRoom();
         study.typeTemperatures("20", "20", "20", "20", "30", "20");
-        study.click(WindowName::Form1, "Command3");
-        const QString verdict = QString::fromUtf8(
+        study.click(WindowName::Main, main_window::kCalculate);
+        const QString verdict = QStringLiteral(
             "Porcentagem de insatisfeitos com assimetria de 5,66 K, pela ISO 7730 e ASHRAE 55:\n"
             "parede quente: 0 %; atende ao limite de 23 K\n"
             "parede fria: 0,9 %; atende ao limite de 10 K");
         QCOMPARE(difference->toolTip(), verdict);
         QCOMPARE(difference->accessibleDescription(),
-                 description + QString::fromUtf8(". Porcentagem de insatisfeitos com assimetria de 5,66 K, pela ISO "
-                                                 "7730 e ASHRAE 55: parede quente: 0 %; atende ao limite de 23 K; "
-                                                 "parede fria: 0,9 %; atende ao limite de 10 K."));
+                 description + QStringLiteral(". Porcentagem de insatisfeitos com assimetria de 5,66 K, pela ISO "
+                                              "7730 e ASHRAE 55: parede quente: 0 %; atende ao limite de 23 K; "
+                                              "parede fria: 0,9 %; atende ao limite de 10 K."));
 
         // a failed computation leaves the verdict of the last success
-        study.type(WindowName::Form1, "t_pos", "");
-        study.click(WindowName::Form1, "Command3");
+        study.type(WindowName::Main, main_window::kBackWall, "");
+        study.click(WindowName::Main, main_window::kCalculate);
         QCOMPARE(difference->toolTip(), verdict);
         QCOMPARE(study.dialogs().take().size(), 1u);  // code 13
 
-        study.type(WindowName::Form1, "t_pos", "20");
-        study.type(WindowName::Form1, "t_front", "60");
-        study.click(WindowName::Form1, "Command3");
-        QVERIFY2(difference->toolTip().contains(QString::fromUtf8("parede fria: fora da faixa de validade (Δt < 15 K); "
-                                                                  "não atende ao limite de 10 K")),
+        study.type(WindowName::Main, main_window::kBackWall, "20");
+        study.type(WindowName::Main, main_window::kFrontWall, "60");
+        study.click(WindowName::Main, main_window::kCalculate);
+        QVERIFY2(difference->toolTip().contains(QStringLiteral("parede fria: fora da faixa de validade (Δt < 15 K); "
+                                                               "não atende ao limite de 10 K")),
                  qPrintable(difference->toolTip()));
     }
 
@@ -181,17 +186,16 @@ private slots:
         // both asymmetries show as 10 in the example room: both fail the cool wall's 10 K
         for (const QString& front : {QString("43.54"), QString("43.551")}) {
             Study study;
-            study.click(WindowName::Form1, "Command1");
-            study.computeFactors(WindowName::formFrontal, {"1,6", "1", "3", "1,1", "2"});
-            study.click(WindowName::formFrontal, "Command2");
-            study.computeFactors(WindowName::formPosterior, {QString(), QString(), QString(), QString(), "2,5"});
+            study.click(WindowName::Main, main_window::kViewFactors);
+            study.computeFactors(WindowName::FrontFactors, {"1,6", "1", "3", "1,1", "2"});
+            study.click(WindowName::FrontFactors, factors_window::kOtherFace);
+            study.computeFactors(WindowName::BackFactors, {QString(), QString(), QString(), QString(), "2,5"});
             study.typeTemperatures("20", "20", "20", "20", front, "20");
-            study.click(WindowName::Form1, "Command3");
-            QLabel* difference = study.control<QLabel>(WindowName::Form1, "lb_Trp_diferenca");
+            study.click(WindowName::Main, main_window::kCalculate);
+            QLabel* difference = study.control<QLabel>(WindowName::Main, main_window::kAsymmetry);
             QCOMPARE(difference->text(), QString("10"));
-            QVERIFY2(
-                difference->toolTip().contains(QString::fromUtf8("parede fria: 4,1 %; não atende ao limite de 10 K")),
-                qPrintable(difference->toolTip()));
+            QVERIFY2(difference->toolTip().contains(QStringLiteral("parede fria: 4,1 %; não atende ao limite de 10 K")),
+                     qPrintable(difference->toolTip()));
         }
     }
 
@@ -199,27 +203,27 @@ private slots:
         Study study;
         study.computeCubeRoom();
         study.typeTemperatures("20", "20", "20", "abc", "22,5", "");
-        study.click(WindowName::Form1, "Command3");
-        QLineEdit* front = study.control<QLineEdit>(WindowName::Form1, "t_front");
-        const QString comma = QString::fromUtf8("Lido como 22 °C: neste campo o separador decimal é o ponto (22.5)");
+        study.click(WindowName::Main, main_window::kCalculate);
+        QLineEdit* front = study.control<QLineEdit>(WindowName::Main, main_window::kFrontWall);
+        const QString comma = QStringLiteral("Lido como 22 °C: neste campo o separador decimal é o ponto (22.5)");
         QCOMPARE(front->toolTip(), comma);
         QCOMPARE(front->accessibleDescription(), comma);
-        QCOMPARE(study.control<QLineEdit>(WindowName::Form1, "t_esq")->toolTip(),
-                 QString::fromUtf8("Lido como 0 °C: o texto a partir de “abc” não faz parte do número"));
+        QCOMPARE(study.control<QLineEdit>(WindowName::Main, main_window::kLeftWall)->toolTip(),
+                 QStringLiteral("Lido como 0 °C: o texto a partir de “abc” não faz parte do número"));
         QVERIFY(front->palette().color(QPalette::Text) !=
-                study.window(WindowName::Form1)->palette().color(QPalette::Text));
-        QLineEdit* floor = study.control<QLineEdit>(WindowName::Form1, "t_piso");  // empty: read whole as 0
+                study.window(WindowName::Main)->palette().color(QPalette::Text));
+        QLineEdit* floor = study.control<QLineEdit>(WindowName::Main, main_window::kFloor);  // empty: read whole as 0
         QVERIFY(floor->toolTip().isEmpty());
         QCOMPARE(floor->palette().color(QPalette::Text),
-                 study.window(WindowName::Form1)->palette().color(QPalette::Text));
+                 study.window(WindowName::Main)->palette().color(QPalette::Text));
         const QRect place = front->geometry();
 
-        study.type(WindowName::Form1, "t_front", "22.5");
-        study.click(WindowName::Form1, "Command3");
+        study.type(WindowName::Main, main_window::kFrontWall, "22.5");
+        study.click(WindowName::Main, main_window::kCalculate);
         QVERIFY(front->toolTip().isEmpty());
         QVERIFY(front->accessibleDescription().isEmpty());
         QCOMPARE(front->palette().color(QPalette::Text),
-                 study.window(WindowName::Form1)->palette().color(QPalette::Text));
+                 study.window(WindowName::Main)->palette().color(QPalette::Text));
         QCOMPARE(front->geometry(), place);
     }
 

@@ -19,7 +19,7 @@ const ShownBox kClosingQuestion{"question", "Encerrando o aplicativo...",
                                 "Tem certeza que deseja fechar o aplicativo?"};
 
 QStringList reportOf(Study& study) {
-    QListWidget* list = study.control<QListWidget>(WindowName::formRelat, "List1");
+    QListWidget* list = study.control<QListWidget>(WindowName::Report, report_window::kList);
     QStringList lines;
     for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
     return lines;
@@ -36,12 +36,12 @@ class ReportAndClosingTest : public QObject {
 private slots:
     void reportBeforeAnyComputation() {
         Study study;
-        study.type(WindowName::Form1, "t_front", "22,5abc");
-        study.click(WindowName::Form1, "Command5");
-        QWidget* report = study.window(WindowName::formRelat);
+        study.type(WindowName::Main, main_window::kFrontWall, "22,5abc");
+        study.click(WindowName::Main, main_window::kReport);
+        QWidget* report = study.window(WindowName::Report);
         QVERIFY(report->isVisible());
         QCOMPARE(report->windowTitle(), QString("Form2"));
-        QCOMPARE(report->focusWidget(), study.control(WindowName::formRelat, "List1"));
+        QCOMPARE(report->focusWidget(), study.control(WindowName::Report, report_window::kList));
         const QStringList lines = reportOf(study);
         QCOMPARE(lines.size(), 30);
         QCOMPARE(lines[2], QString("Parede Frontal: 0"));
@@ -51,7 +51,7 @@ private slots:
         QCOMPARE(lines[27], QString("Temperatura Radiante Plana - Frontal: N/D"));
         QCOMPARE(lines[29], QString("Diferença entre as Temperaturas Radiantes:N/D"));
 
-        study.click(WindowName::Form1, "Command5");
+        study.click(WindowName::Main, main_window::kReport);
         QCOMPARE(reportOf(study).size(), 30);
     }
 
@@ -59,9 +59,9 @@ private slots:
         Study study;
         study.computeCubeRoom();
         study.typeTemperatures("20", "20", "20", "20", "30", "20");
-        study.click(WindowName::Form1, "Command3");
-        study.type(WindowName::Form1, "t_piso", "19");  // edited after the computation: listed as it stands
-        study.click(WindowName::Form1, "Command5");
+        study.click(WindowName::Main, main_window::kCalculate);
+        study.type(WindowName::Main, main_window::kFloor, "19");  // edited after the computation: listed as it stands
+        study.click(WindowName::Main, main_window::kReport);
         const QStringList lines = reportOf(study);
         QCOMPARE(lines.mid(2, 5), QStringList({"Parede Frontal: 0,5541", "Parede Esquerda: 0,1115",
                                                "Parede Direita: 0,1115", "Teto: 0,1115", "Piso: 0,1115"}));
@@ -69,36 +69,36 @@ private slots:
         QCOMPARE(lines[29], QString("Diferença entre as Temperaturas Radiantes:5,66"));
 
         // "Fechar" hides; the content stays until the next report
-        study.click(WindowName::formRelat, "Command4");
-        QVERIFY(!study.window(WindowName::formRelat)->isVisible());
+        study.click(WindowName::Report, report_window::kClose);
+        QVERIFY(!study.window(WindowName::Report)->isVisible());
         QCOMPARE(reportOf(study).size(), 30);
     }
 
     void frameCloseHidesAViewFactorWindowUntilTheAppIsClosing() {
         Study study;
-        study.click(WindowName::Form1, "Command1");
-        study.computeFactors(WindowName::formFrontal, {"1", "1", "1", "1", "1"});
-        closeFromFrame(study.window(WindowName::formFrontal));
-        QVERIFY(study.isPresent(WindowName::formFrontal));
-        QVERIFY(!study.window(WindowName::formFrontal)->isVisible());
-        study.click(WindowName::Form1, "Command1");
-        QCOMPARE(study.control<QLineEdit>(WindowName::formFrontal, "d1")->text(), QString("1"));
+        study.click(WindowName::Main, main_window::kViewFactors);
+        study.computeFactors(WindowName::FrontFactors, {"1", "1", "1", "1", "1"});
+        closeFromFrame(study.window(WindowName::FrontFactors));
+        QVERIFY(study.isPresent(WindowName::FrontFactors));
+        QVERIFY(!study.window(WindowName::FrontFactors)->isVisible());
+        study.click(WindowName::Main, main_window::kViewFactors);
+        QCOMPARE(study.control<QLineEdit>(WindowName::FrontFactors, "d1")->text(), QString("1"));
 
         // No keeps the program and changes nothing: the frame's close still only hides
         study.dialogs().answers = {false};
-        study.click(WindowName::Form1, "Command4");
+        study.click(WindowName::Main, main_window::kQuit);
         QCOMPARE(study.dialogs().take(), std::vector<ShownBox>{kClosingQuestion});
-        QVERIFY(study.window(WindowName::Form1)->isVisible());
+        QVERIFY(study.window(WindowName::Main)->isVisible());
         QVERIFY(!study.store().closingApp);
 
-        closeFromFrame(study.window(WindowName::formFrontal));
-        QVERIFY(study.isPresent(WindowName::formFrontal));
-        study.click(WindowName::Form1, "Command1");
-        QCOMPARE(study.control<QLineEdit>(WindowName::formFrontal, "d1")->text(), QString("1"));
-        QCOMPARE(study.caption(WindowName::formFrontal, "lb_total"), QString("Total = 1"));
+        closeFromFrame(study.window(WindowName::FrontFactors));
+        QVERIFY(study.isPresent(WindowName::FrontFactors));
+        study.click(WindowName::Main, main_window::kViewFactors);
+        QCOMPARE(study.control<QLineEdit>(WindowName::FrontFactors, "d1")->text(), QString("1"));
+        QCOMPARE(study.caption(WindowName::FrontFactors, factors_window::kTotal), QString("Total = 1"));
         // and the back window still gets the typed room
-        study.click(WindowName::formFrontal, "Command2");
-        QCOMPARE(study.control<QLineEdit>(WindowName::formPosterior, "d2")->text(), QString("1"));
+        study.click(WindowName::FrontFactors, factors_window::kOtherFace);
+        QCOMPARE(study.control<QLineEdit>(WindowName::BackFactors, "d2")->text(), QString("1"));
         QVERIFY(study.dialogs().take().empty());
     }
 
@@ -106,72 +106,76 @@ private slots:
         Study study;
         study.computeCubeRoom();
         study.typeTemperatures("20", "20", "20", "20", "30", "20");
-        study.click(WindowName::Form1, "Command5");
-        study.click(WindowName::Form1, "Command6");
+        study.click(WindowName::Main, main_window::kReport);
+        study.click(WindowName::Main, main_window::kComfort);
         study.dialogs().open = true;
         const struct {
             WindowName window;
             const char* button;
-        } presses[] = {{WindowName::Form1, "Command3"},         {WindowName::Form1, "Command5"},
-                       {WindowName::Form1, "Command4"},         {WindowName::formFrontal, "Command3"},
-                       {WindowName::formPosterior, "Command2"}, {WindowName::formPosterior, "Command1"},
-                       {WindowName::Form1, "Command6"},         {WindowName::formRelat, "Command4"},
-                       {WindowName::formConforto, "bt_fechar"}};
+        } presses[] = {{WindowName::Main, main_window::kCalculate},
+                       {WindowName::Main, main_window::kReport},
+                       {WindowName::Main, main_window::kQuit},
+                       {WindowName::FrontFactors, factors_window::kClose},
+                       {WindowName::BackFactors, factors_window::kOtherFace},
+                       {WindowName::BackFactors, factors_window::kCalculate},
+                       {WindowName::Main, main_window::kComfort},
+                       {WindowName::Report, report_window::kClose},
+                       {WindowName::Comfort, comfort_window::kClose}};
         for (const auto& press : presses) study.click(press.window, press.button);
-        const WindowName everyWindow[] = {WindowName::Form1, WindowName::formFrontal, WindowName::formPosterior,
-                                          WindowName::formRelat, WindowName::formConforto};
+        const WindowName everyWindow[] = {WindowName::Main, WindowName::FrontFactors, WindowName::BackFactors,
+                                          WindowName::Report, WindowName::Comfort};
         for (WindowName window : everyWindow) closeFromFrame(study.window(window));
-        QCOMPARE(study.caption(WindowName::Form1, "lb_Trp_diferenca"), QString("N/D"));
+        QCOMPARE(study.caption(WindowName::Main, main_window::kAsymmetry), QString("N/D"));
         for (WindowName window : everyWindow) QVERIFY(study.window(window)->isVisible());
-        QVERIFY(study.window(WindowName::formFrontal)->isVisible());
-        QVERIFY(study.window(WindowName::formPosterior)->isVisible());
-        QVERIFY(study.window(WindowName::Form1)->isVisible());
+        QVERIFY(study.window(WindowName::FrontFactors)->isVisible());
+        QVERIFY(study.window(WindowName::BackFactors)->isVisible());
+        QVERIFY(study.window(WindowName::Main)->isVisible());
         QVERIFY(study.dialogs().take().empty());
 
         study.dialogs().open = false;
-        study.click(WindowName::Form1, "Command3");
-        QCOMPARE(study.caption(WindowName::Form1, "lb_Trp_diferenca"), QString("5,66"));
+        study.click(WindowName::Main, main_window::kCalculate);
+        QCOMPARE(study.caption(WindowName::Main, main_window::kAsymmetry), QString("5,66"));
     }
 
     void aWindowShownAgainStaysWhereTheUserLeftIt() {
         Study study;
-        study.click(WindowName::Form1, "Command1");
-        QWidget* front = study.window(WindowName::formFrontal);
+        study.click(WindowName::Main, main_window::kViewFactors);
+        QWidget* front = study.window(WindowName::FrontFactors);
         front->move(front->pos() + QPoint(37, 23));
         const QPoint left = front->pos();
-        study.click(WindowName::formFrontal, "Command3");
-        study.click(WindowName::Form1, "Command1");
+        study.click(WindowName::FrontFactors, factors_window::kClose);
+        study.click(WindowName::Main, main_window::kViewFactors);
         QCOMPARE(front->pos(), left);
     }
 
     void reportWindowJustCloses() {
         Study study;
-        study.click(WindowName::Form1, "Command5");
-        closeFromFrame(study.window(WindowName::formRelat));
-        QVERIFY(!study.isPresent(WindowName::formRelat));
-        QVERIFY(study.window(WindowName::Form1)->isVisible());
+        study.click(WindowName::Main, main_window::kReport);
+        closeFromFrame(study.window(WindowName::Report));
+        QVERIFY(!study.isPresent(WindowName::Report));
+        QVERIFY(study.window(WindowName::Main)->isVisible());
         QVERIFY(study.dialogs().take().empty());
     }
 
     void frameCloseOfTheMainWindowAsksTheSameQuestion() {
         Study study;
         study.dialogs().answers = {false};
-        closeFromFrame(study.window(WindowName::Form1));
+        closeFromFrame(study.window(WindowName::Main));
         QCOMPARE(study.dialogs().take(), std::vector<ShownBox>{kClosingQuestion});
-        QVERIFY(study.isPresent(WindowName::Form1));
+        QVERIFY(study.isPresent(WindowName::Main));
     }
 
     void yesWithAllWindowsOpenEndsTheProgram() {
         Study study;
         study.computeCubeRoom();
-        study.click(WindowName::Form1, "Command5");
+        study.click(WindowName::Main, main_window::kReport);
         study.dialogs().answers = {true};
-        QTimer::singleShot(0, [&study] { study.click(WindowName::Form1, "Command4"); });
+        QTimer::singleShot(0, [&study] { study.click(WindowName::Main, main_window::kQuit); });
         QTimer::singleShot(10000, [] { QCoreApplication::exit(99); });  // the loop did not end
         QCOMPARE(QCoreApplication::exec(), 0);
         QCOMPARE(study.dialogs().take(), std::vector<ShownBox>{kClosingQuestion});
         for (WindowName name :
-             {WindowName::Form1, WindowName::formFrontal, WindowName::formPosterior, WindowName::formRelat}) {
+             {WindowName::Main, WindowName::FrontFactors, WindowName::BackFactors, WindowName::Report}) {
             QVERIFY(!study.isPresent(name));
         }
     }

@@ -42,13 +42,13 @@ QString spelt(const char* pointText, const core::NumberLocale& locale) {
 
 // The worked room typed into the windows in the study's notation, each "Calcular" pressed.
 void typeWorkedStudy(Study& study, const core::NumberLocale& locale) {
-    study.click(WindowName::Form1, "Command1");
-    study.computeFactors(WindowName::formFrontal,
+    study.click(WindowName::Main, "Command1");
+    study.computeFactors(WindowName::FrontFactors,
                          {spelt("1.6", locale), "1", "3", spelt("1.1", locale), spelt("2.0", locale)});
-    study.click(WindowName::formFrontal, "Command2");
-    study.computeFactors(WindowName::formPosterior, {QString(), QString(), QString(), QString(), spelt("2.5", locale)});
+    study.click(WindowName::FrontFactors, "Command2");
+    study.computeFactors(WindowName::BackFactors, {QString(), QString(), QString(), QString(), spelt("2.5", locale)});
     study.typeTemperatures(spelt("20.5", locale), "24", "21", "19", "30", "18,5");
-    study.click(WindowName::Form1, "Command3");
+    study.click(WindowName::Main, "Command3");
 }
 
 // Every number the windows show, read back as a number, and the texts the lenient boxes hold.
@@ -59,12 +59,12 @@ QStringList shownNumbers(Study& study, const core::NumberLocale& locale) {
         return QString::number(text.toDouble(), 'g', 9);
     };
     QStringList numbers;
-    for (WindowName face : {WindowName::formFrontal, WindowName::formPosterior}) {
+    for (WindowName face : {WindowName::FrontFactors, WindowName::BackFactors}) {
         for (const char* label : kPartials) numbers << number(study.caption(face, label));
         for (const char* label : kSums) numbers << number(study.caption(face, label));
     }
-    for (const char* label : kResults) numbers << number(study.caption(WindowName::Form1, label));
-    numbers << study.control<QLineEdit>(WindowName::Form1, "t_piso")->text();
+    for (const char* label : kResults) numbers << number(study.caption(WindowName::Main, label));
+    numbers << study.control<QLineEdit>(WindowName::Main, "t_piso")->text();
     return numbers;
 }
 
@@ -114,7 +114,7 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QKeySequence, shortcut);
         Study study;
-        QWidget* main = study.window(WindowName::Form1);
+        QWidget* main = study.window(WindowName::Main);
         QCOMPARE(main->windowTitle(), kTitle);
         QCOMPARE(menuItem(main, item)->shortcut(), shortcut);
         auto* bar = main->findChild<QMenuBar*>();
@@ -126,8 +126,7 @@ private slots:
         QCOMPARE(form->pos(), QPoint(0, bar->height()));
         QCOMPARE(form->size(), ui::twipsRect(0, 0, 7650, 7155).size());
         QCOMPARE(main->height(), form->height() + bar->height());
-        QCOMPARE(study.control<QWidget>(WindowName::Form1, "Command1")->geometry(),
-                 ui::twipsRect(210, 4515, 2640, 540));
+        QCOMPARE(study.control<QWidget>(WindowName::Main, "Command1")->geometry(), ui::twipsRect(210, 4515, 2640, 540));
     }
 
     void savedUnderOneNotationOpensUnderAnotherWithTheSameNumbers_data() {
@@ -158,13 +157,13 @@ private slots:
         QCOMPARE(shownNumbers(reopened, opened), shownNumbers(original, saved));
         QCOMPARE(reopened.store().factorsBack.left, original.store().factorsBack.left);
         QCOMPARE(reopened.store().temperatures, original.store().temperatures);
-        QCOMPARE(reopened.control<QLineEdit>(WindowName::formFrontal, "d1")->text(), spelt("1.6", opened));
-        QCOMPARE(reopened.control<QLineEdit>(WindowName::Form1, "t_pos")->text(), spelt("20.5", opened));
+        QCOMPARE(reopened.control<QLineEdit>(WindowName::FrontFactors, "d1")->text(), spelt("1.6", opened));
+        QCOMPARE(reopened.control<QLineEdit>(WindowName::Main, "t_pos")->text(), spelt("20.5", opened));
         // opened, the study has its file and no changes
-        QWidget* main = reopened.window(WindowName::Form1);
+        QWidget* main = reopened.window(WindowName::Main);
         QCOMPARE(main->windowTitle(), QString::fromUtf8("sala.assimetria[*] – ") + kTitle);
         QVERIFY(!main->isWindowModified());
-        QVERIFY(!reopened.isPresent(WindowName::formConforto));
+        QVERIFY(!reopened.isPresent(WindowName::Comfort));
     }
 
     void aRefusedFileChangesNothing_data() {
@@ -185,19 +184,19 @@ private slots:
         QTemporaryDir dir;
         const QString path = writeFile(dir.filePath("ruim.assimetria"), bytes);
         Study study;
-        study.click(WindowName::Form1, "Command1");
-        study.computeFactors(WindowName::formFrontal, {"1", "1", "1", "1", "1"});
-        study.type(WindowName::Form1, "t_teto", "22");
+        study.click(WindowName::Main, "Command1");
+        study.computeFactors(WindowName::FrontFactors, {"1", "1", "1", "1", "1"});
+        study.type(WindowName::Main, "t_teto", "22");
         const core::FactorSet front = study.store().factorsFront;
         QVERIFY(!study.study().files().openPath(path));
         const auto boxes = study.dialogs().take();
         QCOMPARE(boxes.size(), 1u);
         QCOMPARE(boxes[0].kind, "critical");
         QVERIFY2(boxes[0].text.contains(path) && boxes[0].text.contains(reason), qPrintable(boxes[0].text));
-        QCOMPARE(study.control<QLineEdit>(WindowName::Form1, "t_teto")->text(), "22");
-        QCOMPARE(study.control<QLineEdit>(WindowName::formFrontal, "d1")->text(), "1");
+        QCOMPARE(study.control<QLineEdit>(WindowName::Main, "t_teto")->text(), "22");
+        QCOMPARE(study.control<QLineEdit>(WindowName::FrontFactors, "d1")->text(), "1");
         QCOMPARE(study.store().factorsFront.wall, front.wall);
-        QCOMPARE(study.window(WindowName::Form1)->windowTitle(), kTitle);
+        QCOMPARE(study.window(WindowName::Main)->windowTitle(), kTitle);
     }
 
     void openingStopsAtTheFirstStepThatFailsWithOneMessage() {
@@ -212,10 +211,10 @@ private slots:
                  QString::fromUtf8("O estudo parou no “Calcular” da parede posterior: Ocorreu divisão por "
                                    "zero. Verifique os dados inseridos e tente novamente. Erro n°: 11"));
         // the front computed, the back left as its "Calcular" leaves it, the main window not reached
-        QCOMPARE(study.caption(WindowName::formFrontal, "lb_total"), "Total = 1");
-        QCOMPARE(study.caption(WindowName::formPosterior, "lb_frontal_I"), "I");
-        QCOMPARE(study.caption(WindowName::Form1, "lb_Trp_frontal"), "N/D");
-        QCOMPARE(study.control<QLineEdit>(WindowName::Form1, "t_pos")->text(), "20");
+        QCOMPARE(study.caption(WindowName::FrontFactors, "lb_total"), "Total = 1");
+        QCOMPARE(study.caption(WindowName::BackFactors, "lb_frontal_I"), "I");
+        QCOMPARE(study.caption(WindowName::Main, "lb_Trp_frontal"), "N/D");
+        QCOMPARE(study.control<QLineEdit>(WindowName::Main, "t_pos")->text(), "20");
     }
 
     void theQuestionBeforeChangesGo() {
@@ -223,48 +222,48 @@ private slots:
         const QString path = dir.filePath("sala.assimetria");
         Study study;
         ui::StudyFiles& files = study.study().files();
-        QWidget* main = study.window(WindowName::Form1);
+        QWidget* main = study.window(WindowName::Main);
         // a study never saved goes without a question
-        study.type(WindowName::Form1, "t_teto", "22");
+        study.type(WindowName::Main, "t_teto", "22");
         files.newStudy();
-        QCOMPARE(study.control<QLineEdit>(WindowName::Form1, "t_teto")->text(), QString());
+        QCOMPARE(study.control<QLineEdit>(WindowName::Main, "t_teto")->text(), QString());
 
-        study.type(WindowName::Form1, "t_teto", "22");
+        study.type(WindowName::Main, "t_teto", "22");
         study.dialogs().paths = {dir.filePath("sala")};  // the extension is added
         QVERIFY(files.saveAs());
         study.dialogs().take();
         QCOMPARE(files.fileName(), path);
         QVERIFY(!main->isWindowModified());
-        study.type(WindowName::Form1, "t_teto", "23");
+        study.type(WindowName::Main, "t_teto", "23");
         QVERIFY(main->isWindowModified());
 
         study.dialogs().saveChangesAnswers = {SaveChangesAnswer::Cancel};
         files.newStudy();
         QCOMPARE(study.dialogs().take().at(0).kind, "save changes");
-        QCOMPARE(study.control<QLineEdit>(WindowName::Form1, "t_teto")->text(), "23");
+        QCOMPARE(study.control<QLineEdit>(WindowName::Main, "t_teto")->text(), "23");
 
         study.dialogs().saveChangesAnswers = {SaveChangesAnswer::Save};
         files.newStudy();
         study.dialogs().take();
         QCOMPARE(studyfile::readStudy(path).document->texts.temperatures.ceiling, "23");
-        QCOMPARE(study.control<QLineEdit>(WindowName::Form1, "t_teto")->text(), QString());
+        QCOMPARE(study.control<QLineEdit>(WindowName::Main, "t_teto")->text(), QString());
         QCOMPARE(main->windowTitle(), kTitle);
 
         // after "Sim" to the closing question: "Cancelar" keeps the program, "Descartar" lets it end
         QVERIFY(files.openPath(path));
         QCOMPARE(study.dialogs().take().size(), 1u);  // it has no distances: its front "Calcular" failed
-        study.type(WindowName::Form1, "t_teto", "25");
+        study.type(WindowName::Main, "t_teto", "25");
         study.dialogs().answers = {true};
         study.dialogs().saveChangesAnswers = {SaveChangesAnswer::Cancel};
-        study.click(WindowName::Form1, "Command4");
+        study.click(WindowName::Main, "Command4");
         QCOMPARE(study.dialogs().take().size(), 2u);
         QVERIFY(main->isVisible());
         QVERIFY(!study.store().closingApp);
         study.dialogs().answers = {true};
         study.dialogs().saveChangesAnswers = {SaveChangesAnswer::Discard};
-        study.click(WindowName::Form1, "Command4");
+        study.click(WindowName::Main, "Command4");
         QCOMPARE(study.dialogs().take().size(), 2u);
-        QVERIFY(!study.isPresent(WindowName::Form1));
+        QVERIFY(!study.isPresent(WindowName::Main));
         QCOMPARE(studyfile::readStudy(path).document->texts.temperatures.ceiling, "23");
     }
 
@@ -272,24 +271,24 @@ private slots:
         Study study;
         study.computeCubeRoom();
         study.typeTemperatures("20", "20", "20", "20", "30", "20,5");
-        study.click(WindowName::Form1, "Command3");
-        study.click(WindowName::Form1, "Command6");
-        menuItem(study.window(WindowName::Form1), "&Novo")->trigger();
+        study.click(WindowName::Main, "Command3");
+        study.click(WindowName::Main, "Command6");
+        menuItem(study.window(WindowName::Main), "&Novo")->trigger();
         for (const char* box : {"t_pos", "t_teto", "t_dir", "t_esq", "t_front", "t_piso"}) {
-            QCOMPARE(study.control<QLineEdit>(WindowName::Form1, box)->text(), QString());
-            QCOMPARE(study.control<QLineEdit>(WindowName::Form1, box)->toolTip(), QString());
+            QCOMPARE(study.control<QLineEdit>(WindowName::Main, box)->text(), QString());
+            QCOMPARE(study.control<QLineEdit>(WindowName::Main, box)->toolTip(), QString());
         }
-        for (const char* label : kResults) QCOMPARE(study.caption(WindowName::Form1, label), "N/D");
-        QCOMPARE(study.control<QLabel>(WindowName::Form1, "lb_Trp_diferenca")->toolTip(), QString());
+        for (const char* label : kResults) QCOMPARE(study.caption(WindowName::Main, label), "N/D");
+        QCOMPARE(study.control<QLabel>(WindowName::Main, "lb_Trp_diferenca")->toolTip(), QString());
         for (WindowName other :
-             {WindowName::formFrontal, WindowName::formPosterior, WindowName::formRelat, WindowName::formConforto}) {
+             {WindowName::FrontFactors, WindowName::BackFactors, WindowName::Report, WindowName::Comfort}) {
             QVERIFY(!study.isPresent(other));
         }
         QCOMPARE(study.store().factorsFront.wall, 0.0f);
         QVERIFY(!study.store().geometryBack);
         // the front window comes back new
-        QCOMPARE(study.control<QLineEdit>(WindowName::formFrontal, "d1")->text(), QString());
-        QCOMPARE(study.caption(WindowName::formFrontal, "lb_frontal_I"), "I");
+        QCOMPARE(study.control<QLineEdit>(WindowName::FrontFactors, "d1")->text(), QString());
+        QCOMPARE(study.caption(WindowName::FrontFactors, "lb_frontal_I"), "I");
     }
 
     void aFailedSaveSaysWhereAndWhyAndTheStudyStaysUnsaved() {
@@ -299,20 +298,20 @@ private slots:
         study.dialogs().paths = {dir.filePath("sala.assimetria")};
         QVERIFY(files.saveAs());
         study.dialogs().take();
-        study.type(WindowName::Form1, "t_teto", "22");
+        study.type(WindowName::Main, "t_teto", "22");
         const QString unwritable = QDir(dir.path()).mkdir("pasta.assimetria") ? dir.filePath("pasta.assimetria") : "";
         study.dialogs().paths = {unwritable};
         QVERIFY(!files.saveAs());
         const auto boxes = study.dialogs().take();
         QCOMPARE(boxes.back().text, QString::fromUtf8("Não foi possível salvar “%1”: é uma pasta.").arg(unwritable));
         QCOMPARE(files.fileName(), dir.filePath("sala.assimetria"));
-        QVERIFY(study.window(WindowName::Form1)->isWindowModified());
+        QVERIFY(study.window(WindowName::Main)->isWindowModified());
     }
 
     void recentListDropsAFileThatIsGone() {
         QTemporaryDir dir;
         Study study;
-        auto* recent = study.window(WindowName::Form1)->findChild<QMenu*>("menuRecentes");
+        auto* recent = study.window(WindowName::Main)->findChild<QMenu*>("menuRecentes");
         recent->actions().back()->trigger();  // what the other tests saved
         study.dialogs().paths = {dir.filePath("a.assimetria"), dir.filePath("b.assimetria")};
         QVERIFY(study.study().files().saveAs());
@@ -334,7 +333,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = writeFile(dir.filePath("sala.assimetria"), kValid);
         Study study;
-        QWidget* main = study.window(WindowName::Form1);
+        QWidget* main = study.window(WindowName::Main);
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path)});
         QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -342,8 +341,8 @@ private slots:
         QVERIFY(enter.isAccepted());
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(main, &drop);
-        QCOMPARE(study.control<QLineEdit>(WindowName::Form1, "t_teto")->text(), "24");
-        QVERIFY(study.caption(WindowName::Form1, "lb_Trp_diferenca") != "N/D");
+        QCOMPARE(study.control<QLineEdit>(WindowName::Main, "t_teto")->text(), "24");
+        QVERIFY(study.caption(WindowName::Main, "lb_Trp_diferenca") != "N/D");
     }
 
     void exportsTheStudyAsItStands() {

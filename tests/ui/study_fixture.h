@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "control_names.h"
 #include "core/factor_store.h"
 #include "scripted_dialogs.h"
 #include "ui/study.h"
@@ -63,27 +64,26 @@ public:
     // The six temperatures of the main window, in the order back, ceiling, right, left, front, floor.
     void typeTemperatures(const QString& back, const QString& ceiling, const QString& right, const QString& left,
                           const QString& front, const QString& floor) {
-        const std::pair<const char*, const QString&> boxes[] = {{"t_pos", back},    {"t_teto", ceiling},
-                                                                {"t_dir", right},   {"t_esq", left},
-                                                                {"t_front", front}, {"t_piso", floor}};
-        for (const auto& [box, text] : boxes) type(ui::WindowName::Form1, box, text);
+        const std::pair<const char*, const QString&> boxes[] = {
+            {main_window::kBackWall, back}, {main_window::kCeiling, ceiling}, {main_window::kRightWall, right},
+            {main_window::kLeftWall, left}, {main_window::kFrontWall, front}, {main_window::kFloor, floor}};
+        for (const auto& [box, text] : boxes) type(ui::WindowName::Main, box, text);
     }
 
     // Types d1..d5 (empty entries are left alone) and presses "Calcular" in that window.
     void computeFactors(ui::WindowName name, const QStringList& distances) {
-        const char* boxes[] = {"d1", "d2", "d3", "d4", "d5"};
         for (int i = 0; i < distances.size(); ++i) {
-            if (!distances[i].isNull()) type(name, boxes[i], distances[i]);
+            if (!distances[i].isNull()) type(name, factors_window::kDistances[i], distances[i]);
         }
-        click(name, "Command1");
+        click(name, factors_window::kCalculate);
     }
 
     // The all-ones room in both windows, as the user would enter it.
     void computeCubeRoom() {
-        click(ui::WindowName::Form1, "Command1");
-        computeFactors(ui::WindowName::formFrontal, {"1", "1", "1", "1", "1"});
-        click(ui::WindowName::formFrontal, "Command2");
-        computeFactors(ui::WindowName::formPosterior, {QString(), QString(), QString(), QString(), "1"});
+        click(ui::WindowName::Main, main_window::kViewFactors);
+        computeFactors(ui::WindowName::FrontFactors, {"1", "1", "1", "1", "1"});
+        click(ui::WindowName::FrontFactors, factors_window::kOtherFace);
+        computeFactors(ui::WindowName::BackFactors, {QString(), QString(), QString(), QString(), "1"});
     }
 
 private:

@@ -41,16 +41,16 @@ QString verdictLine(const core::AsymmetryVerdict& verdict, const core::NumberLoc
     const QString percent =
         verdict.percentDissatisfied
             ? shownNumber(*verdict.percentDissatisfied, core::kPercentDecimals, locale) + " %"
-            : QString::fromUtf8("fora da faixa de validade (Δt < %1)").arg(kelvins(verdict.validBelow, locale));
-    const QString limit = verdict.meetsLimit ? QString::fromUtf8("atende ao limite de %1")
-                                             : QString::fromUtf8("não atende ao limite de %1");
-    return QString::fromUtf8("%1: %2; %3")
+            : QStringLiteral("fora da faixa de validade (Δt < %1)").arg(kelvins(verdict.validBelow, locale));
+    const QString limit =
+        verdict.meetsLimit ? QStringLiteral("atende ao limite de %1") : QStringLiteral("não atende ao limite de %1");
+    return QStringLiteral("%1: %2; %3")
         .arg(QString::fromUtf8(kindName(verdict.kind)), percent, limit.arg(kelvins(verdict.limit, locale)));
 }
 
 ComfortVerdictText comfortVerdict(double asymmetry, const core::NumberLocale& locale) {
     ComfortVerdictText text;
-    text.heading = QString::fromUtf8("Porcentagem de insatisfeitos com assimetria de %1, pela ISO 7730 e ASHRAE 55:")
+    text.heading = QStringLiteral("Porcentagem de insatisfeitos com assimetria de %1, pela ISO 7730 e ASHRAE 55:")
                        .arg(kelvins(core::roundHalfEven(asymmetry, core::kTemperatureDecimals), locale));
     for (core::AsymmetryKind kind : kWallKinds)
         text.kinds << verdictLine(core::judgeAsymmetry(kind, asymmetry), locale);

@@ -8,13 +8,13 @@ std::optional<QString> lenientNote(const QString& text, const core::NumberLocale
     const core::LenientReading reading = core::readLenient(utf8);
     if (reading.whole) return std::nullopt;
     const QString read =
-        QString::fromUtf8("Lido como %1 °C").arg(QString::fromStdString(core::formatNumber(reading.value, locale)));
+        QStringLiteral("Lido como %1 °C").arg(QString::fromStdString(core::formatNumber(reading.value, locale)));
     if (const std::optional<std::string> spelled = core::pointSpelling(utf8)) {
-        return read + QString::fromUtf8(": neste campo o separador decimal é o ponto (%1)")
-                          .arg(QString::fromStdString(*spelled));
+        return read +
+               QStringLiteral(": neste campo o separador decimal é o ponto (%1)").arg(QString::fromStdString(*spelled));
     }
     const QString unread = QString::fromStdString(utf8.substr(reading.unreadFrom));
-    return read + QString::fromUtf8(": o texto a partir de “%1” não faz parte do número").arg(unread);
+    return read + QStringLiteral(": o texto a partir de “%1” não faz parte do número").arg(unread);
 }
 
 }  // namespace ui

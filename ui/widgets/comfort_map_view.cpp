@@ -160,7 +160,8 @@ void ComfortMapView::paintLegend(QPainter& painter) const {
     painter.drawRect(bar.adjusted(0, 0, -1, -1));
     const QFontMetrics metrics(font());
     const auto tick = [&](float value) {
-        const int y = bar.bottom() - static_cast<int>(std::lround(value / scaleMax_ * (bar.height() - 1)));
+        const int y =
+            bar.bottom() - static_cast<int>(std::lround(value / scaleMax_ * static_cast<float>(bar.height() - 1)));
         painter.drawLine(bar.right() + 1, y, bar.right() + 3, y);
         const QString text = kelvins(value, locale_);
         const int baseline = std::clamp(y + metrics.ascent() / 2, bar.top() + metrics.ascent(), bar.bottom());
@@ -185,12 +186,12 @@ QString ComfortMapView::describeAt(QPoint point) const {
     const double wanted = std::ceil(-std::log10(cellSize));
     const int decimals = std::isfinite(wanted) ? static_cast<int>(std::clamp(wanted, double{kDistanceDecimals}, 9.0))
                                                : kDistanceDecimals;
-    const QString where = QString::fromUtf8("A %1 da parede esquerda e %2 da parede frontal")
+    const QString where = QStringLiteral("A %1 da parede esquerda e %2 da parede frontal")
                               .arg(shownNumber(centre.x, decimals, locale_), shownNumber(centre.y, decimals, locale_));
-    if (!std::isfinite(here.asymmetry)) return where + QString::fromUtf8(": não calculado");
-    const QString verdict = here.meetsLimit ? QString::fromUtf8("atende ao limite de %1 K")
-                                            : QString::fromUtf8("não atende ao limite de %1 K");
-    return QString::fromUtf8("%1: assimetria de %2 K; %3")
+    if (!std::isfinite(here.asymmetry)) return where + QStringLiteral(": não calculado");
+    const QString verdict =
+        here.meetsLimit ? QStringLiteral("atende ao limite de %1 K") : QStringLiteral("não atende ao limite de %1 K");
+    return QStringLiteral("%1: assimetria de %2 K; %3")
         .arg(where, shownNumber(here.asymmetry, core::kTemperatureDecimals, locale_),
              verdict.arg(shownNumber(here.limit, core::kTemperatureDecimals, locale_)));
 }

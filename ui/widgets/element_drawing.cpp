@@ -37,7 +37,7 @@ void drawArrow(QPainter& painter, QPointF from, QPointF to) {
 
 }  // namespace
 
-ElementDrawing::ElementDrawing(QWidget* parent) : QWidget(parent) { values_.fill(QString::fromUtf8("–")); }
+ElementDrawing::ElementDrawing(QWidget* parent) : QWidget(parent) { values_.fill(QStringLiteral("–")); }
 
 void ElementDrawing::setValues(const Values& values) {
     values_ = values;

@@ -70,7 +70,7 @@ constexpr QSize kDrawingMinSize{260, 110};
 constexpr QSize kMapMinSize{300, 240};
 constexpr QSize kWindowMinSize{320, 240};  // on a screen too small for the whole window, it scrolls
 constexpr int kProgressHeight = 8;
-const char* const kNoValue = "–";
+const QString kNoValue = QStringLiteral("–");
 
 QLabel* plainLabel(const QString& text) {
     auto* label = new QLabel(text);
@@ -81,7 +81,7 @@ QLabel* plainLabel(const QString& text) {
 QLabel* captionLabel(const char* text) { return plainLabel(QString::fromUtf8(text)); }
 
 QLabel* valueLabel(const char* name, const QString& description) {
-    QLabel* label = plainLabel(QString::fromUtf8(kNoValue));
+    QLabel* label = plainLabel(kNoValue);
     label->setObjectName(name);
     label->setAccessibleDescription(description);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -109,7 +109,7 @@ const AxisRow& rowOf(AsymmetryAxis axis) {
 
 ComfortWindow::ComfortWindow(AppContext context) : context_(std::move(context)), mapJob_(new MapJob(this)) {
     setObjectName("formConforto");
-    setWindowTitle(QString::fromUtf8("Conforto Radiante"));
+    setWindowTitle(QStringLiteral("Conforto Radiante"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     createWidgets();
@@ -126,26 +126,26 @@ void ComfortWindow::createWidgets() {
     left->addWidget(createDrawing(), 1);
     auto* right = new QVBoxLayout;
     right->addWidget(createMapBox(), 1);
-    right->addWidget(createFechar(), 0, Qt::AlignRight);
+    right->addWidget(createCloseButton(), 0, Qt::AlignRight);
     auto* columns = new QHBoxLayout;
     columns->addLayout(left);
     columns->addLayout(right, 1);
     layOutScrolling(createSituation(), columns);
-    setTabOrder(controls_.mapAxis, controls_.fechar);
+    setTabOrder(controls_.mapAxis, controls_.closeButton);
     clearValues();
 }
 
 QLabel* ComfortWindow::createSituation() {
-    controls_.situacao = plainLabel(QString());
-    controls_.situacao->setObjectName("lb_situacao");
-    controls_.situacao->setWordWrap(true);
-    controls_.situacao->setMinimumHeight(2 * controls_.situacao->fontMetrics().lineSpacing());
-    controls_.situacao->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return controls_.situacao;
+    controls_.situation = plainLabel(QString());
+    controls_.situation->setObjectName("lb_situacao");
+    controls_.situation->setWordWrap(true);
+    controls_.situation->setMinimumHeight(2 * controls_.situation->fontMetrics().lineSpacing());
+    controls_.situation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return controls_.situation;
 }
 
 QGroupBox* ComfortWindow::createDirectionsBox() {
-    auto* box = new QGroupBox(QString::fromUtf8("Temperatura radiante plana, por face do elemento"));
+    auto* box = new QGroupBox(QStringLiteral("Temperatura radiante plana, por face do elemento"));
     auto* grid = new QGridLayout(box);
     for (int i = 0; i < core::kDirectionCount; ++i) {
         const DirectionRow& row = kDirectionRows[i];
@@ -159,12 +159,12 @@ QGroupBox* ComfortWindow::createDirectionsBox() {
 }
 
 QGroupBox* ComfortWindow::createMeanBox() {
-    auto* box = new QGroupBox(QString::fromUtf8("Temperatura radiante média (ISO 7726)"));
+    auto* box = new QGroupBox(QStringLiteral("Temperatura radiante média (ISO 7726)"));
     auto* grid = new QGridLayout(box);
     controls_.meanSeated =
-        valueLabel("lb_tr_sentado", QString::fromUtf8("Temperatura radiante média de uma pessoa sentada, em °C"));
+        valueLabel("lb_tr_sentado", QStringLiteral("Temperatura radiante média de uma pessoa sentada, em °C"));
     controls_.meanStanding =
-        valueLabel("lb_tr_em_pe", QString::fromUtf8("Temperatura radiante média de uma pessoa em pé, em °C"));
+        valueLabel("lb_tr_em_pe", QStringLiteral("Temperatura radiante média de uma pessoa em pé, em °C"));
     grid->addWidget(captionLabel("Sentado:"), 0, 0);
     grid->addWidget(controls_.meanSeated, 0, 1);
     grid->addWidget(captionLabel("Em pé:"), 0, 2);
@@ -173,16 +173,16 @@ QGroupBox* ComfortWindow::createMeanBox() {
 }
 
 QGroupBox* ComfortWindow::createAsymmetryBox() {
-    auto* box = new QGroupBox(QString::fromUtf8("Assimetrias e porcentagem de insatisfeitos (ISO 7730, ASHRAE 55)"));
+    auto* box = new QGroupBox(QStringLiteral("Assimetrias e porcentagem de insatisfeitos (ISO 7730, ASHRAE 55)"));
     auto* grid = new QGridLayout(box);
     for (int i = 0; i < core::kAsymmetryAxisCount; ++i) {
         const AxisRow& row = kAxisRows[i];
         QLabel* value =
-            valueLabel(row.valueName, QString::fromUtf8("Assimetria da temperatura radiante %1, em K").arg(row.words));
-        QLabel* verdict = plainLabel(QString::fromUtf8(kNoValue));
+            valueLabel(row.valueName, QStringLiteral("Assimetria da temperatura radiante %1, em K").arg(row.words));
+        QLabel* verdict = plainLabel(kNoValue);
         verdict->setObjectName(row.verdictName);
         verdict->setAccessibleDescription(
-            QString::fromUtf8("Veredito da assimetria %1: porcentagem de insatisfeitos e limite").arg(row.words));
+            QStringLiteral("Veredito da assimetria %1: porcentagem de insatisfeitos e limite").arg(row.words));
         // room for both kinds' lines, so a verdict never changes the window's size
         verdict->setMinimumHeight(2 * verdict->fontMetrics().lineSpacing() + verdict->fontMetrics().descent());
         verdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -199,26 +199,26 @@ ElementDrawing* ComfortWindow::createDrawing() {
     controls_.drawing = new ElementDrawing;
     controls_.drawing->setObjectName("desenho_elemento");
     controls_.drawing->setMinimumSize(kDrawingMinSize);
-    controls_.drawing->setAccessibleName(QString::fromUtf8("Desenho do elemento"));
+    controls_.drawing->setAccessibleName(QStringLiteral("Desenho do elemento"));
     return controls_.drawing;
 }
 
 QGroupBox* ComfortWindow::createMapBox() {
-    auto* box = new QGroupBox(QString::fromUtf8("Mapa do piso à altura do elemento, parede frontal no alto"));
+    auto* box = new QGroupBox(QStringLiteral("Mapa do piso à altura do elemento, parede frontal no alto"));
     controls_.mapAxis = new QComboBox;
     controls_.mapAxis->setObjectName("cb_mapa");
-    controls_.mapAxis->setAccessibleName(QString::fromUtf8("Assimetria do mapa"));
+    controls_.mapAxis->setAccessibleName(QStringLiteral("Assimetria do mapa"));
     for (const AxisRow& row : kAxisRows) controls_.mapAxis->addItem(QString::fromUtf8(row.words));
     controls_.map = new ComfortMapView;
     controls_.map->setObjectName("mapa_piso");
-    controls_.map->setAccessibleName(QString::fromUtf8("Mapa do piso"));
+    controls_.map->setAccessibleName(QStringLiteral("Mapa do piso"));
     controls_.map->setMinimumSize(kMapMinSize);
     controls_.mapShare = plainLabel(QString());
     controls_.mapShare->setObjectName("lb_mapa_parcela");
     controls_.mapShare->setWordWrap(true);
     controls_.mapProgress = new QProgressBar;
     controls_.mapProgress->setObjectName("pb_mapa");
-    controls_.mapProgress->setAccessibleName(QString::fromUtf8("Cálculo do mapa"));
+    controls_.mapProgress->setAccessibleName(QStringLiteral("Cálculo do mapa"));
     controls_.mapProgress->setRange(0, core::MapGrid{}.rows);
     controls_.mapProgress->setTextVisible(false);
     controls_.mapProgress->setMaximumHeight(kProgressHeight);
@@ -235,12 +235,12 @@ QGroupBox* ComfortWindow::createMapBox() {
     return box;
 }
 
-QPushButton* ComfortWindow::createFechar() {
-    controls_.fechar = new QPushButton(QString::fromUtf8("Fechar"));
-    controls_.fechar->setObjectName("bt_fechar");
-    controls_.fechar->setAutoDefault(false);
-    controls_.fechar->setAccessibleDescription(QString::fromUtf8("Fecha esta janela"));
-    return controls_.fechar;
+QPushButton* ComfortWindow::createCloseButton() {
+    controls_.closeButton = new QPushButton(QStringLiteral("Fechar"));
+    controls_.closeButton->setObjectName("bt_fechar");
+    controls_.closeButton->setAutoDefault(false);
+    controls_.closeButton->setAccessibleDescription(QStringLiteral("Fecha esta janela"));
+    return controls_.closeButton;
 }
 
 // On a screen too small for it the window shrinks and scrolls rather than leave the screen.
@@ -264,7 +264,7 @@ void ComfortWindow::layOutScrolling(QWidget* top, QLayout* columns) {
 }
 
 void ComfortWindow::createConnections() {
-    connect(controls_.fechar, &QPushButton::clicked, this, &ComfortWindow::closeRequested);
+    connect(controls_.closeButton, &QPushButton::clicked, this, &ComfortWindow::closeRequested);
     connect(controls_.mapAxis, &QComboBox::currentIndexChanged, this, &ComfortWindow::mapAxisChosen);
     connect(mapJob_, &MapJob::finished, this, &ComfortWindow::showMap);
     connect(mapJob_, &MapJob::progressed, this, &ComfortWindow::showProgress);
@@ -300,23 +300,22 @@ void ComfortWindow::refresh() {
 void ComfortWindow::showSituation(const core::StudyRoom& studyRoom) {
     QStringList missing;
     if (studyRoom.frontMissing && studyRoom.backMissing) {
-        missing << QString::fromUtf8("os fatores de forma das faces frontal e posterior");
+        missing << QStringLiteral("os fatores de forma das faces frontal e posterior");
     } else if (studyRoom.frontMissing) {
-        missing << QString::fromUtf8("os fatores de forma da face frontal");
+        missing << QStringLiteral("os fatores de forma da face frontal");
     } else if (studyRoom.backMissing) {
-        missing << QString::fromUtf8("os fatores de forma da face posterior");
+        missing << QStringLiteral("os fatores de forma da face posterior");
     }
-    if (studyRoom.temperaturesMissing)
-        missing << QString::fromUtf8("as temperaturas radiantes planas (janela principal)");
+    if (studyRoom.temperaturesMissing) missing << QStringLiteral("as temperaturas radiantes planas (janela principal)");
     QString text;
     if (!missing.isEmpty()) {
         const QString last = missing.takeLast();
-        const QString listed = missing.isEmpty() ? last : missing.join(", ") + QString::fromUtf8(" e ") + last;
-        text = QString::fromUtf8("Para a análise, calcule antes %1.").arg(listed);
+        const QString listed = missing.isEmpty() ? last : missing.join(", ") + QStringLiteral(" e ") + last;
+        text = QStringLiteral("Para a análise, calcule antes %1.").arg(listed);
     } else if (studyRoom.mismatched()) {
         const char* const again =
             studyRoom.frontOutdated ? "a face frontal e, depois, a posterior" : "a face posterior";
-        text = QString::fromUtf8(
+        text = QStringLiteral(
                    "A face posterior foi calculada com outras distâncias (%1) que a frontal: calcule de novo %2, "
                    "para não misturar duas salas.")
                    .arg(distanceNames(studyRoom.backDiffers), QString::fromUtf8(again));
@@ -333,7 +332,7 @@ void ComfortWindow::showSituation(const core::StudyRoom& studyRoom) {
             const double total = static_cast<double>(first) + second;
             return a && b ? shownNumber(total, std::max(*a, *b), locale) : number(total);
         };
-        text = QString::fromUtf8(
+        text = QStringLiteral(
                    "Sala de %1 × %2 × %3 (largura × comprimento × pé-direito); elemento a %4 da parede "
                    "esquerda, %5 da frontal e %6 do piso.")
                    .arg(sum(room.left, room.right), sum(room.front, room.back), sum(room.ceiling, room.floor),
@@ -343,22 +342,21 @@ void ComfortWindow::showSituation(const core::StudyRoom& studyRoom) {
 }
 
 void ComfortWindow::setSituation(const QString& text, Ink ink) {
-    controls_.situacao->setText(text);
-    QPalette palette = controls_.situacao->palette();
+    controls_.situation->setText(text);
+    QPalette palette = controls_.situation->palette();
     palette.setColor(QPalette::WindowText,
                      ink == Ink::Warning ? warningInk() : this->palette().color(QPalette::WindowText));
-    controls_.situacao->setPalette(palette);
+    controls_.situation->setPalette(palette);
 }
 
 void ComfortWindow::clearValues() {
-    const QString none = QString::fromUtf8(kNoValue);
-    for (QLabel* label : controls_.planeRadiant) label->setText(none);
-    controls_.meanSeated->setText(none);
-    controls_.meanStanding->setText(none);
-    for (QLabel* label : controls_.asymmetry) label->setText(none);
-    for (QLabel* label : controls_.verdict) label->setText(none);
+    for (QLabel* label : controls_.planeRadiant) label->setText(kNoValue);
+    controls_.meanSeated->setText(kNoValue);
+    controls_.meanStanding->setText(kNoValue);
+    for (QLabel* label : controls_.asymmetry) label->setText(kNoValue);
+    for (QLabel* label : controls_.verdict) label->setText(kNoValue);
     ElementDrawing::Values values;
-    values.fill(none);
+    values.fill(kNoValue);
     controls_.drawing->setValues(values);
     controls_.mapShare->clear();
     controls_.map->setAccessibleDescription(QString());
@@ -368,10 +366,10 @@ void ComfortWindow::clearValues() {
 void ComfortWindow::showAnalysis(const core::ComfortAnalysis& analysis) {
     const core::NumberLocale locale = context_.locale();
     const auto celsius = [&locale](float value) {
-        return shownNumber(value, core::kTemperatureDecimals, locale) + QString::fromUtf8(" °C");
+        return shownNumber(value, core::kTemperatureDecimals, locale) + QStringLiteral(" °C");
     };
     ElementDrawing::Values drawn;
-    drawn.fill(QString::fromUtf8(kNoValue));
+    drawn.fill(kNoValue);
     for (size_t i = 0; i < analysis.directions.planeRadiant.size(); ++i) {
         if (const auto& value = analysis.directions.planeRadiant[i]) {
             controls_.planeRadiant[i]->setText(celsius(*value));
@@ -384,7 +382,7 @@ void ComfortWindow::showAnalysis(const core::ComfortAnalysis& analysis) {
         drawingWords << QString::fromUtf8(row.caption) + ' ' + drawn[static_cast<size_t>(row.direction)];
     }
     controls_.drawing->setAccessibleDescription(
-        QString::fromUtf8("O elemento e a temperatura radiante plana de cada face, em °C: ") + drawingWords.join("; "));
+        QStringLiteral("O elemento e a temperatura radiante plana de cada face, em °C: ") + drawingWords.join("; "));
     if (analysis.meanRadiantSeated) controls_.meanSeated->setText(celsius(*analysis.meanRadiantSeated));
     if (analysis.meanRadiantStanding) controls_.meanStanding->setText(celsius(*analysis.meanRadiantStanding));
     for (size_t i = 0; i < analysis.asymmetries.size(); ++i) {
@@ -399,7 +397,7 @@ void ComfortWindow::showAnalysis(const core::ComfortAnalysis& analysis) {
     }
     if (analysis.errorCode) {
         const core::CalcErrorMessage message = core::calcErrorMessage(*analysis.errorCode);
-        setSituation(QString::fromUtf8("A análise parou: %1").arg(QString::fromStdString(message.text)), Ink::Warning);
+        setSituation(QStringLiteral("A análise parou: %1").arg(QString::fromStdString(message.text)), Ink::Warning);
     }
 }
 
@@ -413,7 +411,7 @@ void ComfortWindow::startMap() {
     request.kelvins = *shownStudy_->temperatures;
     request.axis = kAxisRows[std::max(0, controls_.mapAxis->currentIndex())].axis;
     request.grid = core::MapGrid{};
-    controls_.mapShare->setText(QString::fromUtf8("Calculando o mapa…"));
+    controls_.mapShare->setText(QStringLiteral("Calculando o mapa…"));
     mapJob_->start(request);
     controls_.mapProgress->setValue(0);
     mapClock_.start();
@@ -433,11 +431,11 @@ void ComfortWindow::showMap(std::shared_ptr<const MapResult> result) {
     const QString percent = QString::number(summary.sharePercent) + " %";
     const QString text =
         summary.axis == AsymmetryAxis::Vertical
-            ? QString::fromUtf8(
+            ? QStringLiteral(
                   "%1 do piso atende ao limite da assimetria vertical (%2 com o teto mais quente, %3 "
                   "com o teto mais frio). A linha preta é o limite; o círculo, o elemento do estudo.")
                   .arg(percent, kelvins(summary.limitFirstWarmer, locale), kelvins(summary.limitOtherwise, locale))
-            : QString::fromUtf8(
+            : QStringLiteral(
                   "%1 do piso atende ao limite de %2 (parede fria) da assimetria %3. A linha preta é o "
                   "limite; o círculo, o elemento do estudo.")
                   .arg(percent, kelvins(summary.limitOtherwise, locale), QString::fromUtf8(rowOf(summary.axis).words));

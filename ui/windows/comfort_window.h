@@ -63,7 +63,7 @@ private:
     QGroupBox* createAsymmetryBox();
     ElementDrawing* createDrawing();
     QGroupBox* createMapBox();
-    QPushButton* createFechar();
+    QPushButton* createCloseButton();
     void layOutScrolling(QWidget* top, QLayout* columns);
     void createConnections();
     void showSituation(const core::StudyRoom& study);
@@ -77,7 +77,7 @@ private:
 
     AppContext context_;
     struct {
-        QLabel* situacao;
+        QLabel* situation;
         std::array<QLabel*, core::kDirectionCount> planeRadiant;  // by core::Direction
         QLabel* meanSeated;
         QLabel* meanStanding;
@@ -88,7 +88,7 @@ private:
         ComfortMapView* map;
         QLabel* mapShare;
         QProgressBar* mapProgress;
-        QPushButton* fechar;
+        QPushButton* closeButton;
     } controls_{};
     MapJob* mapJob_;
     QElapsedTimer mapClock_;  // since the running map started

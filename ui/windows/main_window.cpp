@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,8 +36,8 @@ constexpr ShapeSpec kSeparators[] = {
     {"Line6", ShapeKind::Line, 210, 6720, 7350, 6720},
 };
 
-constexpr const char* kGuardTitle = core::kViewFactorsMissingTitle;
-constexpr const char* kGuardText = core::kViewFactorsMissingText;
+const QString kGuardTitle = QString::fromUtf8(core::kViewFactorsMissingTitle);
+const QString kGuardText = QString::fromUtf8(core::kViewFactorsMissingText);
 
 }  // namespace
 
@@ -61,50 +60,50 @@ void MainWindow::createWidgets() {
     createLabel(frame, {.name = "Label22", .text = "Entre com as temperaturas, em °C.", .place = {210, 525, 2640, 195},
                         .style = kWrap | kHighlightText});
     createLabel(frame, {.name = "Label13", .text = "Posterior:", .place = {3360, 525, 750, 225}});
-    controls_.tPos = createTextBox(frame, {.name = "t_pos", .place = {4200, 525, 750, 285},
+    controls_.backBox = createTextBox(frame, {.name = "t_pos", .place = {4200, 525, 750, 285},
                                            .accessibleName = "Temperatura da parede posterior, em °C"});
     createLabel(frame, {.name = "Label14", .text = "Teto:", .place = {1470, 1155, 435, 225}});
-    controls_.tTeto = createTextBox(frame, {.name = "t_teto", .place = {1995, 1155, 750, 285},
+    controls_.ceilingBox = createTextBox(frame, {.name = "t_teto", .place = {1995, 1155, 750, 285},
                                             .accessibleName = "Temperatura do teto, em °C"});
     createLabel(frame, {.name = "Label18", .text = "Direita:", .place = {5565, 1155, 645, 225}});
-    controls_.tDir = createTextBox(frame, {.name = "t_dir", .place = {5565, 1470, 645, 285},
+    controls_.rightBox = createTextBox(frame, {.name = "t_dir", .place = {5565, 1470, 645, 285},
                                            .accessibleName = "Temperatura da parede direita, em °C"});
     createLabel(frame, {.name = "Label15", .text = "Esquerda:", .place = {840, 2520, 855, 330}});
-    controls_.tEsq = createTextBox(frame, {.name = "t_esq", .place = {840, 2835, 645, 285},
+    controls_.leftBox = createTextBox(frame, {.name = "t_esq", .place = {840, 2835, 645, 285},
                                            .accessibleName = "Temperatura da parede esquerda, em °C"});
     createLabel(frame, {.name = "Label17", .text = "Frontal:", .place = {2310, 2625, 750, 225}});
-    controls_.tFront = createTextBox(frame, {.name = "t_front", .place = {2310, 2940, 645, 285},
+    controls_.frontBox = createTextBox(frame, {.name = "t_front", .place = {2310, 2940, 645, 285},
                                              .accessibleName = "Temperatura da parede frontal, em °C"});
     createLabel(frame, {.name = "Label16", .text = "Piso:", .place = {4515, 3045, 645, 225}});
-    controls_.tPiso = createTextBox(frame, {.name = "t_piso", .place = {4515, 3360, 645, 285},
+    controls_.floorBox = createTextBox(frame, {.name = "t_piso", .place = {4515, 3360, 645, 285},
                                             .accessibleName = "Temperatura do piso, em °C"});
-    controls_.fatorDeForma = createButton(form, {.name = "Command1", .text = "Fator de Forma - Parede Frontal", .place = {210, 4515, 2640, 540},
+    controls_.frontFactorsButton = createButton(form, {.name = "Command1", .text = "Fator de Forma - Parede Frontal", .place = {210, 4515, 2640, 540},
                                                  .accessibleDescription = "Abre o cálculo dos fatores de forma da face frontal"});
-    controls_.calcular = createButton(form, {.name = "Command3", .text = "Calcular", .place = {210, 5250, 2640, 540}, .style = kBold,
+    controls_.calculateButton = createButton(form, {.name = "Command3", .text = "Calcular", .place = {210, 5250, 2640, 540}, .style = kBold,
                                              .accessibleDescription = "Calcula as temperaturas radiantes planas e a sua diferença"});
-    controls_.relatorio = createButton(form, {.name = "Command5", .text = "Relatório", .place = {210, 5985, 2640, 540},
+    controls_.reportButton = createButton(form, {.name = "Command5", .text = "Relatório", .place = {210, 5985, 2640, 540},
                                               .accessibleDescription = "Mostra o relatório do estudo"});
-    controls_.sair = createButton(form, {.name = "Command4", .text = "Sair", .place = {6405, 5985, 960, 540},
+    controls_.quitButton = createButton(form, {.name = "Command4", .text = "Sair", .place = {6405, 5985, 960, 540},
                                          .accessibleDescription = "Fecha o aplicativo"});
-    controls_.conforto = createButton(form, {.name = "Command6", .text = "Conforto Radiante", .place = {3255, 5985, 2955, 540},
+    controls_.comfortButton = createButton(form, {.name = "Command6", .text = "Conforto Radiante", .place = {3255, 5985, 2955, 540},
                                              .accessibleDescription = "Mostra as seis direções, a temperatura radiante média e o mapa do piso"});
     createLabel(form, {.name = "Label19", .text = "Temperatura Radiante Plana - Frontal:", .place = {3255, 4620, 2955, 225}});
-    controls_.trpFrontal = createLabel(form, {.name = "lb_Trp_frontal", .text = "N/D", .place = {6405, 4620, 855, 225},
+    controls_.frontResult = createLabel(form, {.name = "lb_Trp_frontal", .text = "N/D", .place = {6405, 4620, 855, 225},
                                               .accessibleDescription = "Temperatura radiante plana da face frontal, em °C"});
     createLabel(form, {.name = "Label20", .text = "Temperatura Radiante Plana - Posterior:", .place = {3255, 5040, 2955, 225}});
-    controls_.trpPosterior = createLabel(form, {.name = "lb_Trp_posterior", .text = "N/D", .place = {6405, 5040, 855, 225},
+    controls_.backResult = createLabel(form, {.name = "lb_Trp_posterior", .text = "N/D", .place = {6405, 5040, 855, 225},
                                                 .accessibleDescription = "Temperatura radiante plana da face posterior, em °C"});
     createLabel(form, {.name = "Label21", .text = "Diferença entre as Temperaturas:", .place = {3255, 5460, 2955, 225}, .style = kBold});
-    controls_.trpDiferenca = createLabel(form, {.name = "lb_Trp_diferenca", .text = "N/D", .place = {6405, 5460, 855, 225}, .style = kBold,
+    controls_.differenceResult = createLabel(form, {.name = "lb_Trp_diferenca", .text = "N/D", .place = {6405, 5460, 855, 225}, .style = kBold,
         .accessibleDescription = "Assimetria da temperatura radiante: diferença entre as temperaturas radiantes planas, em °C"});
     controls_.credits = createLabel(form, {.name = "Label23", .text = "Laboratório de Conforto Ambiental - Equipe de desenvolvimento - Versão 1.0 - 07/04/2004",
                        .place = {210, 6825, 7155, 225}, .style = kDesktopText});
     // clang-format on
     drawShapes(frame, kRoomSketch);
     drawShapes(form, kSeparators);
-    chainTabOrder({controls_.tPos, controls_.tTeto, controls_.tEsq, controls_.tFront, controls_.tPiso, controls_.tDir,
-                   controls_.fatorDeForma, controls_.calcular, controls_.sair, controls_.relatorio,
-                   controls_.conforto});
+    chainTabOrder({controls_.backBox, controls_.ceilingBox, controls_.leftBox, controls_.frontBox, controls_.floorBox,
+                   controls_.rightBox, controls_.frontFactorsButton, controls_.calculateButton, controls_.quitButton,
+                   controls_.reportButton, controls_.comfortButton});
     // the form keeps its size and its controls their places; the window grows by the menu bar
     const int menuHeight = menu_.bar->sizeHint().height();
     const QRect client = twipsRect(4200, 1575, 7650, 7155);
@@ -113,33 +112,34 @@ void MainWindow::createWidgets() {
     // what a secondary window should not cover: everything below the temperatures
     setProperty(kKeepClearProperty, twipsRect(105, 4410, 7365, 2745).translated(0, menuHeight));
     setAcceptDrops(true);
-    controls_.tPos->setFocus();
-    differenceDescription_ = controls_.trpDiferenca->accessibleDescription();
+    controls_.backBox->setFocus();
+    differenceDescription_ = controls_.differenceResult->accessibleDescription();
 }
 
 void MainWindow::createConnections() {
-    connect(controls_.fatorDeForma, &QPushButton::clicked, this, &MainWindow::frontFactorsRequested);
-    connect(controls_.calcular, &QPushButton::clicked, this, &MainWindow::calculateRequested);
-    connect(controls_.relatorio, &QPushButton::clicked, this, &MainWindow::reportRequested);
-    connect(controls_.sair, &QPushButton::clicked, this, &MainWindow::quitRequested);
-    connect(controls_.conforto, &QPushButton::clicked, this, &MainWindow::comfortRequested);
+    connect(controls_.frontFactorsButton, &QPushButton::clicked, this, &MainWindow::frontFactorsRequested);
+    connect(controls_.calculateButton, &QPushButton::clicked, this, &MainWindow::calculateRequested);
+    connect(controls_.reportButton, &QPushButton::clicked, this, &MainWindow::reportRequested);
+    connect(controls_.quitButton, &QPushButton::clicked, this, &MainWindow::quitRequested);
+    connect(controls_.comfortButton, &QPushButton::clicked, this, &MainWindow::comfortRequested);
     for (QLineEdit* box : temperatureBoxes()) {
         connect(box, &QLineEdit::textChanged, this, &MainWindow::temperaturesChanged);
     }
 }
 
 std::array<QLineEdit*, 6> MainWindow::temperatureBoxes() const {
-    return {controls_.tPos, controls_.tFront, controls_.tDir, controls_.tEsq, controls_.tPiso, controls_.tTeto};
+    return {controls_.backBox, controls_.frontBox, controls_.rightBox,
+            controls_.leftBox, controls_.floorBox, controls_.ceilingBox};
 }
 
 void MainWindow::setTemperatureTexts(const core::SurfaceTemperatureTexts& texts) {
     const auto set = [](QLineEdit* box, const std::string& text) { box->setText(QString::fromStdString(text)); };
-    set(controls_.tPos, texts.back);
-    set(controls_.tFront, texts.front);
-    set(controls_.tDir, texts.right);
-    set(controls_.tEsq, texts.left);
-    set(controls_.tPiso, texts.floor);
-    set(controls_.tTeto, texts.ceiling);
+    set(controls_.backBox, texts.back);
+    set(controls_.frontBox, texts.front);
+    set(controls_.rightBox, texts.right);
+    set(controls_.leftBox, texts.left);
+    set(controls_.floorBox, texts.floor);
+    set(controls_.ceilingBox, texts.ceiling);
 }
 
 QString MainWindow::credits() const { return controls_.credits->text(); }
@@ -151,12 +151,12 @@ void MainWindow::reset() {
         box->setToolTip(QString());
         box->setAccessibleDescription(QString());
     }
-    for (QLabel* label : {controls_.trpFrontal, controls_.trpPosterior, controls_.trpDiferenca}) {
-        label->setText(QString::fromUtf8("N/D"));
+    for (QLabel* label : {controls_.frontResult, controls_.backResult, controls_.differenceResult}) {
+        label->setText(QStringLiteral("N/D"));
     }
-    controls_.trpDiferenca->setToolTip(QString());
-    controls_.trpDiferenca->setAccessibleDescription(differenceDescription_);
-    controls_.tPos->setFocus();
+    controls_.differenceResult->setToolTip(QString());
+    controls_.differenceResult->setAccessibleDescription(differenceDescription_);
+    controls_.backBox->setFocus();
 }
 
 void MainWindow::showStudyTitle(const QString& title, bool modified) {
@@ -193,17 +193,17 @@ void MainWindow::dropEvent(QDropEvent* event) {
 
 core::SurfaceTemperatureTexts MainWindow::temperatureTexts() const {
     const auto text = [](const QLineEdit* box) { return box->text().toStdString(); };
-    return {.back = text(controls_.tPos),
-            .front = text(controls_.tFront),
-            .right = text(controls_.tDir),
-            .left = text(controls_.tEsq),
-            .floor = text(controls_.tPiso),
-            .ceiling = text(controls_.tTeto)};
+    return {.back = text(controls_.backBox),
+            .front = text(controls_.frontBox),
+            .right = text(controls_.rightBox),
+            .left = text(controls_.leftBox),
+            .floor = text(controls_.floorBox),
+            .ceiling = text(controls_.ceilingBox)};
 }
 
 core::ResultCaptions MainWindow::resultCaptions() const {
     const auto caption = [](const QLabel* label) { return label->text().toStdString(); };
-    return {caption(controls_.trpFrontal), caption(controls_.trpPosterior), caption(controls_.trpDiferenca)};
+    return {caption(controls_.frontResult), caption(controls_.backResult), caption(controls_.differenceResult)};
 }
 
 CalcOutcome MainWindow::calculate(FailureReport report) {
@@ -211,19 +211,17 @@ CalcOutcome MainWindow::calculate(FailureReport report) {
     const core::PlaneRadiantTemperatures result =
         core::computePlaneRadiantTemperatures(temperatureTexts(), context_.store, locale);
     if (result.viewFactorsMissing) {
-        if (report == FailureReport::MessageBox) {
-            context_.dialogs.information(this, QString::fromUtf8(kGuardTitle), QString::fromUtf8(kGuardText));
-        }
-        controls_.fatorDeForma->setFocus();
+        if (report == FailureReport::MessageBox) context_.dialogs.information(this, kGuardTitle, kGuardText);
+        controls_.frontFactorsButton->setFocus();
         return {.succeeded = false, .errorCode = std::nullopt};
     }
     markLenientReadings(locale);
     const struct {
         const std::optional<float>& value;
         QLabel* label;
-    } shown[] = {{result.front, controls_.trpFrontal},
-                 {result.back, controls_.trpPosterior},
-                 {result.asymmetry, controls_.trpDiferenca}};
+    } shown[] = {{result.front, controls_.frontResult},
+                 {result.back, controls_.backResult},
+                 {result.asymmetry, controls_.differenceResult}};
     // what a failure did not reach keeps its previous text
     for (const auto& [value, label] : shown) {
         if (value) label->setText(shownNumber(*value, core::kTemperatureDecimals, locale));
@@ -240,7 +238,8 @@ CalcOutcome MainWindow::calculate(FailureReport report) {
 // for screen readers.
 void MainWindow::markLenientReadings(const core::NumberLocale& locale) {
     // every box but t_pos, the one read strictly
-    for (QLineEdit* box : {controls_.tFront, controls_.tDir, controls_.tEsq, controls_.tPiso, controls_.tTeto}) {
+    for (QLineEdit* box :
+         {controls_.frontBox, controls_.rightBox, controls_.leftBox, controls_.floorBox, controls_.ceilingBox}) {
         const std::optional<QString> note = lenientNote(box->text(), locale);
         QPalette palette = box->palette();
         palette.setColor(QPalette::Text, note ? warningInk() : this->palette().color(QPalette::Text));
@@ -252,8 +251,8 @@ void MainWindow::markLenientReadings(const core::NumberLocale& locale) {
 
 void MainWindow::showComfortVerdict(float asymmetry, const core::NumberLocale& locale) {
     const ComfortVerdictText verdict = comfortVerdict(asymmetry, locale);
-    controls_.trpDiferenca->setToolTip(verdict.toolTip());
-    controls_.trpDiferenca->setAccessibleDescription(differenceDescription_ + ". " + verdict.description());
+    controls_.differenceResult->setToolTip(verdict.toolTip());
+    controls_.differenceResult->setAccessibleDescription(differenceDescription_ + ". " + verdict.description());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) { emit closing(event); }

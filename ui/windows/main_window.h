@@ -71,20 +71,20 @@ private:
     MenuActions menu_{};
     QWidget* form_ = nullptr;  // the controls at their twips places, below the menu bar
     struct {
-        QLineEdit* tPos;
-        QLineEdit* tTeto;
-        QLineEdit* tDir;
-        QLineEdit* tEsq;
-        QLineEdit* tFront;
-        QLineEdit* tPiso;
-        QPushButton* fatorDeForma;  // "Fator de Forma - Parede Frontal"
-        QPushButton* calcular;
-        QPushButton* relatorio;
-        QPushButton* sair;
-        QPushButton* conforto;  // "Conforto Radiante"
-        QLabel* trpFrontal;
-        QLabel* trpPosterior;
-        QLabel* trpDiferenca;
+        QLineEdit* backBox;
+        QLineEdit* ceilingBox;
+        QLineEdit* rightBox;
+        QLineEdit* leftBox;
+        QLineEdit* frontBox;
+        QLineEdit* floorBox;
+        QPushButton* frontFactorsButton;  // "Fator de Forma - Parede Frontal"
+        QPushButton* calculateButton;
+        QPushButton* reportButton;
+        QPushButton* quitButton;
+        QPushButton* comfortButton;  // "Conforto Radiante"
+        QLabel* frontResult;
+        QLabel* backResult;
+        QLabel* differenceResult;
         QLabel* credits;
     } controls_{};
     QString differenceDescription_;  // what the asymmetry label is, before any verdict

@@ -21,11 +21,11 @@ ReportWindow::ReportWindow() {
 void ReportWindow::createWidgets() {
     controls_.list =
         createList(this, {.name = "List1", .place = {210, 105, 6210, 6105}, .accessibleName = "Relatório do estudo"});
-    controls_.fechar = createButton(this, {.name = "Command4",
-                                           .text = "Fechar",
-                                           .place = {5460, 6510, 960, 540},
-                                           .accessibleDescription = "Fecha o relatório"});
-    chainTabOrder({controls_.list, controls_.fechar});
+    controls_.closeButton = createButton(this, {.name = "Command4",
+                                                .text = "Fechar",
+                                                .place = {5460, 6510, 960, 540},
+                                                .accessibleDescription = "Fecha o relatório"});
+    chainTabOrder({controls_.list, controls_.closeButton});
     const QRect client = twipsRect(4785, 2025, 6615, 7110);
     setGeometry(client);
     setFixedSize(client.size());
@@ -33,7 +33,7 @@ void ReportWindow::createWidgets() {
 }
 
 void ReportWindow::createConnections() {
-    connect(controls_.fechar, &QPushButton::clicked, this, &ReportWindow::closeRequested);
+    connect(controls_.closeButton, &QPushButton::clicked, this, &ReportWindow::closeRequested);
 }
 
 void ReportWindow::showLines(const std::vector<std::string>& lines) {

@@ -35,7 +35,7 @@ private:
 
     struct {
         QListWidget* list;
-        QPushButton* fechar;
+        QPushButton* closeButton;
     } controls_{};
 };
 

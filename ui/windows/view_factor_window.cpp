@@ -146,25 +146,25 @@ void ViewFactorWindow::createWidgets() {
         return row;
     };
     // clang-format off
-    controls_.teto = createLabel(this, {.name = "lb_teto", .text = "Teto", .place = {1890, 105, 330, 195}, .style = kAutoSize});
-    controls_.esq = createLabel(this, faced({{.name = "lb_esq", .text = "Lateral Esquerda", .place = {105, 2100, 1200, 195}, .style = kAutoSize},
+    controls_.ceilingCaption = createLabel(this, {.name = "lb_teto", .text = "Teto", .place = {1890, 105, 330, 195}, .style = kAutoSize});
+    controls_.leftCaption = createLabel(this, faced({{.name = "lb_esq", .text = "Lateral Esquerda", .place = {105, 2100, 1200, 195}, .style = kAutoSize},
                                              {5145, 2100, 1200, 195}}));
-    controls_.facingWall = createLabel(this, settings.wallCaption);
-    controls_.dir = createLabel(this, faced({{.name = "lb_dir", .text = "Lateral Direita", .place = {5145, 2100, 975, 195}, .style = kAutoSize},
+    controls_.wallCaption = createLabel(this, settings.wallCaption);
+    controls_.rightCaption = createLabel(this, faced({{.name = "lb_dir", .text = "Lateral Direita", .place = {5145, 2100, 975, 195}, .style = kAutoSize},
                                              {105, 2100, 975, 195}}));
-    controls_.piso = createLabel(this, {.name = "lb_piso", .text = "Piso", .place = {1890, 5250, 300, 195}, .style = kAutoSize});
+    controls_.floorCaption = createLabel(this, {.name = "lb_piso", .text = "Piso", .place = {1890, 5250, 300, 195}, .style = kAutoSize});
     for (size_t i = 0; i < controls_.distances.size(); ++i) controls_.distances[i] = createTextBox(this, faced(kDistanceRows[i]));
     for (size_t i = 0; i < controls_.partials.size(); ++i) controls_.partials[i] = createLabel(this, faced(kPartialRows[i]));
     controls_.total = createLabel(this, {.name = "lb_total", .place = {315, 6090, 1065, 225}, .style = kRed | kBold,
                                          .accessibleDescription = "Soma dos fatores de forma"});
     createLabel(this, faced({{.name = "Label6", .text = "PD", .place = {6720, 3255, 330, 225}, .toolTip = "Pé-direito do ambiente"},
                              {6720, 3570, 330, 225}}));
-    controls_.calcular = createButton(this, faced({{.name = "Command1", .text = "Calcular", .place = {5250, 5250, 1485, 435},
+    controls_.calculateButton = createButton(this, faced({{.name = "Command1", .text = "Calcular", .place = {5250, 5250, 1485, 435},
                                                     .toolTip = "Clique aqui para calcular os fatores de forma",
                                                     .accessibleDescription = "Calcula os fatores de forma desta face"},
                                                    {5250, 5250, 1380, 435}}));
-    controls_.otherFace = createButton(this, settings.otherFaceButton);
-    controls_.fechar = createButton(this, faced({{.name = "Command3", .text = "Fechar", .place = {5250, 6510, 1485, 435},
+    controls_.otherFaceButton = createButton(this, settings.otherFaceButton);
+    controls_.closeButton = createButton(this, faced({{.name = "Command3", .text = "Fechar", .place = {5250, 6510, 1485, 435},
                                                   .accessibleDescription = "Fecha esta janela"},
                                                  {5250, 6510, 1380, 435}}));
     // clang-format on
@@ -172,7 +172,7 @@ void ViewFactorWindow::createWidgets() {
     drawShapes(this, drawingOf(face_));
     std::vector<QWidget*> tabOrder(controls_.distances.begin() + static_cast<int>(settings.firstTyped),
                                    controls_.distances.end());
-    tabOrder.insert(tabOrder.end(), {controls_.calcular, controls_.otherFace, controls_.fechar});
+    tabOrder.insert(tabOrder.end(), {controls_.calculateButton, controls_.otherFaceButton, controls_.closeButton});
     chainTabOrder(tabOrder);
     setGeometry(settings.client);
     setFixedSize(settings.client.size());
@@ -180,9 +180,9 @@ void ViewFactorWindow::createWidgets() {
 }
 
 void ViewFactorWindow::createConnections() {
-    connect(controls_.calcular, &QPushButton::clicked, this, &ViewFactorWindow::calculateRequested);
-    connect(controls_.otherFace, &QPushButton::clicked, this, &ViewFactorWindow::otherFaceRequested);
-    connect(controls_.fechar, &QPushButton::clicked, this, &ViewFactorWindow::closeRequested);
+    connect(controls_.calculateButton, &QPushButton::clicked, this, &ViewFactorWindow::calculateRequested);
+    connect(controls_.otherFaceButton, &QPushButton::clicked, this, &ViewFactorWindow::otherFaceRequested);
+    connect(controls_.closeButton, &QPushButton::clicked, this, &ViewFactorWindow::closeRequested);
     // An assistive technology can still set the text of a disabled box: the back window's copied
     // d1..d4 keep what the study gave them.
     for (QLineEdit* box : controls_.distances) {
@@ -240,9 +240,12 @@ void ViewFactorWindow::showSurfaceFactors(const core::WallFactors& result, const
         const char* prefix;
         float value;
     } captions[] = {
-        {controls_.total, "Total = ", result.total}, {controls_.teto, "Teto: ", filed.ceiling},
-        {controls_.piso, "Piso: ", filed.floor},     {controls_.esq, "Lat. Esq.: ", filed.left},
-        {controls_.dir, "Lat. Dir.: ", filed.right}, {controls_.facingWall, settingsOf(face_).wallPrefix, filed.wall},
+        {controls_.total, "Total = ", result.total},
+        {controls_.ceilingCaption, "Teto: ", filed.ceiling},
+        {controls_.floorCaption, "Piso: ", filed.floor},
+        {controls_.leftCaption, "Lat. Esq.: ", filed.left},
+        {controls_.rightCaption, "Lat. Dir.: ", filed.right},
+        {controls_.wallCaption, settingsOf(face_).wallPrefix, filed.wall},
     };
     for (const auto& caption : captions) {
         caption.label->setText(QString::fromUtf8(caption.prefix) +

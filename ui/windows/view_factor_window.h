@@ -58,14 +58,14 @@ private:
         std::array<QLineEdit*, core::kDistanceCount> distances;  // d1..d5
         std::array<QLabel*, core::kPartialFactorCount> partials;
         QLabel* total;
-        QLabel* teto;
-        QLabel* piso;
-        QLabel* esq;
-        QLabel* dir;
-        QLabel* facingWall;  // lb_frontal or lb_pos
-        QPushButton* calcular;
-        QPushButton* otherFace;  // "Parede Posterior" or "Parede Frontal"
-        QPushButton* fechar;
+        QLabel* ceilingCaption;
+        QLabel* floorCaption;
+        QLabel* leftCaption;
+        QLabel* rightCaption;
+        QLabel* wallCaption;  // lb_frontal or lb_pos
+        QPushButton* calculateButton;
+        QPushButton* otherFaceButton;  // "Parede Posterior" or "Parede Frontal"
+        QPushButton* closeButton;
     } controls_{};
     std::array<QString, core::kDistanceCount> givenTexts_;  // by core::Distance: what the study last put in each box
 };

@@ -100,7 +100,8 @@ struct WallFactors {
     float wall = 0, ceiling = 0, floor = 0, viewerLeft = 0, viewerRight = 0;
     FactorSet filed;  // as stored for this face: left and right are the room's walls
     float total = 0;
-    std::optional<ErrorCode> errorCode;  // the first failure: the sums, filed and total stay 0
+    // The first failure: the partials not reached, the sums, filed and total stay 0.
+    std::optional<ErrorCode> errorCode;
 };
 
 // Called with the table index and the value of each partial factor, in table order.

@@ -3,8 +3,11 @@
 // The raising steps of the plane radiant temperature, for the core's own computations.
 
 #include <array>
+#include <cmath>
 
 #include "core/factor_store.h"
+#include "core/internal/calc_error.h"
+#include "core/internal/numeric.h"
 #include "core/radiant_temperature.h"
 #include "core/wall_factors.h"
 
@@ -25,8 +28,15 @@ inline double fourthPower(float kelvin) {
 
 // t_pr from the five surfaces' T^4 and the face's factors to them, added in the order given.
 // Raises CalcError.
-float planeRadiantTemperature(const std::array<double, kFaceSurfaceCount>& fourths,
-                              const std::array<float, kFaceSurfaceCount>& factors);
+inline float planeRadiantTemperature(const std::array<double, kFaceSurfaceCount>& fourths,
+                                     const std::array<float, kFaceSurfaceCount>& factors) {
+    double sum = fourths[0] * factors[0];
+    for (size_t i = 1; i < fourths.size(); ++i) sum += fourths[i] * factors[i];
+    const float stored = toSingle(sum);
+    if (stored < 0) throw CalcError(kInvalidArgument);
+    const float root = toSingle(std::pow(static_cast<double>(stored), 0.25));
+    return toSingle(static_cast<double>(root) - KELVIN_OFFSET);
+}
 
 // t_pr from the five surfaces a face sees, their F_i T_i^4 added in the order given. Raises CalcError.
 float planeRadiantTemperature(const std::array<RadiantTerm, kFaceSurfaceCount>& terms);

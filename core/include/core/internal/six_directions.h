@@ -37,7 +37,12 @@ RadiantWeighing radiantWeighing(const SurfaceKelvins& kelvins, Direction directi
 
 // The same t_pr from the face's factors in its own frame, as fileFactors would file them.
 // Raises CalcError.
-float planeRadiantTemperature(const RadiantWeighing& weighing, const FaceSums& local);
+inline float planeRadiantTemperature(const RadiantWeighing& weighing, const FaceSums& local) {
+    const bool leftFirst = weighing.viewerLeftFirst;
+    return planeRadiantTemperature(weighing.fourths,
+                                   {local.ceiling, local.wall, leftFirst ? local.viewerLeft : local.viewerRight,
+                                    leftFirst ? local.viewerRight : local.viewerLeft, local.floor});
+}
 
 // All six t_pr at once, for evaluations at many points: nothing optional, nothing allocated.
 // Raises CalcError.

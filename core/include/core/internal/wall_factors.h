@@ -2,7 +2,10 @@
 #pragma once
 // The raising steps of a face's view factors, for the core's own computations.
 
+#include <array>
+
 #include "core/factor_store.h"
+#include "core/internal/numeric.h"
 #include "core/wall_factors.h"
 
 namespace core {
@@ -11,7 +14,19 @@ namespace core {
 float partialFactor(const PartialFactorRow& row, float a, float b, float c);
 
 // Each surface's pieces added in table order in double, then rounded to single. Raises CalcError.
-FaceSums faceSums(const PartialFactors& partials);
+inline FaceSums faceSums(const PartialFactors& partials) {
+    std::array<double, kFaceSurfaceCount> sums{};
+    for (int i = 0; i < kPartialFactorCount; ++i) {
+        sums[static_cast<size_t>(kPartialFactorTable[static_cast<size_t>(i)].surface)] +=
+            partials[static_cast<size_t>(i)];
+    }
+    const auto sumFor = [&sums](FaceSurface surface) { return toSingle(sums[static_cast<size_t>(surface)]); };
+    return {.wall = sumFor(FaceSurface::FacingWall),
+            .ceiling = sumFor(FaceSurface::Ceiling),
+            .floor = sumFor(FaceSurface::Floor),
+            .viewerLeft = sumFor(FaceSurface::ViewerLeft),
+            .viewerRight = sumFor(FaceSurface::ViewerRight)};
+}
 
 // A face's twelve partials from its five distances at once (d1..d5 in its own frame), in table
 // order: the numbers computeWallFactors gives for the same distances, with nothing allocated,
