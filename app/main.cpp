@@ -9,6 +9,7 @@
 #include "ui/platform/command_line.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/display.h"
+#include "ui/platform/end_on_signals.h"
 #include "ui/study.h"
 
 int main(int argc, char* argv[]) {
@@ -24,6 +25,7 @@ int main(int argc, char* argv[]) {
     core::FactorStore store;
     ui::MessageBoxDialogs dialogs;
     ui::Study study({store, dialogs});
+    const ui::EndOnSignals endOnSignals([&study](int) { study.endForSignal(); });
     study.start(QString::fromLocal8Bit(answer.studyToOpen));
     const int status = QApplication::exec();
     study.cleanEnd();

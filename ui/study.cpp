@@ -2,13 +2,16 @@
 #include "ui/study.h"
 
 #include <QCloseEvent>
+#include <QDialog>
 
 #include <algorithm>
+#include <optional>
 
 #include "core/report.h"
 #include "ui/files/study_files.h"
 #include "ui/files/study_print.h"
 #include "ui/platform/dialogs.h"
+#include "ui/platform/lost_windows.h"
 #include "ui/platform/placement.h"
 #include "ui/windows/comfort_window.h"
 #include "ui/windows/main_window.h"
@@ -51,13 +54,42 @@ Study::~Study() {
 }
 
 void Study::start(const QString& path) {
+    lostWindows_ = std::make_unique<LostWindowWatch>([this](QWidget* window) { windowLost(window); });
     show(WindowName::Main);
     files_->start(path);
 }
 
-void Study::endForSignal() { files_->endForSignal(); }
+// The study with unsaved changes goes to the recovery file before the program ends.
+void Study::endForSignal() {
+    context_.store.closingApp = true;
+    files_->endForSignal();
+}
 
 void Study::cleanEnd() { files_->cleanEnd(); }
+
+void Study::windowLost(QWidget* window) {
+    if (auto* box = qobject_cast<QDialog*>(window)) {
+        box->reject();  // it is deleted once its exec() returns
+        return;
+    }
+    std::optional<WindowName> name;
+    for (int i = 0; i < kWindowCount; ++i) {
+        if (find(static_cast<WindowName>(i)) == window) name = static_cast<WindowName>(i);
+    }
+    if (!name) {
+        dropLostNativeWindow(window);
+        return;
+    }
+    // under a box no window goes, and the window the box asks about is closing already
+    bool kept = true;
+    if (mayAct()) {
+        const QPointer<QWidget> alive(window);
+        if (window->close() || !alive) return;
+        kept = window->isVisible();  // not hidden by the closing rules
+    }
+    dropLostNativeWindow(window);
+    if (kept) show(*name);
+}
 
 template <class Window, class Signal, class Step>
 void Study::onRequest(Window* window, Signal signal, Step step) {

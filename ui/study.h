@@ -24,6 +24,7 @@ class QWidget;
 
 namespace ui {
 
+class LostWindowWatch;
 class MainWindow;
 class ViewFactorWindow;
 class ReportWindow;
@@ -47,10 +48,18 @@ public:
     void start(const QString& path = {});
 
     StudyFiles& files() { return *files_; }
-    // The program ends for a signal, without questions: a study with unsaved changes is kept.
-    void endForSignal();
     // The program ended normally: nothing is left to recover.
     void cleanEnd();
+
+    // The end a signal asks for (SIGTERM, SIGINT, SIGHUP), on the GUI thread, whatever box is
+    // open: no question is asked, and the program ends by the signal as soon as this returns. What
+    // must outlive the run is written here.
+    void endForSignal();
+
+    // A window whose native window another client destroyed: a box counts as answered "Não" (or
+    // "OK"); any other window takes it as a close through its frame, and one the closing rules
+    // keep comes back, or is shown again when asked, with its content.
+    void windowLost(QWidget* window);
 
     QWidget* window(WindowName name);  // created, hidden, when absent
     bool isPresent(WindowName name) const;
@@ -113,6 +122,7 @@ private:
     std::array<bool, kWindowCount> placed_{};
     std::vector<QPointer<QWidget>> created_;  // to delete what a close left to the event loop
     std::unique_ptr<StudyFiles> files_;
+    std::unique_ptr<LostWindowWatch> lostWindows_;
 };
 
 }  // namespace ui

@@ -23,6 +23,9 @@ TITLE_REPORT = "Form2"
 TITLE_COMFORT = "Conforto Radiante"
 WINDOW_TITLES = (TITLE_MAIN, TITLE_FRONT, TITLE_BACK, TITLE_REPORT, TITLE_COMFORT)
 OPEN_FRONT = "Fator de Forma - Parede Frontal"  # the main window's button
+# The worked study: the front window's d1 to d5, then the back window's own d5.
+WORKED_FRONT = {"d1": "1,6", "d2": "1", "d3": "3", "d4": "1,1", "d5": "2"}
+WORKED_BACK_FACING = "2,5"
 CLOSING_TITLE = "Encerrando o aplicativo..."
 CLOSING_TEXT = "Tem certeza que deseja fechar o aplicativo?"
 

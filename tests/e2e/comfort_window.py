@@ -91,7 +91,7 @@ def scenario(program):
     verdict = value(comfort, "Veredito da assimetria vertical (teto – piso): porcentagem de insatisfeitos e limite")
     check("não atende ao limite de 5 K" in verdict, f"the vertical verdict reads {verdict!r}")
 
-    compute_room(program, main, ["1,6", "1", "3", "1,1", "2"], "2,5")
+    compute_room(program, main, list(e2e.WORKED_FRONT.values()), e2e.WORKED_BACK_FACING)
     type_temperatures(main, ["20", "24", "21", "19", "30", "18"])
     shown_front = wait_for("the main window's front result", lambda: next(
         (c.name for c in e2e.descendants(main) if c.getRoleName() == "label"

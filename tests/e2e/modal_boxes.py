@@ -22,7 +22,7 @@ ERROR_TEXT = "Verifique se os valores digitados são números válidos. Código 
 GUARD_TITLE = "Calcule os fatores de forma!"
 GUARD_TEXT = ("Você deve calcular os fatores de forma antes de solicitar o cálculo das temperaturas radiantes "
               "planas.")
-DISTANCES = {"d1": "1,6", "d2": "1", "d3": "3", "d4": "1,1", "d5": "2"}
+DISTANCES = e2e.WORKED_FRONT
 
 
 

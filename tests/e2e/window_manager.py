@@ -11,7 +11,8 @@ import subprocess
 import tempfile
 import zlib
 
-from Xlib import X, Xatom, display as xdisplay, error as xerror
+from Xlib import X, XK, Xatom, display as xdisplay, error as xerror
+from Xlib.ext import xtest
 from Xlib.protocol import event as xevent
 
 from atspi_driver import StudyFailed, check, wait_for
@@ -150,6 +151,23 @@ class Desktop:
                                       data=(32, [self.atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
         client.send_event(delete, event_mask=0)
         self.ping(title, client)
+
+    def destroy(self, title):
+        """Destroys the window's X window from this client, as a hostile client or window manager can."""
+        client = wait_for(f"the window {title!r}", lambda: self.client(title))
+        client.destroy()
+        self.x.sync()
+
+    def key(self, keys):
+        """Presses and releases keys by their keysym names, held together when joined by "+"
+        ("Tab", "Shift_L+Tab"), for the window that has the focus."""
+        codes = [self.x.keysym_to_keycode(XK.string_to_keysym(name)) for name in keys.split("+")]
+        check(all(codes), f"no key {keys!r} on the keyboard")
+        for code in codes:
+            xtest.fake_input(self.x, X.KeyPress, code)
+        for code in reversed(codes):
+            xtest.fake_input(self.x, X.KeyRelease, code)
+        self.x.sync()
 
     def ping(self, title, client=None):
         """Returns once the program has read every event sent to the window before, or the window is gone."""

@@ -84,3 +84,5 @@ public:
 };
 
 }  // namespace ui_testing
+
+Q_DECLARE_METATYPE(ui_testing::ShownBox)

@@ -200,9 +200,9 @@ bool StudyFiles::openDocument(const studyfile::StudyDocument& opened, const QStr
     }
     showTitle();
     if (!saved) recoveryTimer_->start();
-    if (const std::optional<QString> failure = steps_.recompute()) {
-        dialogs_.critical(steps_.mainWindow(), appTitle(), *failure);
-    }
+    const std::optional<QString> failure = steps_.recompute();
+    // a recovered study may be one half typed: what it computes is shown, what it does not is no news
+    if (failure && saved) dialogs_.critical(steps_.mainWindow(), appTitle(), *failure);
     return true;
 }
 

@@ -1,14 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/text/lenient_note.h"
 
+#include <cmath>
+
 namespace ui {
+namespace {
+
+// A number too large for a double reads as an infinity, which has no digits to show.
+QString readValue(double value, const core::NumberLocale& locale) {
+    if (std::isinf(value)) {
+        return value < 0 ? QStringLiteral("menos infinito, um número grande demais")
+                         : QStringLiteral("infinito, um número grande demais");
+    }
+    return QString::fromStdString(core::formatNumber(value, locale)) + QStringLiteral(" °C");
+}
+
+}  // namespace
 
 std::optional<QString> lenientNote(const QString& text, const core::NumberLocale& locale) {
     const std::string utf8 = text.toStdString();
     const core::LenientReading reading = core::readLenient(utf8);
     if (reading.whole) return std::nullopt;
-    const QString read =
-        QStringLiteral("Lido como %1 °C").arg(QString::fromStdString(core::formatNumber(reading.value, locale)));
+    const QString read = QStringLiteral("Lido como ") + readValue(reading.value, locale);
     if (const std::optional<std::string> spelled = core::pointSpelling(utf8)) {
         return read +
                QStringLiteral(": neste campo o separador decimal é o ponto (%1)").arg(QString::fromStdString(*spelled));
