@@ -286,6 +286,13 @@ private slots:
         }
         QCOMPARE(study.store().factorsFront.wall, 0.0f);
         QVERIFY(!study.store().geometryBack);
+        // Ctrl+N from a box of the window does the same
+        study.type(WindowName::Main, "t_teto", "22");
+        QWidget* main = study.window(WindowName::Main);
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QTest::keyClick(study.control<QLineEdit>(WindowName::Main, "t_teto"), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(study.control<QLineEdit>(WindowName::Main, "t_teto")->text(), QString());
         // the front window comes back new
         QCOMPARE(study.control<QLineEdit>(WindowName::FrontFactors, "d1")->text(), QString());
         QCOMPARE(study.caption(WindowName::FrontFactors, "lb_frontal_I"), "I");
