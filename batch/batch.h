@@ -4,6 +4,7 @@
 // one CSV row per file of what the windows would show. Each file is opened as the windows open
 // it (its strict texts in the user's notation) and run step by step until the first failure.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 #include "core/numeric.h"
 #include "core/study_run.h"
+#include "studyfile/study_file.h"
 
 namespace batch {
 
@@ -32,8 +34,9 @@ Output csv(const std::vector<QString>& paths, const core::NumberLocale& locale);
 // The CSV columns, in order.
 std::vector<std::string> csvColumns();
 
-// The header and the row of one study's boxes as they stand, computed afresh; `file` is its first
-// cell.
-std::string csvOfTexts(const std::string& file, const core::StudyTexts& texts, const core::NumberLocale& locale);
+// The header and the row of one study's boxes (and the comfort window's occupant) as they stand,
+// computed afresh; `file` is its first cell.
+std::string csvOfTexts(const std::string& file, const core::StudyTexts& texts,
+                       const std::optional<studyfile::Occupant>& occupant, const core::NumberLocale& locale);
 
 }  // namespace batch

@@ -76,6 +76,7 @@ constexpr std::array<Distance, kDistanceCount> firstNeeded(
 
 inline constexpr std::array<Distance, kDistanceCount> kFirstNeeded = firstNeeded(kPartialFactorTable);
 inline constexpr int kTermCount = kLayout.count;
+static_assert(kTermCount == 16);
 
 struct Term {
     double ratio;    // the float ratio, widened

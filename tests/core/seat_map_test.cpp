@@ -82,6 +82,32 @@ TEST(SeatMap, TheStudysCellShowsTheStudyAndItsNeighboursTheirOwnCentres) {
     }
 }
 
+// The mirrored pairs give each cell bit for bit what the cell on its own gives.
+TEST(SeatMap, EveryCellIsItsOwnAssessment) {
+    const struct {
+        Room room;
+        MapGrid grid;
+    } cases[] = {{kTypical, {12, 5}}, {Room{2, 0.7f, 4.1f, 0.9f, 6, 1.5f}, {9, 7}}};
+    for (const auto& c : cases) {
+        for (ComfortMethod method : {ComfortMethod::Iso7730, ComfortMethod::Ashrae55}) {
+            Occupant occupant = occupantAt(24, method);
+            occupant.airSpeed = 0.2;
+            const SeatMapRequest request{.room = c.room, .kelvins = kUneven, .occupant = occupant, .grid = c.grid};
+            const std::vector<SeatMapCell> cells = mapOf(request);
+            const GridPosition study = studyCell(request);
+            for (int row = 0; row < c.grid.rows; ++row) {
+                for (int column = 0; column < c.grid.columns; ++column) {
+                    SCOPED_TRACE(testing::Message() << column << ", " << row);
+                    const Room here = column == study.cellColumn && row == study.cellRow
+                                          ? c.room
+                                          : cellRoom(c.room, c.grid, column, row);
+                    expectSameCell(cells[cellIndex(c.grid, column, row)], evaluateSeatCell(request, here));
+                }
+            }
+        }
+    }
+}
+
 TEST(SeatMap, RowsOnManyThreadsGiveTheSameMap) {
     const SeatMapRequest request{.room = kTypical, .kelvins = kUneven, .occupant = occupantAt(22), .grid = {16, 12}};
     const std::vector<SeatMapCell> whole = mapOf(request);

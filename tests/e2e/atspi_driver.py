@@ -26,6 +26,13 @@ OPEN_FRONT = "Fator de Forma - Parede Frontal"  # the main window's button
 # The worked study: the front window's d1 to d5, then the back window's own d5.
 WORKED_FRONT = {"d1": "1,6", "d2": "1", "d3": "3", "d4": "1,1", "d5": "2"}
 WORKED_BACK_FACING = "2,5"
+# The boxes the scripts meet: a text that is not a number (code 13), the main "Calcular" before the
+# view factors, the closing question.
+ERROR_TITLE = "Erro!"
+ERROR_TEXT = "Verifique se os valores digitados são números válidos. Código do Erro: 13"
+GUARD_TITLE = "Calcule os fatores de forma!"
+GUARD_TEXT = ("Você deve calcular os fatores de forma antes de solicitar o cálculo das temperaturas radiantes "
+              "planas.")
 CLOSING_TITLE = "Encerrando o aplicativo..."
 CLOSING_TEXT = "Tem certeza que deseja fechar o aplicativo?"
 

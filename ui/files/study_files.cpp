@@ -246,7 +246,8 @@ void StudyFiles::exportCsv() {
     const QString path = askExportPath("Exportar resultados em CSV", ".csv", "CSV (*.csv)");
     if (path.isEmpty()) return;
     const std::string file = path_.isEmpty() ? std::string() : QFileInfo(path_).fileName().toStdString();
-    const QByteArray bytes = QByteArray::fromStdString(batch::csvOfTexts(file, steps_.texts(), locale_()));
+    const QByteArray bytes =
+        QByteArray::fromStdString(batch::csvOfTexts(file, steps_.texts(), document().occupant, locale_()));
     if (const auto error = studyfile::writeBytes(path, bytes))
         dialogs_.critical(steps_.mainWindow(), appTitle(), *error);
 }

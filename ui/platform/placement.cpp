@@ -2,7 +2,6 @@
 #include "ui/platform/placement.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 
 #include <QEvent>

@@ -43,8 +43,9 @@ SeatMapCell evaluateSeatCell(const SeatMapRequest& request, const Room& here) no
 
 // Fills the rows [firstRow, endRow) of `cells`, the whole grid held row after row (cellIndex).
 // Each cell is evaluateSeatCell at its centre, but the cell holding the study's point, which is
-// evaluateSeatCell at the study's room itself, so it shows exactly the study's values. Rows
-// outside the grid, or a span too short for the grid, are left alone.
+// evaluateSeatCell at the study's room itself, so it shows exactly the study's values. A cell and
+// its mirror across the width share their partial factors, so the faces of a row cost about half
+// its cells. Rows outside the grid, or a span too short for the grid, are left alone.
 void fillSeatMapRows(const SeatMapRequest& request, int firstRow, int endRow, std::span<SeatMapCell> cells) noexcept;
 
 // The cell holding the study's point.
