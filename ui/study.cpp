@@ -13,6 +13,7 @@
 #include "ui/platform/dialogs.h"
 #include "ui/platform/lost_windows.h"
 #include "ui/platform/placement.h"
+#include "ui/widgets/occupant_inputs.h"
 #include "ui/windows/comfort_window.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/report_window.h"
@@ -44,6 +45,8 @@ Study::Study(AppContext context, studyfile::RecentFiles recent) : context_(std::
         .printed = [this](const QString& fileName) { return printed(fileName); },
         .mainWindow = [this]() -> QWidget* { return &mainWindow(); },
         .credits = [this] { return mainWindow().credits(); },
+        .occupant = [this] { return occupant(); },
+        .fillOccupant = [this](const std::optional<studyfile::Occupant>& occupant) { fillOccupant(occupant); },
     };
     files_ = std::make_unique<StudyFiles>(context_.dialogs, context_.locale, std::move(steps), std::move(recent));
 }
@@ -166,6 +169,9 @@ ComfortWindow& Study::comfortWindow() {
             }
         });
         comfort_ = &window;
+        // a study opened before the window came keeps its occupant for it
+        if (files_->keptOccupant()) fillOccupant(files_->keptOccupant());
+        QObject::connect(window.occupantInputs(), &OccupantInputs::changed, files_.get(), &StudyFiles::textsChanged);
     }
     return *comfort_;
 }
@@ -378,6 +384,47 @@ PrintedStudy Study::printed(const QString& fileName) {
         lines << QString::fromStdString(line);
     }
     return printedStudy(fileName, lines, context_.store, context_.locale());
+}
+
+namespace {
+
+// The comfort window's boxes and a study file's occupant are the same texts, in the same order.
+static_assert(kOccupantBoxCount == studyfile::kOccupantBoxCount);
+
+studyfile::Occupant fileOccupantOf(const OccupantTexts& texts) {
+    studyfile::Occupant occupant;
+    for (size_t i = 0; i < texts.boxes.size(); ++i) occupant.texts[i] = texts.boxes[i].toStdString();
+    occupant.posture = texts.posture == core::Posture::Standing ? "standing" : "seated";
+    occupant.method = texts.method == core::ComfortMethod::Ashrae55 ? "ASHRAE 55" : "ISO 7730";
+    return occupant;
+}
+
+// A key the file does not have keeps the box's default.
+OccupantTexts windowOccupantOf(const std::optional<studyfile::Occupant>& occupant, const core::NumberLocale& locale) {
+    OccupantTexts texts = defaultOccupantTexts(locale);
+    if (!occupant) return texts;
+    for (size_t i = 0; i < texts.boxes.size(); ++i) {
+        if (occupant->texts[i]) texts.boxes[i] = QString::fromStdString(*occupant->texts[i]);
+    }
+    if (occupant->posture == "standing") texts.posture = core::Posture::Standing;
+    if (occupant->posture == "seated") texts.posture = core::Posture::Seated;
+    if (occupant->method == "ASHRAE 55") texts.method = core::ComfortMethod::Ashrae55;
+    if (occupant->method == "ISO 7730") texts.method = core::ComfortMethod::Iso7730;
+    return texts;
+}
+
+}  // namespace
+
+// The comfort window's occupant; the defaults of a study that never had one are still none.
+std::optional<studyfile::Occupant> Study::occupant() {
+    if (!comfort_) return files_->keptOccupant();
+    const OccupantTexts texts = comfort_->occupantInputs()->texts();
+    if (!files_->keptOccupant() && texts == defaultOccupantTexts(context_.locale())) return std::nullopt;
+    return fileOccupantOf(texts);
+}
+
+void Study::fillOccupant(const std::optional<studyfile::Occupant>& occupant) {
+    if (comfort_) comfort_->occupantInputs()->setTexts(windowOccupantOf(occupant, context_.locale()));
 }
 
 }  // namespace ui

@@ -17,6 +17,7 @@
 #include "core/study_run.h"
 #include "core/wall_factors.h"
 #include "studyfile/recent_files.h"
+#include "studyfile/study_file.h"
 #include "ui/windows/app_context.h"
 
 class QCloseEvent;
@@ -111,6 +112,8 @@ private:
     void resetStudy();
     void fillStudy(const core::StudyTexts& texts);
     std::optional<QString> recompute();
+    std::optional<studyfile::Occupant> occupant();
+    void fillOccupant(const std::optional<studyfile::Occupant>& occupant);
     PrintedStudy printed(const QString& fileName);
 
     AppContext context_;

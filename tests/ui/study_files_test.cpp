@@ -166,6 +166,34 @@ private slots:
         QVERIFY(!reopened.isPresent(WindowName::Comfort));
     }
 
+    void theOccupantGoesWithTheStudy() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("sala.assimetria");
+        Study original(kCommaLocale);
+        typeWorkedStudy(original, kCommaLocale);
+        // a study that never had an occupant has none, though the comfort window shows its defaults
+        original.click(WindowName::Main, "Command6");
+        QVERIFY(!original.window(WindowName::Main)->isWindowModified());
+        original.dialogs().paths = {path};
+        QVERIFY(original.study().files().saveAs());
+        original.dialogs().take();
+        QVERIFY(!studyfile::readStudy(path).document->occupant);
+        original.type(WindowName::Comfort, "tx_velocidade_ar", "0,25");
+        QVERIFY(original.window(WindowName::Main)->isWindowModified());
+        QVERIFY(original.study().files().save());
+        const auto saved = studyfile::readStudy(path).document->occupant;
+        QVERIFY(saved);
+        QCOMPARE(saved->texts[static_cast<size_t>(studyfile::OccupantBox::AirSpeed)], "0,25");
+        QCOMPARE(saved->method, "ISO 7730");
+
+        Study reopened(kPointLocale);
+        QVERIFY(reopened.study().files().openPath(path));
+        reopened.click(WindowName::Main, "Command6");
+        QCOMPARE(reopened.control<QLineEdit>(WindowName::Comfort, "tx_velocidade_ar")->text(), "0.25");
+        QCOMPARE(reopened.control<QLineEdit>(WindowName::Comfort, "tx_umidade")->text(), "50");
+        QVERIFY(!reopened.window(WindowName::Main)->isWindowModified());
+    }
+
     void aRefusedFileChangesNothing_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");

@@ -223,6 +223,7 @@ bool StudyFiles::writeTo(const QString& path) {
     }
     path_ = QFileInfo(path).absoluteFilePath();
     saved_ = document();
+    occupant_ = saved_->occupant;
     recent_.add(path_);
     refreshRecent();
     recoveryTimer_->stop();

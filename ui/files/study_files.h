@@ -37,9 +37,9 @@ struct StudySteps {
     std::function<PrintedStudy(const QString& fileName)> printed;  // the study as it stands, to print
     std::function<QWidget*()> mainWindow;
     std::function<QString()> credits;  // the main window's credits line
-    // The comfort window's occupant boxes, when a window has them: read for saving, filled on
-    // opening (nothing for a file without them: the boxes' defaults). Without these the occupant
-    // of an opened file is written back as it was.
+    // The comfort window's occupant boxes: read for saving (the kept occupant while there is no
+    // window), filled on opening (nothing for a file without them: the boxes' defaults). Without
+    // these the occupant of an opened file is written back as it was.
     std::function<std::optional<studyfile::Occupant>()> occupant = {};
     std::function<void(const std::optional<studyfile::Occupant>&)> fillOccupant = {};
 };
@@ -82,6 +82,8 @@ public:
     void cleanEnd();
 
     QString fileName() const { return path_; }
+    // The occupant of the file opened or saved last, for a comfort window that comes later.
+    const std::optional<studyfile::Occupant>& keptOccupant() const { return occupant_; }
     bool modified() const;
     QString windowTitle() const;  // with the "[*]" placeholder for the modified mark
 
