@@ -73,6 +73,23 @@ std::optional<core::Occupant> occupantOf(const std::optional<studyfile::Occupant
     return occupant;
 }
 
+// The study of the boxes as the windows would run it, and what the comfort window would show of it.
+OpenedStudy run(const core::StudyTexts& texts, const std::optional<studyfile::Occupant>& occupantTexts,
+                const core::NumberLocale& locale) {
+    OpenedStudy study;
+    study.locale = locale;
+    study.texts = texts;
+    study.run = core::runStudy(study.texts, locale);
+    study.comfort = core::comfortAnalysisOf(study.run);
+    const core::StudyRoom room = core::studyRoomOf(study.run.store);
+    const std::optional<core::Occupant> occupant = occupantOf(occupantTexts, locale);
+    if (study.comfort && !study.comfort->errorCode && room.ready() && !room.mismatched() && occupant) {
+        study.method = occupant->method;
+        study.seat = core::assessSeat(*occupant, *room.room, *room.temperatures).value;
+    }
+    return study;
+}
+
 OpenedStudy open(const QString& path, const core::NumberLocale& locale) {
     OpenedStudy study;
     study.locale = locale;
@@ -82,16 +99,7 @@ OpenedStudy open(const QString& path, const core::NumberLocale& locale) {
         return study;
     }
     const studyfile::StudyDocument document = studyfile::inNotation(*read.document, locale);
-    study.texts = document.texts;
-    study.run = core::runStudy(study.texts, locale);
-    study.comfort = core::comfortAnalysisOf(study.run);
-    const core::StudyRoom room = core::studyRoomOf(study.run.store);
-    const std::optional<core::Occupant> occupant = occupantOf(document.occupant, locale);
-    if (study.comfort && !study.comfort->errorCode && room.ready() && !room.mismatched() && occupant) {
-        study.method = occupant->method;
-        study.seat = core::assessSeat(*occupant, *room.room, *room.temperatures).value;
-    }
-    return study;
+    return run(document.texts, document.occupant, locale);
 }
 
 void note(Output& output, int status, const std::string& line) {
@@ -356,6 +364,14 @@ std::string row(const std::vector<std::string>& fields) {
     return line + "\r\n";
 }
 
+std::string rowOf(const std::string& file, const OpenedStudy& study) {
+    std::vector<std::string> fields{file};
+    for (const Column& column : columns()) {
+        if (column.cell) fields.push_back(column.cell(study));
+    }
+    return row(fields);
+}
+
 }  // namespace
 
 Output report(const QString& path, const core::NumberLocale& locale) {
@@ -373,14 +389,14 @@ Output csv(const std::vector<QString>& paths, const core::NumberLocale& locale) 
     for (const QString& path : paths) {
         const OpenedStudy study = open(path, locale);
         noteOutcome(output, path, study);
-        if (study.error) continue;
-        std::vector<std::string> fields{path.toStdString()};
-        for (const Column& column : columns()) {
-            if (column.cell) fields.push_back(column.cell(study));
-        }
-        output.out += row(fields);
+        if (!study.error) output.out += rowOf(path.toStdString(), study);
     }
     return output;
+}
+
+std::string csvOfTexts(const std::string& file, const core::StudyTexts& texts,
+                       const std::optional<studyfile::Occupant>& occupant, const core::NumberLocale& locale) {
+    return row(csvColumns()) + rowOf(file, run(texts, occupant, locale));
 }
 
 std::vector<std::string> csvColumns() {

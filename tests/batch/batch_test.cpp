@@ -147,6 +147,9 @@ TEST_F(Batch, CsvGivesARowPerReadableFileAsTheWindowsShowIt) {
     }
 
     EXPECT_EQ(csv({failed}, kComma).status, kExitStepFailed);
+    // one study's boxes as they stand give the row of its file
+    EXPECT_EQ(csvOfTexts(good.toStdString(), workedStudy().texts, std::nullopt, kComma),
+              rows[0] + "\r\n" + rows[1] + "\r\n");
     EXPECT_EQ(csv({good, good}, kPoint).status, 0);
 }
 

@@ -11,6 +11,7 @@ import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 TIMEOUT = 20.0
@@ -247,11 +248,19 @@ def start_xvfb(size="1280x1024"):
     return xvfb, ":" + display
 
 
+# Settings and the recovery file of the test's own: a study left by another run is not offered here.
+_OWN_HOME = tempfile.TemporaryDirectory(prefix="e2e-home-")
+
+
 def program_environment(**extra):
     suppressions = "suppressions=" + os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan.supp")
     leaks = ":".join(filter(None, (os.environ.get("LSAN_OPTIONS"), suppressions)))  # for a sanitized build
-    return dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-                LC_ALL="pt_BR.UTF-8", LANG="pt_BR.UTF-8", LSAN_OPTIONS=leaks) | extra
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+               LC_ALL="pt_BR.UTF-8", LANG="pt_BR.UTF-8", LSAN_OPTIONS=leaks,
+               XDG_CONFIG_HOME=os.path.join(_OWN_HOME.name, "config"),
+               XDG_STATE_HOME=os.path.join(_OWN_HOME.name, "state"))
+    env.update(extra)
+    return env
 
 
 def stop(*children):

@@ -39,6 +39,7 @@ public:
     Study& operator=(const Study&) = delete;
 
     core::FactorStore& store() { return store_; }
+    ui::Study& study() { return study_; }
     ScriptedDialogs& dialogs() { return dialogs_; }
     bool isPresent(ui::WindowName name) const { return study_.isPresent(name); }
     void setLocale(core::NumberLocale locale) { locale_ = std::move(locale); }
