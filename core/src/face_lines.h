@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "core/comfort_map.h"
@@ -85,7 +86,10 @@ class FaceLines {
 public:
     FaceLines() = default;
 
-    FaceLines(Direction direction, const GridLines& lines) {
+    // Only the first `rowsRead` rows' and `columnsRead` columns' terms are worked out; the cells of
+    // the others must not be asked for.
+    FaceLines(Direction direction, const GridLines& lines, std::size_t rowsRead = SIZE_MAX,
+              std::size_t columnsRead = SIZE_MAX) {
         const Frame frame = frameOf(direction);
         surfaces_ = {frame.up, frame.viewerLeft, frame.viewerRight, frame.down, frame.facing};
         for (std::size_t i = 0; i < kTermCount; ++i) {
@@ -100,13 +104,13 @@ public:
         constantFails_ = trapCalcError([&] { termsAt(lines, Varies::Never, 0, 0, constant_); }).has_value();
         byRow_.resize(rows * rowTerms_);
         rowFails_.resize(rows);
-        for (std::size_t row = 0; row < rows; ++row) {
+        for (std::size_t row = 0; row < std::min(rows, rowsRead); ++row) {
             if (!lines.rowFails[row])
                 lineTerms(lines, Varies::ByRow, 0, row, byRow_.data() + row * rowTerms_, rowFails_[row]);
         }
         byColumn_.resize(columns * columnTerms_);
         columnFails_.resize(columns);
-        for (std::size_t column = 0; column < columns; ++column) {
+        for (std::size_t column = 0; column < std::min(columns, columnsRead); ++column) {
             if (!lines.columnFails[column]) {
                 lineTerms(lines, Varies::ByColumn, column, 0, byColumn_.data() + column * columnTerms_,
                           columnFails_[column]);
