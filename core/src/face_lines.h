@@ -46,37 +46,30 @@ struct GridLines {
 
 inline float fromWall(int index, int count, double extent) { return toSingle((index + 0.5) * extent / count); }
 
+// A line's distances from its own wall and from the one across, at each of `count` cells.
+inline void wallLinesOf(int count, double extent, std::vector<float>& near, std::vector<float>& far,
+                        std::vector<char>& fails) {
+    const auto cells = static_cast<std::size_t>(std::max(count, 0));
+    near.resize(cells);
+    far.resize(cells);
+    fails.resize(cells);
+    for (int index = 0; index < count; ++index) {
+        const auto i = static_cast<std::size_t>(index);
+        fails[i] = trapCalcError([&] {
+            near[i] = fromWall(index, count, extent);
+            far[i] = fromWall(count - 1 - index, count, extent);
+        })
+                       ? 1
+                       : 0;
+    }
+}
+
 inline GridLines gridLinesOf(const Room& room, MapGrid grid) {
     GridLines lines;
     lines.ceiling = room.ceiling;
     lines.floor = room.floor;
-    const auto columns = static_cast<std::size_t>(std::max(grid.columns, 0)),
-               rows = static_cast<std::size_t>(std::max(grid.rows, 0));
-    const double width = floorWidth(room), length = floorLength(room);
-    lines.left.resize(columns);
-    lines.right.resize(columns);
-    lines.columnFails.resize(columns);
-    lines.front.resize(rows);
-    lines.back.resize(rows);
-    lines.rowFails.resize(rows);
-    for (int column = 0; column < grid.columns; ++column) {
-        const auto i = static_cast<std::size_t>(column);
-        lines.columnFails[i] = trapCalcError([&] {
-            lines.left[i] = fromWall(column, grid.columns, width);
-            lines.right[i] = fromWall(grid.columns - 1 - column, grid.columns, width);
-        })
-                                   ? 1
-                                   : 0;
-    }
-    for (int row = 0; row < grid.rows; ++row) {
-        const auto i = static_cast<std::size_t>(row);
-        lines.rowFails[i] = trapCalcError([&] {
-            lines.front[i] = fromWall(row, grid.rows, length);
-            lines.back[i] = fromWall(grid.rows - 1 - row, grid.rows, length);
-        })
-                                ? 1
-                                : 0;
-    }
+    wallLinesOf(grid.columns, floorWidth(room), lines.left, lines.right, lines.columnFails);
+    wallLinesOf(grid.rows, floorLength(room), lines.front, lines.back, lines.rowFails);
     return lines;
 }
 
