@@ -264,14 +264,16 @@ MapFill& MapFill::operator=(MapFill&&) noexcept = default;
 
 const MapRequest& MapFill::request() const { return plan_->request; }
 
-int MapFill::pieceCount() const {
-    return plan_->request.grid.columns <= 0 ? 0 : std::max(0, (plan_->request.grid.rows + 1) / 2);
+int mirroredPieceCount(MapGrid grid) { return grid.columns <= 0 ? 0 : std::max(0, (grid.rows + 1) / 2); }
+
+int rowsInMirroredPiece(MapGrid grid, int piece) {
+    if (piece < 0 || piece >= mirroredPieceCount(grid)) return 0;
+    return piece == grid.rows - 1 - piece ? 1 : 2;
 }
 
-int MapFill::rowsIn(int piece) const {
-    if (piece < 0 || piece >= pieceCount()) return 0;
-    return piece == plan_->request.grid.rows - 1 - piece ? 1 : 2;
-}
+int MapFill::pieceCount() const { return mirroredPieceCount(plan_->request.grid); }
+
+int MapFill::rowsIn(int piece) const { return rowsInMirroredPiece(plan_->request.grid, piece); }
 
 void MapFill::fill(int piece, std::span<MapCell> cells) const noexcept {
     const Plan& plan = *plan_;
