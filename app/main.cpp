@@ -13,7 +13,8 @@
 #include "ui/study.h"
 
 int main(int argc, char* argv[]) {
-    if (const auto status = ui::answerCommandLine({argv, static_cast<std::size_t>(argc)})) return *status;
+    const ui::CommandLineAnswer answer = ui::answerCommandLine({argv, static_cast<std::size_t>(argc)});
+    if (answer.exitStatus) return *answer.exitStatus;
     if (const auto status = ui::refuseWithoutDisplay()) return *status;
 
     ui::PlatformStartGuard guard;
@@ -25,6 +26,8 @@ int main(int argc, char* argv[]) {
     ui::MessageBoxDialogs dialogs;
     ui::Study study({store, dialogs});
     const ui::EndOnSignals endOnSignals([&study](int) { study.endForSignal(); });
-    study.start();
-    return QApplication::exec();
+    study.start(QString::fromLocal8Bit(answer.studyToOpen));
+    const int status = QApplication::exec();
+    study.cleanEnd();
+    return status;
 }

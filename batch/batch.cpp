@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/batch.h"
 
+#include <array>
+#include <charconv>
 #include <functional>
 #include <optional>
 
 #include "core/comfort.h"
 #include "core/comfort_analysis.h"
+#include "core/room.h"
+#include "core/seat_assessment.h"
 #include "core/study_run.h"
 #include "studyfile/study_file.h"
 
@@ -23,7 +27,68 @@ struct OpenedStudy {
     core::StudyTexts texts;
     core::StudyRun run;
     std::optional<core::ComfortAnalysis> comfort;  // what the comfort window would show
+    std::optional<core::ComfortMethod> method;     // of the seat's assessment
+    std::optional<core::SeatAssessment> seat;      // what its assessment would show
 };
+
+// The float the strict reader gives, as the decimal typed, as the comfort window reads its boxes.
+std::optional<double> decimalOf(const std::string& text, const core::NumberLocale& locale) {
+    const core::Result<float> read = core::parseStrict(text, locale);
+    if (read.errorCode) return std::nullopt;
+    std::array<char, 32> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), read.value);
+    double value = read.value;
+    std::from_chars(buffer.data(), written.ptr, value);
+    return value;
+}
+
+// The comfort window's occupant from the file's, its absent keys the window's defaults; nothing
+// when a text is not a number.
+std::optional<core::Occupant> occupantOf(const std::optional<studyfile::Occupant>& file,
+                                         const core::NumberLocale& locale) {
+    core::Occupant occupant;
+    if (!file) return occupant;
+    using Box = studyfile::OccupantBox;
+    const auto read = [&](Box box, auto apply) {
+        const std::optional<std::string>& text = file->texts[static_cast<size_t>(box)];
+        if (!text) return true;
+        if (text->find_first_not_of(" \t") == std::string::npos) {
+            // an empty box: no air temperature, no vertical difference; the others need a number
+            return box == Box::AirTemperature || box == Box::VerticalDifference;
+        }
+        const std::optional<double> value = decimalOf(*text, locale);
+        if (value) apply(*value);
+        return value.has_value();
+    };
+    const bool numbers = read(Box::AirTemperature, [&](double v) { occupant.airTemperature = v; }) &&
+                         read(Box::RelativeHumidity, [&](double v) { occupant.relativeHumidity = v; }) &&
+                         read(Box::AirSpeed, [&](double v) { occupant.airSpeed = v; }) &&
+                         read(Box::MetabolicRate, [&](double v) { occupant.metabolicRate = v; }) &&
+                         read(Box::Clothing, [&](double v) { occupant.clothing = v; }) &&
+                         read(Box::TurbulenceIntensity, [&](double v) { occupant.turbulenceIntensity = v; }) &&
+                         read(Box::VerticalDifference, [&](double v) { occupant.verticalDifference = v; });
+    if (!numbers) return std::nullopt;
+    if (file->posture == "standing") occupant.posture = core::Posture::Standing;
+    if (file->method == "ASHRAE 55") occupant.method = core::ComfortMethod::Ashrae55;
+    return occupant;
+}
+
+// The study of the boxes as the windows would run it, and what the comfort window would show of it.
+OpenedStudy run(const core::StudyTexts& texts, const std::optional<studyfile::Occupant>& occupantTexts,
+                const core::NumberLocale& locale) {
+    OpenedStudy study;
+    study.locale = locale;
+    study.texts = texts;
+    study.run = core::runStudy(study.texts, locale);
+    study.comfort = core::comfortAnalysisOf(study.run);
+    const core::StudyRoom room = core::studyRoomOf(study.run.store);
+    const std::optional<core::Occupant> occupant = occupantOf(occupantTexts, locale);
+    if (study.comfort && !study.comfort->errorCode && room.ready() && !room.mismatched() && occupant) {
+        study.method = occupant->method;
+        study.seat = core::assessSeat(*occupant, *room.room, *room.temperatures).value;
+    }
+    return study;
+}
 
 OpenedStudy open(const QString& path, const core::NumberLocale& locale) {
     OpenedStudy study;
@@ -33,10 +98,8 @@ OpenedStudy open(const QString& path, const core::NumberLocale& locale) {
         study.error = read.error;
         return study;
     }
-    study.texts = studyfile::inNotation(*read.document, locale).texts;
-    study.run = core::runStudy(study.texts, locale);
-    study.comfort = core::comfortAnalysisOf(study.run);
-    return study;
+    const studyfile::StudyDocument document = studyfile::inNotation(*read.document, locale);
+    return run(document.texts, document.occupant, locale);
 }
 
 void note(Output& output, int status, const std::string& line) {
@@ -148,6 +211,106 @@ Cell percent(core::AsymmetryAxis axis, core::AsymmetryKind kind) {
     };
 }
 
+const char* categoryName(core::ComfortCategory category) {
+    switch (category) {
+        case core::ComfortCategory::A: return "A";
+        case core::ComfortCategory::B: return "B";
+        case core::ComfortCategory::C: return "C";
+        case core::ComfortCategory::None: return "none";
+    }
+    return "none";
+}
+
+// A value of the whole body in the seat's assessment.
+Cell wholeBody(double core::WholeBody::*value, int decimals) {
+    return [value, decimals](const OpenedStudy& s) {
+        return s.seat && s.seat->wholeBody ? shown((*s.seat->wholeBody).*value, decimals) : std::string();
+    };
+}
+
+// A local item's percentage of dissatisfied (the draught rate for draught).
+Cell local(core::LocalItem item) {
+    return [item](const OpenedStudy& s) {
+        if (!s.seat) return std::string();
+        const auto& result = s.seat->local[static_cast<size_t>(item)];
+        return result ? shown(result->percentDissatisfied, core::kPercentDecimals) : std::string();
+    };
+}
+
+// The kind the room decides for an axis: warm_wall, cool_wall, warm_ceiling or cool_ceiling;
+// none where the two sides are equal.
+Cell kind(core::AsymmetryAxis axis) {
+    return [axis](const OpenedStudy& s) -> std::string {
+        if (!s.seat) return {};
+        const core::AsymmetryCause& cause = s.seat->local[static_cast<size_t>(axis)]->cause;
+        if (cause.warmer == core::WarmerSide::Neither) return "none";
+        switch (cause.kind) {
+            case core::AsymmetryKind::WarmWall: return "warm_wall";
+            case core::AsymmetryKind::CoolWall: return "cool_wall";
+            case core::AsymmetryKind::WarmCeiling: return "warm_ceiling";
+            case core::AsymmetryKind::CoolCeiling: return "cool_ceiling";
+        }
+        return {};
+    };
+}
+
+const char* decidingKey(core::DecidingItem item) {
+    switch (item) {
+        case core::DecidingItem::WholeBody: return "whole_body";
+        case core::DecidingItem::FrontBack: return "front_back";
+        case core::DecidingItem::LeftRight: return "left_right";
+        case core::DecidingItem::Vertical: return "vertical";
+        case core::DecidingItem::Floor: return "floor";
+        case core::DecidingItem::VerticalAir: return "vertical_air";
+        case core::DecidingItem::Draught: return "draught";
+    }
+    return "";
+}
+
+// The seat's assessment, from the file's occupant (the window's defaults for what it lacks).
+std::vector<Column> seatColumns() {
+    using W = core::WholeBody;
+    using core::LocalItem;
+    const auto ifSeat = [](auto text) {
+        return [text](const OpenedStudy& s) { return s.seat ? std::string(text(s)) : std::string(); };
+    };
+    return {
+        {"seat_method", ifSeat([](const OpenedStudy& s) {
+             return *s.method == core::ComfortMethod::Iso7730 ? "ISO 7730" : "ASHRAE 55";
+         })},
+        {"seat_mrt",
+         [](const OpenedStudy& s) {
+             return s.seat ? shown(s.seat->meanRadiant, core::kTemperatureDecimals) : std::string();
+         }},
+        {"seat_operative", wholeBody(&W::operative, core::kTemperatureDecimals)},
+        {"seat_pmv", wholeBody(&W::pmv, 2)},
+        {"seat_ppd", wholeBody(&W::ppd, core::kPercentDecimals)},
+        {"seat_whole_body_category",
+         [](const OpenedStudy& s) {
+             return s.seat && s.seat->wholeBody ? std::string(categoryName(s.seat->wholeBody->category))
+                                                : std::string();
+         }},
+        {"seat_ashrae_complies",
+         [](const OpenedStudy& s) {
+             if (!s.seat || !s.seat->wholeBody || *s.method != core::ComfortMethod::Ashrae55) return std::string();
+             return std::string(s.seat->wholeBody->ashraeCompliant ? "yes" : "no");
+         }},
+        {"seat_kind_front_back", kind(core::AsymmetryAxis::FrontBack)},
+        {"seat_pd_front_back", local(LocalItem::FrontBack)},
+        {"seat_kind_left_right", kind(core::AsymmetryAxis::LeftRight)},
+        {"seat_pd_left_right", local(LocalItem::LeftRight)},
+        {"seat_kind_vertical", kind(core::AsymmetryAxis::Vertical)},
+        {"seat_pd_vertical", local(LocalItem::Vertical)},
+        {"seat_pd_floor", local(LocalItem::Floor)},
+        {"seat_pd_vertical_air", local(LocalItem::VerticalAir)},
+        {"seat_draught_rate", local(LocalItem::Draught)},
+        {"seat_category",
+         ifSeat([](const OpenedStudy& s) { return s.seat->category ? categoryName(*s.seat->category) : ""; })},
+        {"seat_decided_by",
+         ifSeat([](const OpenedStudy& s) { return s.seat->decidedBy ? decidingKey(*s.seat->decidedBy) : ""; })},
+    };
+}
+
 const std::vector<Column>& columns() {
     using core::Face;
     using core::FactorSet;
@@ -188,6 +351,8 @@ const std::vector<Column>& columns() {
         for (const PercentColumn& column : kPercentColumns) {
             all.push_back({column.name, percent(column.axis, column.kind)});
         }
+        const std::vector<Column> seat = seatColumns();
+        all.insert(all.end(), seat.begin(), seat.end());
         return all;
     }();
     return table;
@@ -197,6 +362,14 @@ std::string row(const std::vector<std::string>& fields) {
     std::string line;
     for (size_t i = 0; i < fields.size(); ++i) line += (i ? "," : "") + field(fields[i]);
     return line + "\r\n";
+}
+
+std::string rowOf(const std::string& file, const OpenedStudy& study) {
+    std::vector<std::string> fields{file};
+    for (const Column& column : columns()) {
+        if (column.cell) fields.push_back(column.cell(study));
+    }
+    return row(fields);
 }
 
 }  // namespace
@@ -216,14 +389,14 @@ Output csv(const std::vector<QString>& paths, const core::NumberLocale& locale) 
     for (const QString& path : paths) {
         const OpenedStudy study = open(path, locale);
         noteOutcome(output, path, study);
-        if (study.error) continue;
-        std::vector<std::string> fields{path.toStdString()};
-        for (const Column& column : columns()) {
-            if (column.cell) fields.push_back(column.cell(study));
-        }
-        output.out += row(fields);
+        if (!study.error) output.out += rowOf(path.toStdString(), study);
     }
     return output;
+}
+
+std::string csvOfTexts(const std::string& file, const core::StudyTexts& texts,
+                       const std::optional<studyfile::Occupant>& occupant, const core::NumberLocale& locale) {
+    return row(csvColumns()) + rowOf(file, run(texts, occupant, locale));
 }
 
 std::vector<std::string> csvColumns() {

@@ -4,12 +4,15 @@
 // one CSV row per file of what the windows would show. Each file is opened as the windows open
 // it (its strict texts in the user's notation) and run step by step until the first failure.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <QString>
 
 #include "core/numeric.h"
+#include "core/study_run.h"
+#include "studyfile/study_file.h"
 
 namespace batch {
 
@@ -30,5 +33,10 @@ Output csv(const std::vector<QString>& paths, const core::NumberLocale& locale);
 
 // The CSV columns, in order.
 std::vector<std::string> csvColumns();
+
+// The header and the row of one study's boxes (and the comfort window's occupant) as they stand,
+// computed afresh; `file` is its first cell.
+std::string csvOfTexts(const std::string& file, const core::StudyTexts& texts,
+                       const std::optional<studyfile::Occupant>& occupant, const core::NumberLocale& locale);
 
 }  // namespace batch

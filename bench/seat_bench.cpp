@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The seat's whole assessment at one position (six faces, t_r, PMV, every local item), and the
 // 200 x 200 map of it over all cores against one position's time times the cells shared among
-// the cores, for each method. Prints the times and the ratios with their target; the exit status
-// is non-zero when a ratio misses it.
+// the cores, for each method. The map's fill, its shared terms worked out, is made within each
+// map's time. Prints the times and the ratios with their target; the exit status is non-zero when
+// a ratio misses it.
 
 #include <benchmark/benchmark.h>
 #include <sched.h>
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <iostream>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -55,21 +60,76 @@ void seatCell(benchmark::State& state, const core::SeatMapRequest& request) {
     }
 }
 
-// The whole map, one thread per core taking rows one at a time.
+// Threads kept from one map to the next, as a thread pool keeps them; each map's pieces are taken
+// one at a time, the calling thread taking its share.
+class Pool {
+public:
+    explicit Pool(unsigned threads) {
+        for (unsigned i = 1; i < threads; ++i) helpers_.emplace_back([this] { help(); });
+    }
+    ~Pool() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+            ++generation_;
+        }
+        start_.notify_all();
+        for (std::thread& helper : helpers_) helper.join();
+    }
+    void fill(const core::SeatMapRequest& request, std::span<core::SeatMapCell> cells) {
+        {
+            const std::lock_guard lock(mutex_);
+            map_ = std::make_unique<const core::SeatMapFill>(request);
+            cells_ = cells;
+            next_ = 0;
+            busy_ = helpers_.size();
+            ++generation_;
+        }
+        start_.notify_all();
+        pieces();
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [this] { return busy_ == 0; });
+    }
+
+private:
+    void help() {
+        unsigned long seen = 0;
+        for (;;) {
+            {
+                std::unique_lock lock(mutex_);
+                start_.wait(lock, [&] { return generation_ != seen; });
+                seen = generation_;
+                if (stopping_) return;
+            }
+            pieces();
+            {
+                const std::lock_guard lock(mutex_);
+                --busy_;
+            }
+            done_.notify_one();
+        }
+    }
+    void pieces() {
+        for (int piece = next_++; piece < map_->pieceCount(); piece = next_++) map_->fill(piece, cells_);
+    }
+
+    std::vector<std::thread> helpers_;
+    std::mutex mutex_;
+    std::condition_variable start_, done_;
+    unsigned long generation_ = 0;
+    bool stopping_ = false;
+    std::size_t busy_ = 0;
+    std::unique_ptr<const core::SeatMapFill> map_;
+    std::span<core::SeatMapCell> cells_;
+    std::atomic<int> next_{0};
+};
+
+// The whole map on one thread per core.
 void seatMap(benchmark::State& state, const core::SeatMapRequest& request) {
     std::vector<core::SeatMapCell> cells(static_cast<std::size_t>(request.grid.cellCount()));
-    const unsigned threads = cores();
+    Pool pool(cores());
     for (auto _ : state) {
-        std::atomic<int> next{0};
-        const auto work = [&] {
-            for (int row = next++; row < request.grid.rows; row = next++) {
-                core::fillSeatMapRows(request, row, row + 1, cells);
-            }
-        };
-        std::vector<std::thread> helpers;
-        for (unsigned i = 1; i < threads; ++i) helpers.emplace_back(work);
-        work();
-        for (std::thread& helper : helpers) helper.join();
+        pool.fill(request, cells);
         benchmark::DoNotOptimize(cells.data());
         benchmark::ClobberMemory();
     }

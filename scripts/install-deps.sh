@@ -6,16 +6,22 @@
 #                         recommendations
 #   install-deps.sh all   besides, the tests' (<!nocheck>), the developer tools'
 #                         (<pkg.assimetria-radiante.devtools>) and debhelper, for the package
+#   install-deps.sh --print run|all   lists those packages, one a line, and installs nothing
 # Installing takes root: run as root or as a user who may use sudo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=scripts/common.sh
 . scripts/common.sh
 
+print=false
+if [ "${1:-}" = --print ]; then
+  print=true
+  shift
+fi
 mode=${1:-all}
 case $mode in
   run | all) ;;
-  *) echo "usage: $0 [run | all]" >&2; exit 2 ;;
+  *) echo "usage: $0 [--print] [run | all]" >&2; exit 2 ;;
 esac
 
 # The relations of one field of debian/control, one a line: "name restriction", the restriction
@@ -51,6 +57,12 @@ while read -r name restriction; do
   fi
   packages+=("$name")
 done < <(relations Build-Depends; relations Depends; relations Recommends)
+mapfile -t packages < <(printf '%s\n' "${packages[@]}" | awk '!seen[$0]++')
+
+if $print; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for package in "${packages[@]}"; do

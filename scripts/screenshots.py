@@ -104,7 +104,9 @@ def body():
             camera.shoot(TITLE_MAIN, os.path.join(folder, "screenshot.png"))
             press(find(main, "push button", TITLE_COMFORT))
             comfort = program.window(TITLE_COMFORT)
-            wait_for("the map", lambda: any(c.getRoleName() == "label" and "do piso atende" in c.name
+            # the seat assessed for an occupant in air at 23 °C, and its PMV mapped
+            e2e.type_into(comfort, "Temperatura do ar (°C)", "23")
+            wait_for("the map", lambda: any(c.getRoleName() == "label" and "do piso tem" in c.name
                                             for c in e2e.descendants(comfort)))
             camera.shoot(TITLE_COMFORT, os.path.join(folder, "comfort.png"))
             program.leave()

@@ -388,13 +388,16 @@ QByteArray serializeStudy(const StudyDocument& document, const QString& programV
 }
 
 std::optional<QString> writeStudy(const QString& path, const StudyDocument& document, const QString& programVersion) {
+    return writeBytes(path, serializeStudy(document, programVersion));
+}
+
+std::optional<QString> writeBytes(const QString& path, const QByteArray& bytes) {
     const auto failed = [&path](const QString& reason) {
         return u("Não foi possível salvar “%1”: %2.").arg(path, reason);
     };
     if (QFileInfo(path).isDir()) return failed(u("é uma pasta"));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return failed(file.errorString());
-    const QByteArray bytes = serializeStudy(document, programVersion);
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();

@@ -101,6 +101,9 @@ QByteArray serializeStudy(const StudyDocument& document, const QString& programV
 // the one sentence naming the path and the system's reason.
 std::optional<QString> writeStudy(const QString& path, const StudyDocument& document, const QString& programVersion);
 
+// The bytes written as writeStudy writes them.
+std::optional<QString> writeBytes(const QString& path, const QByteArray& bytes);
+
 // The user's number notation: QLocale::system() follows LC_ALL, then LC_NUMERIC, then LANG.
 core::NumberLocale systemNumberLocale();
 

@@ -8,9 +8,12 @@
 #include <optional>
 
 #include "core/report.h"
+#include "ui/files/study_files.h"
+#include "ui/files/study_print.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/lost_windows.h"
 #include "ui/platform/placement.h"
+#include "ui/widgets/occupant_inputs.h"
 #include "ui/windows/comfort_window.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/report_window.h"
@@ -33,19 +36,39 @@ WindowName windowNameOf(core::Face face) {
 
 using core::Face;
 
-Study::Study(AppContext context) : context_(std::move(context)) {}
+Study::Study(AppContext context, studyfile::RecentFiles recent) : context_(std::move(context)) {
+    StudySteps steps{
+        .texts = [this] { return texts(); },
+        .reset = [this] { resetStudy(); },
+        .fill = [this](const core::StudyTexts& texts) { fillStudy(texts); },
+        .recompute = [this] { return recompute(); },
+        .printed = [this](const QString& fileName) { return printed(fileName); },
+        .mainWindow = [this]() -> QWidget* { return &mainWindow(); },
+        .credits = [this] { return mainWindow().credits(); },
+        .occupant = [this] { return occupant(); },
+        .fillOccupant = [this](const std::optional<studyfile::Occupant>& occupant) { fillOccupant(occupant); },
+    };
+    files_ = std::make_unique<StudyFiles>(context_.dialogs, context_.locale, std::move(steps), std::move(recent));
+}
 
 Study::~Study() {
     // windows closed but not yet deleted by the event loop go too
     for (QPointer<QWidget>& window : created_) delete window.data();
 }
 
-void Study::start() {
+void Study::start(const QString& path) {
     lostWindows_ = std::make_unique<LostWindowWatch>([this](QWidget* window) { windowLost(window); });
     show(WindowName::Main);
+    files_->start(path);
 }
 
-void Study::endForSignal() { context_.store.closingApp = true; }
+// The study with unsaved changes goes to the recovery file before the program ends.
+void Study::endForSignal() {
+    context_.store.closingApp = true;
+    files_->endForSignal();
+}
+
+void Study::cleanEnd() { files_->cleanEnd(); }
 
 void Study::windowLost(QWidget* window) {
     if (auto* box = qobject_cast<QDialog*>(window)) {
@@ -99,6 +122,13 @@ MainWindow& Study::mainWindow() {
         onRequest(&window, &MainWindow::reportRequested, [this] { showReport(); });
         onRequest(&window, &MainWindow::quitRequested, [this] { quit(); });
         onRequest(&window, &MainWindow::comfortRequested, [this] { showComfort(); });
+        QObject::connect(&window, &MainWindow::temperaturesChanged, files_.get(), &StudyFiles::textsChanged);
+        QObject::connect(&window, &MainWindow::studyDropped, &window, [this](const QString& path) {
+            if (mayAct()) files_->openPath(path);
+        });
+        QObject::connect(files_.get(), &StudyFiles::titleChanged, &window, &MainWindow::showStudyTitle);
+        files_->connectMenu(
+            window.menu(), [this] { return mayAct(); }, [this] { quit(); });
         main_ = &window;
     }
     return *main_;
@@ -111,6 +141,7 @@ ViewFactorWindow& Study::factorsWindow(Face face) {
         onRequest(&window, &ViewFactorWindow::calculateRequested, [this, face] { calculateFactors(face); });
         onRequest(&window, &ViewFactorWindow::otherFaceRequested, [this, face] { switchFace(face); });
         onRequest(&window, &ViewFactorWindow::closeRequested, [this, face] { hide(windowNameOf(face)); });
+        QObject::connect(&window, &ViewFactorWindow::distancesChanged, files_.get(), &StudyFiles::textsChanged);
         slot = &window;
     }
     return *slot;
@@ -138,6 +169,9 @@ ComfortWindow& Study::comfortWindow() {
             }
         });
         comfort_ = &window;
+        // a study opened before the window came keeps its occupant for it
+        if (files_->keptOccupant()) fillOccupant(files_->keptOccupant());
+        QObject::connect(window.occupantInputs(), &OccupantInputs::changed, files_.get(), &StudyFiles::textsChanged);
     }
     return *comfort_;
 }
@@ -274,6 +308,8 @@ bool Study::confirmClosing(QWidget* boxParent) {
     const bool confirmed = context_.dialogs.askYesNo(boxParent, QStringLiteral("Encerrando o aplicativo..."),
                                                      QStringLiteral("Tem certeza que deseja fechar o aplicativo?"));
     if (!confirmed) return false;
+    // a study that has a file asks before its changes go; "Cancelar" is a "Não"
+    if (!files_->mayDiscardChanges()) return false;
     context_.store.closingApp = true;
     for (WindowName other : kSecondaryWindows) {
         if (QWidget* window = find(other)) window->close();
@@ -287,6 +323,108 @@ bool Study::confirmClosing(QWidget* boxParent) {
 void Study::quit() {
     MainWindow& main = mainWindow();
     if (confirmClosing(&main)) main.close();
+}
+
+core::StudyTexts Study::texts() {
+    core::StudyTexts texts;
+    texts.temperatures = mainWindow().temperatureTexts();
+    // an absent window's boxes are as a new one's: empty
+    if (front_) {
+        for (core::Distance distance : core::kDistances) {
+            texts.front[static_cast<size_t>(distance)] = front_->distanceText(distance).toStdString();
+        }
+    }
+    if (back_) texts.backFacing = back_->distanceText(core::Distance::FacingWall).toStdString();
+    return texts;
+}
+
+// As at the program's start: the other windows go (and come back new, empty), the store starts over.
+void Study::resetStudy() {
+    for (WindowName other : kSecondaryWindows) delete find(other);
+    const bool closing = context_.store.closingApp;
+    context_.store = core::FactorStore{};
+    context_.store.closingApp = closing;
+    mainWindow().reset();
+}
+
+void Study::fillStudy(const core::StudyTexts& texts) {
+    mainWindow().setTemperatureTexts(texts.temperatures);
+    ViewFactorWindow& front = factorsWindow(Face::Front);
+    for (core::Distance distance : core::kDistances) {
+        front.setDistanceText(distance, QString::fromStdString(texts.front[static_cast<size_t>(distance)]));
+    }
+    factorsWindow(Face::Back).setDistanceText(core::Distance::FacingWall, QString::fromStdString(texts.backFacing));
+    copyGeometryToBack();
+}
+
+// The three "Calcular" of a study in their order, each as its button runs it, up to the first that fails.
+std::optional<QString> Study::recompute() {
+    const auto failed = [](core::StudyStep step, const CalcOutcome& outcome) {
+        return QString::fromStdString(core::failureMessage(step, outcome.errorCode));
+    };
+    copyGeometryToBack();
+    if (const CalcOutcome front = factorsWindow(Face::Front).calculate(FailureReport::Silent); !front) {
+        return failed(core::StudyStep::FrontFactors, front);
+    }
+    if (const CalcOutcome back = factorsWindow(Face::Back).calculate(FailureReport::Silent); !back) {
+        return failed(core::StudyStep::BackFactors, back);
+    }
+    if (const CalcOutcome main = mainWindow().calculate(FailureReport::Silent); !main) {
+        return failed(core::StudyStep::PlaneRadiantTemperatures, main);
+    }
+    refreshComfort();
+    return std::nullopt;
+}
+
+PrintedStudy Study::printed(const QString& fileName) {
+    MainWindow& main = mainWindow();
+    QStringList lines;
+    for (const std::string& line :
+         core::reportLines(context_.store, main.temperatureTexts(), main.resultCaptions(), context_.locale())) {
+        lines << QString::fromStdString(line);
+    }
+    return printedStudy(fileName, lines, context_.store, context_.locale());
+}
+
+namespace {
+
+// The comfort window's boxes and a study file's occupant are the same texts, in the same order.
+static_assert(kOccupantBoxCount == studyfile::kOccupantBoxCount);
+
+studyfile::Occupant fileOccupantOf(const OccupantTexts& texts) {
+    studyfile::Occupant occupant;
+    for (size_t i = 0; i < texts.boxes.size(); ++i) occupant.texts[i] = texts.boxes[i].toStdString();
+    occupant.posture = texts.posture == core::Posture::Standing ? "standing" : "seated";
+    occupant.method = texts.method == core::ComfortMethod::Ashrae55 ? "ASHRAE 55" : "ISO 7730";
+    return occupant;
+}
+
+// A key the file does not have keeps the box's default.
+OccupantTexts windowOccupantOf(const std::optional<studyfile::Occupant>& occupant, const core::NumberLocale& locale) {
+    OccupantTexts texts = defaultOccupantTexts(locale);
+    if (!occupant) return texts;
+    for (size_t i = 0; i < texts.boxes.size(); ++i) {
+        if (occupant->texts[i]) texts.boxes[i] = QString::fromStdString(*occupant->texts[i]);
+    }
+    if (occupant->posture == "standing") texts.posture = core::Posture::Standing;
+    if (occupant->posture == "seated") texts.posture = core::Posture::Seated;
+    if (occupant->method == "ASHRAE 55") texts.method = core::ComfortMethod::Ashrae55;
+    if (occupant->method == "ISO 7730") texts.method = core::ComfortMethod::Iso7730;
+    return texts;
+}
+
+}  // namespace
+
+// The comfort window's occupant; the defaults of a study that never had one are still none.
+std::optional<studyfile::Occupant> Study::occupant() {
+    if (!comfort_) return files_->keptOccupant();
+    const OccupantTexts texts = comfort_->occupantInputs()->texts();
+    if (!files_->keptOccupant() && texts == defaultOccupantTexts(context_.locale())) return std::nullopt;
+    return fileOccupantOf(texts);
+}
+
+void Study::fillOccupant(const std::optional<studyfile::Occupant>& occupant) {
+    if (comfort_) comfort_->occupantInputs()->setTexts(windowOccupantOf(occupant, context_.locale()));
 }
 
 }  // namespace ui

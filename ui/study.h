@@ -4,15 +4,20 @@
 // says what the user asked for; the study creates the windows, answers their requests and runs
 // every step that reaches beyond one window: which window a button opens, the copy of the front
 // face's geometry into the back window, the report, the comfort analysis after a computation, and
-// the closing rules. No request is carried out while a message box is open.
+// the closing rules, and the study's files. No request is carried out while a message box is open.
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QPointer>
+#include <QString>
 
+#include "core/study_run.h"
 #include "core/wall_factors.h"
+#include "studyfile/recent_files.h"
+#include "studyfile/study_file.h"
 #include "ui/windows/app_context.h"
 
 class QCloseEvent;
@@ -25,6 +30,8 @@ class MainWindow;
 class ViewFactorWindow;
 class ReportWindow;
 class ComfortWindow;
+class StudyFiles;
+struct PrintedStudy;
 
 // The program's windows, each a single instance that is absent, hidden or shown.
 enum class WindowName { Main, FrontFactors, BackFactors, Report, Comfort };
@@ -32,12 +39,18 @@ inline constexpr int kWindowCount = 5;
 
 class Study {
 public:
-    explicit Study(AppContext context);
+    explicit Study(AppContext context, studyfile::RecentFiles recent = {});
     ~Study();
     Study(const Study&) = delete;
     Study& operator=(const Study&) = delete;
 
-    void start();  // shows the main window
+    // Shows the main window, offers a study left unsaved by a crash or a signal, else opens the
+    // study file `path` when given.
+    void start(const QString& path = {});
+
+    StudyFiles& files() { return *files_; }
+    // The program ended normally: nothing is left to recover.
+    void cleanEnd();
 
     // The end a signal asks for (SIGTERM, SIGINT, SIGHUP), on the GUI thread, whatever box is
     // open: no question is asked, and the program ends by the signal as soon as this returns. What
@@ -94,6 +107,15 @@ private:
     void refreshComfort();
     void copyGeometryToBack();
 
+    // What the study's files do to the windows.
+    core::StudyTexts texts();
+    void resetStudy();
+    void fillStudy(const core::StudyTexts& texts);
+    std::optional<QString> recompute();
+    std::optional<studyfile::Occupant> occupant();
+    void fillOccupant(const std::optional<studyfile::Occupant>& occupant);
+    PrintedStudy printed(const QString& fileName);
+
     AppContext context_;
     QPointer<MainWindow> main_;
     QPointer<ViewFactorWindow> front_;
@@ -102,6 +124,7 @@ private:
     QPointer<ComfortWindow> comfort_;
     std::array<bool, kWindowCount> placed_{};
     std::vector<QPointer<QWidget>> created_;  // to delete what a close left to the event loop
+    std::unique_ptr<StudyFiles> files_;
     std::unique_ptr<LostWindowWatch> lostWindows_;
 };
 

@@ -22,27 +22,56 @@ namespace {
 // analysis gives, judged as judgeAsymmetry judges.
 class CellJudge {
 public:
-    explicit CellJudge(const MapRequest& request) : axis_(request.axis) {
-        const auto [first, second] = directionsOf(axis_);
+    explicit CellJudge(const MapRequest& request) {
+        const auto [first, second] = directionsOf(request.axis);
         faces_ = {radiantWeighing(request.kelvins, first), radiantWeighing(request.kelvins, second)};
+        for (WarmerSide warmer : {WarmerSide::Neither, WarmerSide::First, WarmerSide::Second}) {
+            const AsymmetryKind kind = limitingKind(request.axis, warmer);
+            limits_[static_cast<size_t>(warmer)] = {kind, static_cast<float>(asymmetryLimit(kind))};
+        }
     }
 
     // Raises CalcError.
     MapCell cellOf(const PartialFactors& first, const PartialFactors& second) const {
-        const float tFirst = planeRadiantTemperature(faces_[0], faceSums(first));
-        const float tSecond = planeRadiantTemperature(faces_[1], faceSums(second));
-        const Asymmetry asymmetry = asymmetryOf(tFirst, tSecond);
-        const AsymmetryKind kind = limitingKind(axis_, asymmetry.warmer);
-        MapCell cell;
-        cell.asymmetry = asymmetry.value;
-        cell.warmer = asymmetry.warmer;
-        cell.limit = static_cast<float>(asymmetryLimit(kind));
-        cell.meetsLimit = meetsLimitAsShown(kind, asymmetry.value);
-        return cell;
+        return cellOf(planeRadiantTemperature(faces_[0], faceSums(first)),
+                      planeRadiantTemperature(faces_[1], faceSums(second)));
+    }
+
+    // The cells of many pairs of faces' partials at once, in stages, so that the calls of one
+    // stage do not wait on another cell's divisions. Raises CalcError.
+    template <size_t Count>
+    std::array<MapCell, Count> cellsOf(const std::array<std::array<PartialFactors, 2>, Count>& faces) const {
+        std::array<std::array<double, 2>, Count> values{};
+        for (size_t i = 0; i < Count; ++i) {
+            for (size_t f = 0; f < 2; ++f) values[i][f] = weightedFourths(faces_[f], faceSums(faces[i][f]));
+        }
+        for (auto& pair : values) {
+            for (double& value : pair) value = fourthRootOf(value);
+        }
+        std::array<MapCell, Count> cells;
+        for (size_t i = 0; i < Count; ++i) cells[i] = cellOf(celsiusOf(values[i][0]), celsiusOf(values[i][1]));
+        return cells;
     }
 
 private:
-    AsymmetryAxis axis_;
+    MapCell cellOf(float tFirst, float tSecond) const {
+        const Asymmetry asymmetry = asymmetryOf(tFirst, tSecond);
+        const Limit& limit = limits_[static_cast<size_t>(asymmetry.warmer)];
+        MapCell cell;
+        cell.asymmetry = asymmetry.value;
+        cell.warmer = asymmetry.warmer;
+        cell.limit = limit.value;
+        cell.meetsLimit = meetsLimitAsShown(limit.kind, asymmetry.value);
+        return cell;
+    }
+
+    // The limit that applies with each side the warmer, by WarmerSide.
+    struct Limit {
+        AsymmetryKind kind;
+        float value;
+    };
+    std::array<Limit, 3> limits_{};
+
     std::array<RadiantWeighing, 2> faces_;
 };
 
@@ -288,12 +317,14 @@ struct MapFill::Plan {
             sets[i] = partialsAt(faces[static_cast<size_t>(set.face)], set.mirroredColumn ? mirrorColumn : column,
                                  set.mirroredRow ? mirrorRow : row);
         }
-        std::array<MapCell, 4> cells;
-        for (size_t i = 0; i < cells.size(); ++i) {
-            const auto& [first, second] = layout.cells[i];
-            cells[i] = judge.cellOf(turned(sets[static_cast<size_t>(first.set)], first.turn),
-                                    turned(sets[static_cast<size_t>(second.set)], second.turn));
+        std::array<std::array<PartialFactors, 2>, 4> cellFaces;
+        for (size_t i = 0; i < cellFaces.size(); ++i) {
+            for (size_t f = 0; f < 2; ++f) {
+                const FaceFrom& from = layout.cells[i][f];
+                cellFaces[i][f] = turned(sets[static_cast<size_t>(from.set)], from.turn);
+            }
         }
+        const std::array<MapCell, 4> cells = judge.cellsOf(cellFaces);
         for (size_t i = 0; i < cells.size(); ++i) *at[i] = cells[i];
     }
 };

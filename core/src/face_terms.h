@@ -76,6 +76,7 @@ constexpr std::array<Distance, kDistanceCount> firstNeeded(
 
 inline constexpr std::array<Distance, kDistanceCount> kFirstNeeded = firstNeeded(kPartialFactorTable);
 inline constexpr int kTermCount = kLayout.count;
+static_assert(kTermCount == 16);
 
 struct Term {
     double ratio;    // the float ratio, widened
@@ -101,25 +102,33 @@ inline Term termOf(int index, const std::array<float, kDistanceCount>& d) {
     return termOf(spec.use, d[static_cast<size_t>(spec.p)], d[static_cast<size_t>(spec.q)]);
 }
 
-inline float parallel(const Term& x, const Term& y) {
-    const double angleA = std::atan(x.ratio / y.derived);
-    const double angleB = std::atan(y.ratio / x.derived);
-    return toSingle((angleB * x.ratio / x.derived + angleA * y.ratio / y.derived) * inverseFullTurn());
-}
-
-inline float perpendicular(const Term& x, const Term& y) {
-    const double s = squareRoot(squared(x.ratio) + squared(y.ratio));
-    const double angleQ = std::atan(1 / s);
-    return toSingle((y.derived - angleQ * y.ratio / s) * inverseFullTurn());
-}
-
+// The formulas in stages, each stage over all twelve rows before the next, so the calls of one
+// stage do not wait on the divisions that finish another row: the operations of
+// parallelFactor and perpendicularFactor on each row, in their order.
 inline PartialFactors partialsOf(const Terms& terms) {
+    const auto first = [&terms](size_t i) -> const Term& { return terms[static_cast<size_t>(kLayout.rows[i].first)]; };
+    const auto second = [&terms](size_t i) -> const Term& {
+        return terms[static_cast<size_t>(kLayout.rows[i].second)];
+    };
+    const auto parallel = [](size_t i) { return kPartialFactorTable[i].formula == Formula::Parallel; };
+    // parallel: the angles atan(x / root y) and atan(y / root x); perpendicular: the root s and
+    // the angle atan(1 / s)
+    std::array<double, kPartialFactorCount> angle{}, other{};
+    for (size_t i = 0; i < kPartialFactorCount; ++i) {
+        other[i] = parallel(i) ? std::atan(second(i).ratio / first(i).derived)
+                               : squareRoot(squared(first(i).ratio) + squared(second(i).ratio));
+    }
+    for (size_t i = 0; i < kPartialFactorCount; ++i) {
+        angle[i] = parallel(i) ? std::atan(first(i).ratio / second(i).derived) : std::atan(1 / other[i]);
+    }
     PartialFactors partials;
     for (size_t i = 0; i < kPartialFactorCount; ++i) {
-        const Term& first = terms[static_cast<size_t>(kLayout.rows[i].first)];
-        const Term& second = terms[static_cast<size_t>(kLayout.rows[i].second)];
-        partials[i] = kPartialFactorTable[i].formula == Formula::Parallel ? parallel(first, second)
-                                                                          : perpendicular(first, second);
+        const Term& x = first(i);
+        const Term& y = second(i);
+        partials[i] =
+            parallel(i)
+                ? toSingle((other[i] * x.ratio / x.derived + angle[i] * y.ratio / y.derived) * inverseFullTurn())
+                : toSingle((y.derived - angle[i] * y.ratio / other[i]) * inverseFullTurn());
     }
     return partials;
 }

@@ -90,9 +90,12 @@ const char* stepName(StudyStep step) {
 }
 
 std::string failureMessage(const StudyRun& run) {
-    if (!run.failedStep) return {};
-    const std::string why = run.errorCode ? calcErrorMessage(*run.errorCode).text : kViewFactorsMissingText;
-    return std::string("O estudo parou no ") + stepName(*run.failedStep) + ": " + why;
+    return run.failedStep ? failureMessage(*run.failedStep, run.errorCode) : std::string();
+}
+
+std::string failureMessage(StudyStep step, std::optional<ErrorCode> code) {
+    const std::string why = code ? calcErrorMessage(*code).text : kViewFactorsMissingText;
+    return std::string("O estudo parou no ") + stepName(step) + ": " + why;
 }
 
 std::optional<std::string> convertNotation(std::string_view text, const NumberLocale& from, const NumberLocale& to) {

@@ -109,7 +109,10 @@ TEST_F(Batch, CsvGivesARowPerReadableFileAsTheWindowsShowIt) {
               "back_left,back_right,t_pos,t_front,t_dir,t_esq,t_piso,t_teto,tpr_front,tpr_back,asymmetry,dir_front,"
               "dir_back,dir_left,dir_right,dir_up,dir_down,mrt_seated,mrt_standing,asym_front_back,asym_left_right,"
               "asym_vertical,pd_front_back_warm_wall,pd_front_back_cool_wall,pd_left_right_warm_wall,"
-              "pd_left_right_cool_wall,pd_vertical_warm_ceiling,pd_vertical_cool_ceiling");
+              "pd_left_right_cool_wall,pd_vertical_warm_ceiling,pd_vertical_cool_ceiling,seat_method,seat_mrt,"
+              "seat_operative,seat_pmv,seat_ppd,seat_whole_body_category,seat_ashrae_complies,seat_kind_front_back,"
+              "seat_pd_front_back,seat_kind_left_right,seat_pd_left_right,seat_kind_vertical,seat_pd_vertical,"
+              "seat_pd_floor,seat_pd_vertical_air,seat_draught_rate,seat_category,seat_decided_by");
 
     // a file name with a comma is quoted
     const std::string quoted = "\"" + good.toStdString() + "\",";
@@ -129,6 +132,13 @@ TEST_F(Batch, CsvGivesARowPerReadableFileAsTheWindowsShowIt) {
     EXPECT_NE(cells["pd_front_back_cool_wall"], "");
     EXPECT_NE(cells["pd_vertical_warm_ceiling"].empty(), cells["pd_vertical_cool_ceiling"].empty());
 
+    // without an occupant the seat has the window's defaults: its radiant items, no whole body
+    EXPECT_EQ(cells["seat_method"], "ISO 7730");
+    EXPECT_EQ(cells["seat_kind_front_back"], "warm_wall");
+    EXPECT_NE(cells["seat_pd_floor"], "");
+    EXPECT_EQ(cells["seat_pmv"], "");
+    EXPECT_EQ(cells["seat_category"], "");
+
     // what a failed step did not compute is an empty cell; the front that did compute is there
     cells = cellsOf(rows[2]);
     EXPECT_EQ(cells["front_wall"], "0.3965");
@@ -137,5 +147,38 @@ TEST_F(Batch, CsvGivesARowPerReadableFileAsTheWindowsShowIt) {
     }
 
     EXPECT_EQ(csv({failed}, kComma).status, kExitStepFailed);
+    // one study's boxes as they stand give the row of its file
+    EXPECT_EQ(csvOfTexts(good.toStdString(), workedStudy().texts, std::nullopt, kComma),
+              rows[0] + "\r\n" + rows[1] + "\r\n");
     EXPECT_EQ(csv({good, good}, kPoint).status, 0);
+}
+
+TEST_F(Batch, CsvAssessesTheSeatOfTheFilesOccupant) {
+    studyfile::StudyDocument study = workedStudy();
+    studyfile::Occupant occupant;
+    occupant.texts[static_cast<size_t>(studyfile::OccupantBox::AirTemperature)] = "23";
+    occupant.texts[static_cast<size_t>(studyfile::OccupantBox::AirSpeed)] = "0,2";
+    occupant.texts[static_cast<size_t>(studyfile::OccupantBox::VerticalDifference)] = "2";
+    occupant.posture = "standing";
+    occupant.method = "ASHRAE 55";
+    study.occupant = occupant;
+    const Output output = csv({save("ocupante.assimetria", study)}, kComma);
+    EXPECT_EQ(output.status, 0);
+    const std::vector<std::string> rows = split(output.out, "\r\n");
+    ASSERT_EQ(rows.size(), 2u);
+    auto cells = cellsOf(rows[1]);
+    EXPECT_EQ(cells["seat_method"], "ASHRAE 55");
+    EXPECT_EQ(cells["seat_mrt"], cells["mrt_standing"]);
+    EXPECT_NE(cells["seat_pmv"], "");
+    EXPECT_NE(cells["seat_pd_vertical_air"], "");
+    EXPECT_TRUE(cells["seat_ashrae_complies"] == "yes" || cells["seat_ashrae_complies"] == "no");
+    EXPECT_NE(cells["seat_category"], "");
+    EXPECT_NE(cells["seat_decided_by"], "");
+
+    // a text that is not a number leaves the seat unassessed, and the rest of the row as it was
+    occupant.texts[static_cast<size_t>(studyfile::OccupantBox::Clothing)] = "muita";
+    study.occupant = occupant;
+    cells = cellsOf(split(csv({save("ruim.assimetria", study)}, kComma).out, "\r\n")[1]);
+    EXPECT_EQ(cells["seat_method"], "");
+    EXPECT_NE(cells["mrt_standing"], "");
 }

@@ -11,6 +11,7 @@ import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 TIMEOUT = 20.0
@@ -22,6 +23,16 @@ TITLE_REPORT = "Form2"
 TITLE_COMFORT = "Conforto Radiante"
 WINDOW_TITLES = (TITLE_MAIN, TITLE_FRONT, TITLE_BACK, TITLE_REPORT, TITLE_COMFORT)
 OPEN_FRONT = "Fator de Forma - Parede Frontal"  # the main window's button
+# The worked study: the front window's d1 to d5, then the back window's own d5.
+WORKED_FRONT = {"d1": "1,6", "d2": "1", "d3": "3", "d4": "1,1", "d5": "2"}
+WORKED_BACK_FACING = "2,5"
+# The boxes the scripts meet: a text that is not a number (code 13), the main "Calcular" before the
+# view factors, the closing question.
+ERROR_TITLE = "Erro!"
+ERROR_TEXT = "Verifique se os valores digitados são números válidos. Código do Erro: 13"
+GUARD_TITLE = "Calcule os fatores de forma!"
+GUARD_TEXT = ("Você deve calcular os fatores de forma antes de solicitar o cálculo das temperaturas radiantes "
+              "planas.")
 CLOSING_TITLE = "Encerrando o aplicativo..."
 CLOSING_TEXT = "Tem certeza que deseja fechar o aplicativo?"
 
@@ -237,11 +248,19 @@ def start_xvfb(size="1280x1024"):
     return xvfb, ":" + display
 
 
+# Settings and the recovery file of the test's own: a study left by another run is not offered here.
+_OWN_HOME = tempfile.TemporaryDirectory(prefix="e2e-home-")
+
+
 def program_environment(**extra):
     suppressions = "suppressions=" + os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan.supp")
     leaks = ":".join(filter(None, (os.environ.get("LSAN_OPTIONS"), suppressions)))  # for a sanitized build
-    return dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-                LC_ALL="pt_BR.UTF-8", LANG="pt_BR.UTF-8", LSAN_OPTIONS=leaks) | extra
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+               LC_ALL="pt_BR.UTF-8", LANG="pt_BR.UTF-8", LSAN_OPTIONS=leaks,
+               XDG_CONFIG_HOME=os.path.join(_OWN_HOME.name, "config"),
+               XDG_STATE_HOME=os.path.join(_OWN_HOME.name, "state"))
+    env.update(extra)
+    return env
 
 
 def stop(*children):

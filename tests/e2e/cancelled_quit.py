@@ -19,7 +19,7 @@ import atspi_driver as e2e
 from atspi_driver import CLOSING_TEXT, CLOSING_TITLE, OPEN_FRONT, TITLE_FRONT, TITLE_MAIN, check, find, press, wait_for
 
 PROGRAM = sys.argv[1]
-DISTANCES = {"d1:": "1,6", "d2:": "1", "d3:": "3", "d4:": "1,1", "d5:": "2"}
+DISTANCES = {f"{box}:": text for box, text in e2e.WORKED_FRONT.items()}
 FACTORS = {"Total = ": "1", "Frontal: ": "0,3965", "Teto: ": "0,138", "Piso: ": "0,2092",
            "Lat. Esq.: ": "0,2169", "Lat. Dir.: ": "0,0394"}
 

@@ -43,7 +43,11 @@ def label_containing(window, text, what):
 
 
 def map_share(window):
-    return label_containing(window, "do piso atende", "the map's share of the floor")
+    return label_containing(window, "elemento do estudo", "the map's sentence")
+
+
+def celsius(text):
+    return float(text.replace(" °C", "").replace(",", "."))
 
 
 def type_temperatures(main, texts):
@@ -79,27 +83,40 @@ def scenario(program):
 
     compute_room(program, main, ["1", "1", "1", "1", "1"], "1")
     type_temperatures(main, ["20", "20", "20", "20", "30", "20"])
-    wait_values(comfort, ["25,66 °C", "20 °C", "21,17 °C", "21,17 °C", "21,17 °C", "21,17 °C"], "the warm front wall")
+    wait_values(comfort, ["25,66 °C", "20,00 °C", "21,17 °C", "21,17 °C", "21,17 °C", "21,17 °C"], "the warm front wall")
     check(value(comfort, "Temperatura radiante média de uma pessoa sentada, em °C") == "21,88 °C", "t_r seated")
     check(value(comfort, "Temperatura radiante média de uma pessoa em pé, em °C") == "22,05 °C", "t_r standing")
     map_share(comfort)
 
     type_temperatures(main, ["20", "35", "20", "20", "20", "20"])
-    wait_values(comfort, ["21,79 °C", "21,79 °C", "21,79 °C", "21,79 °C", "28,59 °C", "20 °C"], "the warm ceiling")
+    wait_values(comfort, ["21,79 °C", "21,79 °C", "21,79 °C", "21,79 °C", "28,59 °C", "20,00 °C"], "the warm ceiling")
     vertical = value(comfort, "Assimetria da temperatura radiante vertical (teto – piso), em K")
     check(vertical == "8,59 K", f"the vertical asymmetry reads {vertical!r}")
     verdict = value(comfort, "Veredito da assimetria vertical (teto – piso): porcentagem de insatisfeitos e limite")
-    check("não atende ao limite de 5 K" in verdict, f"the vertical verdict reads {verdict!r}")
+    check(verdict.startswith("teto quente") and "não atende ao limite de 5,00 K" in verdict,
+          f"the vertical verdict reads {verdict!r}")
 
-    compute_room(program, main, ["1,6", "1", "3", "1,1", "2"], "2,5")
+    compute_room(program, main, list(e2e.WORKED_FRONT.values()), e2e.WORKED_BACK_FACING)
     type_temperatures(main, ["20", "24", "21", "19", "30", "18"])
     shown_front = wait_for("the main window's front result", lambda: next(
         (c.name for c in e2e.descendants(main) if c.getRoleName() == "label"
          and c.description.startswith("Temperatura radiante plana da face frontal") and c.name != "N/D"), None))
-    wait_for("the example room", lambda: directions(comfort)[0] == shown_front + " °C")
+    wait_for("the example room", lambda: abs(celsius(directions(comfort)[0]) - e2e.number(shown_front)) < 0.006)
     situation = label_containing(comfort, "Sala de", "the room the window analyses")
     check(situation.startswith("Sala de 4 × 4,5 × 2,7 "), f"the example room is summed up as {situation!r}")
     share = map_share(comfort)
+    check("Informe a temperatura do ar" in share, f"without an air temperature the map says {share!r}")
+
+    # the seat assessed once the air temperature is typed, in one sentence naming the standard
+    e2e.type_into(comfort, "Temperatura do ar (°C)", "22")
+    verdict = wait_for("the seat's verdict", lambda: next(
+        (c.name for c in e2e.descendants(comfort) if c.getRoleName() == "label"
+         and c.name.startswith("Pela ISO 7730:2005")), None))
+    check("decide" in verdict, f"the verdict reads {verdict!r}")
+    pmv = value(comfort, "PMV")
+    check(pmv.startswith("-") or pmv.startswith("+") or pmv == "0,00", f"the PMV reads {pmv!r}")
+    share = wait_for("the PMV map", lambda: next(
+        (c.name for c in e2e.descendants(comfort) if c.getRoleName() == "label" and "do piso tem" in c.name), None))
     check("%" in share, f"the map's share reads {share!r}")
 
     program.leave()

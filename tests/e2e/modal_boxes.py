@@ -13,17 +13,11 @@ Usage: modal_boxes.py PROGRAM
 import sys
 
 import atspi_driver as e2e
-from atspi_driver import (CLOSING_TEXT, CLOSING_TITLE, OPEN_FRONT, TITLE_COMFORT, TITLE_FRONT, TITLE_MAIN, TITLE_REPORT,
-                          check, find, press)
+from atspi_driver import (CLOSING_TEXT, CLOSING_TITLE, ERROR_TEXT, ERROR_TITLE, GUARD_TEXT, GUARD_TITLE, OPEN_FRONT,
+                          TITLE_COMFORT, TITLE_FRONT, TITLE_MAIN, TITLE_REPORT, check, find, press)
 
 PROGRAM = sys.argv[1]
-ERROR_TITLE = "Erro!"
-ERROR_TEXT = "Verifique se os valores digitados são números válidos. Código do Erro: 13"
-GUARD_TITLE = "Calcule os fatores de forma!"
-GUARD_TEXT = ("Você deve calcular os fatores de forma antes de solicitar o cálculo das temperaturas radiantes "
-              "planas.")
-DISTANCES = {"d1": "1,6", "d2": "1", "d3": "3", "d4": "1,1", "d5": "2"}
-
+DISTANCES = e2e.WORKED_FRONT
 
 
 def press_blocked(program, box_title, window_title, button):

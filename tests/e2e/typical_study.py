@@ -41,14 +41,11 @@ def run_study(program):
 
     # before any view factor: the guard message, nothing computed
     press(find(main, "push button", "Calcular"))
-    program.answer("Calcule os fatores de forma!",
-                   "Você deve calcular os fatores de forma antes de solicitar o cálculo das "
-                   "temperaturas radiantes planas.", "OK")
+    program.answer(e2e.GUARD_TITLE, e2e.GUARD_TEXT, "OK")
 
     press(find(main, "push button", "Fator de Forma - Parede Frontal"))
     front = program.window("Parede Frontal - Fator de Forma")
-    distances = {"d1": "1,6", "d2": "1", "d3": "3", "d4": "1,1", "d5": "2"}
-    for box, text in distances.items():
+    for box, text in e2e.WORKED_FRONT.items():
         type_into(front, find(front, "text", prefix=box + ":").name, text)
     press(find(front, "push button", "Calcular"))
     total = wait_caption(front, "Total = ")
@@ -70,8 +67,8 @@ def run_study(program):
         check(box.queryText().getText(0, -1) == value, f"back {prefix} holds the mirrored {value!r}")
     # an empty d5 is not a number
     press(find(back, "push button", "Calcular"))
-    program.answer("Erro!", "Verifique se os valores digitados são números válidos. Código do Erro: 13", "OK")
-    type_into(back, find(back, "text", prefix="d5:").name, "2,5")
+    program.answer(e2e.ERROR_TITLE, e2e.ERROR_TEXT, "OK")
+    type_into(back, find(back, "text", prefix="d5:").name, e2e.WORKED_BACK_FACING)
     press(find(back, "push button", "Calcular"))
     back_factors = {
         "Posterior: ": "0,3073", "Teto: ": "0,1652", "Piso: ": "0,2357",

@@ -98,8 +98,9 @@ def moved_and_reopened(place, frames):
     screen = place.desktop.screen
     for title, name, (opener, button) in SECONDARY:
         frame = frames[name]
-        # the far corner, clear of where it opened
-        x, y = screen.width - frame.width - 8 * place.scale, screen.height - frame.height - 8 * place.scale
+        # the far corner, clear of where it opened; a frame as tall or wide as the screen stays at its edge
+        x = max(0, screen.width - frame.width - 8 * place.scale)
+        y = max(0, screen.height - frame.height - 8 * place.scale)
         check((x, y) != (frame.x, frame.y), f"{place.label}: {name} already opened at +{x}+{y}")
         place.program.window(title)  # on top, to be moved
         place.desktop.move_frame(title, x, y)

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "studyfile/recent_files.h"
+#include "studyfile/recovery.h"
 #include "studyfile/study_file.h"
 #include "test_locales.h"
 
@@ -212,4 +214,46 @@ TEST(StudyFile, AFailedSaveNamesThePathAndTheReasonAndLeavesTheOldFileWhole) {
     EXPECT_EQ(writeStudy(folder, typedIn(kPtBr), "1.0.0"),
               QString::fromUtf8("Não foi possível salvar “%1”: é uma pasta.").arg(folder));
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST(StudyFile, RecoveryKeepsTheStudyAndItsFileInTheStateFolder) {
+    QTemporaryDir dir;
+    qputenv("XDG_STATE_HOME", dir.path().toUtf8());
+    EXPECT_EQ(recoveryPath(), dir.path() + "/assimetria-radiante/recuperacao.assimetria");
+    EXPECT_FALSE(readRecovery());
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
+    ASSERT_EQ(writeRecovery(typedIn(kFrFr), "/home/eng/sala.assimetria", "1.0.0"), std::nullopt);
+    const auto recovered = readRecovery();
+    ASSERT_TRUE(recovered);
+    EXPECT_EQ(recovered->document, typedIn(kFrFr));
+    EXPECT_EQ(recovered->fileName, "/home/eng/sala.assimetria");
+    EXPECT_GE(recovered->savedAt, before);
+    // a recovery is a study file like any other
+    EXPECT_FALSE(readStudy(recoveryPath()).error);
+    ASSERT_EQ(writeRecovery(typedIn(kPtBr), "", "1.0.0"), std::nullopt);
+    EXPECT_EQ(readRecovery()->fileName, "");
+    removeRecovery();
+    EXPECT_FALSE(readRecovery());
+
+    qputenv("XDG_STATE_HOME", "relativa");
+    EXPECT_EQ(recoveryPath(), QDir::homePath() + "/.local/state/assimetria-radiante/recuperacao.assimetria");
+    qunsetenv("XDG_STATE_HOME");
+}
+
+TEST(StudyFile, RecentFilesKeepTheLastEightOnceEachMostRecentFirst) {
+    QTemporaryDir dir;
+    RecentFiles recent(dir.filePath("config.conf"));
+    EXPECT_TRUE(recent.files().isEmpty());
+    for (int i = 0; i < 10; ++i) recent.add(dir.filePath(QString("sala%1.assimetria").arg(i)));
+    recent.add(dir.filePath("sala5.assimetria"));
+    const QStringList files = RecentFiles(dir.filePath("config.conf")).files();  // as a later run reads them
+    ASSERT_EQ(files.size(), RecentFiles::kMaxCount);
+    EXPECT_EQ(files.first(), dir.filePath("sala5.assimetria"));
+    EXPECT_EQ(files[1], dir.filePath("sala9.assimetria"));
+    EXPECT_EQ(files.count(dir.filePath("sala5.assimetria")), 1);
+    EXPECT_FALSE(files.contains(dir.filePath("sala1.assimetria")));
+    recent.remove(dir.filePath("sala9.assimetria"));
+    EXPECT_EQ(recent.files().size(), RecentFiles::kMaxCount - 1);
+    recent.clear();
+    EXPECT_TRUE(recent.files().isEmpty());
 }

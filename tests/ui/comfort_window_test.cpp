@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The comfort window: what it says before the study is complete, the worked rooms, the map and
-// its closing rules.
+// The comfort window: what it says before the study is complete, the worked rooms, the seat's
+// assessment from the occupant typed, the map and its closing rules.
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include "study_fixture.h"
-#include "ui/widgets/comfort_map_view.h"
+#include "ui/widgets/occupant_inputs.h"
+#include "ui/widgets/seat_map_view.h"
 #include "ui_test_main.h"
 
 using namespace ui_testing;
@@ -33,7 +35,18 @@ void studyTheCube(Study& study, const QStringList& t) {
     study.click(WindowName::Main, main_window::kCalculate);
 }
 
-bool mapShown(Study& study) { return shown(study, comfort_window::kMapShare).contains("do piso atende"); }
+ui::SeatMapView* mapOf(Study& study) {
+    return study.window(WindowName::Comfort)->findChild<ui::SeatMapView*>(comfort_window::kMap);
+}
+
+bool mapShown(Study& study) {
+    return mapOf(study)->result() &&
+           !shown(study, comfort_window::kMapShare).startsWith(QString::fromUtf8("Calculando"));
+}
+
+ui::OccupantInputs* occupantOf(Study& study) {
+    return study.window(WindowName::Comfort)->findChild<ui::OccupantInputs*>();
+}
 
 }  // namespace
 
@@ -47,37 +60,47 @@ private slots:
         QVERIFY(study.window(WindowName::Comfort)->isVisible());
         QCOMPARE(study.window(WindowName::Comfort)->windowTitle(), QString("Conforto Radiante"));
         QCOMPARE(shown(study, comfort_window::kSituation),
-                 QStringLiteral("Para a análise, calcule antes os fatores de forma das faces frontal e posterior e "
-                                "as temperaturas radiantes planas (janela principal)."));
-        QCOMPARE(directions(study), QStringList(6, QStringLiteral("–")));
+                 QString::fromUtf8("Para a análise, calcule antes os fatores de forma das faces frontal e posterior e "
+                                   "as temperaturas radiantes planas (janela principal)."));
+        QCOMPARE(directions(study), QStringList(6, QString::fromUtf8("–")));
 
         study.computeCubeRoom();
         study.click(WindowName::Main, main_window::kComfort);
-        QCOMPARE(shown(study, comfort_window::kSituation),
-                 QStringLiteral("Para a análise, calcule antes as temperaturas radiantes planas (janela principal)."));
+        QCOMPARE(
+            shown(study, comfort_window::kSituation),
+            QString::fromUtf8("Para a análise, calcule antes as temperaturas radiantes planas (janela principal)."));
     }
 
     void showsTheWorkedRooms() {
         Study study;
         studyTheCube(study, {"20", "20", "20", "20", "30", "20"});
         study.click(WindowName::Main, main_window::kComfort);
-        QCOMPARE(directions(study), QStringList({"25,66 °C", "20 °C", "21,17 °C", "21,17 °C", "21,17 °C", "21,17 °C"}));
+        // fixed decimals throughout, the surfaces echoed
+        QCOMPARE(directions(study),
+                 QStringList({"25,66 °C", "20,00 °C", "21,17 °C", "21,17 °C", "21,17 °C", "21,17 °C"}));
         QCOMPARE(shown(study, "lb_tr_sentado"), QString("21,88 °C"));
         QCOMPARE(shown(study, "lb_tr_em_pe"), QString("22,05 °C"));
+        QCOMPARE(shown(study, "lb_superficies"),
+                 QString::fromUtf8("Superfícies (°C): frontal 30,00, posterior 20,00, esquerda 20,00, direita 20,00, "
+                                   "teto 20,00, piso 20,00."));
         QCOMPARE(shown(study, "lb_assimetria_frontal_posterior"), QString("5,66 K"));
+        // one kind, the one the warm front wall causes
         QCOMPARE(shown(study, "lb_veredito_frontal_posterior"),
-                 QStringLiteral("parede quente: 0 %; atende ao limite de 23 K\n"
-                                "parede fria: 0,9 %; atende ao limite de 10 K"));
+                 QString::fromUtf8("parede quente (a parede frontal, mais quente, a causa): 0,0 % de insatisfeitos, "
+                                   "categoria A; atende ao limite de 23,00 K"));
+        QVERIFY(shown(study, "lb_veredito_vertical").startsWith("sem assimetria"));
 
         // refreshed by each successful "Calcular" while open
         study.typeTemperatures("20", "35", "20", "20", "20", "20");
         study.click(WindowName::Main, main_window::kCalculate);
-        QCOMPARE(directions(study), QStringList({"21,79 °C", "21,79 °C", "21,79 °C", "21,79 °C", "28,59 °C", "20 °C"}));
+        QCOMPARE(directions(study),
+                 QStringList({"21,79 °C", "21,79 °C", "21,79 °C", "21,79 °C", "28,59 °C", "20,00 °C"}));
         QCOMPARE(shown(study, "lb_assimetria_vertical"), QString("8,59 K"));
-        QVERIFY2(shown(study, "lb_veredito_vertical").contains(QStringLiteral("não atende ao limite de 5 K")),
+        QVERIFY2(shown(study, "lb_veredito_vertical").startsWith("teto quente (o teto, mais quente, a causa)") &&
+                     shown(study, "lb_veredito_vertical").contains(QString::fromUtf8("não atende ao limite de 5,00 K")),
                  qPrintable(shown(study, "lb_veredito_vertical")));
         QCOMPARE(study.control(WindowName::Comfort, "lb_trp_teto")->accessibleDescription(),
-                 QStringLiteral("Temperatura radiante plana da face voltada para o teto, em °C"));
+                 QString::fromUtf8("Temperatura radiante plana da face voltada para o teto, em °C"));
     }
 
     void summarisesTheRoomAsItWasTyped() {
@@ -91,8 +114,8 @@ private slots:
         study.click(WindowName::Main, main_window::kComfort);
         // each sum to the decimals of its parts, not the float sums 8,200001 and 0,09999999
         QCOMPARE(shown(study, comfort_window::kSituation),
-                 QStringLiteral("Sala de 8,2 × 0,1 × 2,7 (largura × comprimento × pé-direito); elemento a 2,4 da "
-                                "parede esquerda, 0,02 da frontal e 1,2 do piso."));
+                 QString::fromUtf8("Sala de 8,2 × 0,1 × 2,7 (largura × comprimento × pé-direito); elemento a 2,4 da "
+                                   "parede esquerda, 0,02 da frontal e 1,2 do piso."));
     }
 
     void refusesToMixTwoRooms() {
@@ -102,13 +125,14 @@ private slots:
         study.computeFactors(WindowName::FrontFactors, {QString(), "2", QString(), QString(), QString()});
         study.click(WindowName::Main, main_window::kComfort);
         QCOMPARE(shown(study, comfort_window::kSituation),
-                 QStringLiteral("A face posterior foi calculada com outras distâncias (d3) que a frontal: calcule "
-                                "de novo a face posterior, para não misturar duas salas."));
-        QCOMPARE(directions(study), QStringList(6, QStringLiteral("–")));
+                 QString::fromUtf8("A face posterior foi calculada com outras distâncias que a frontal (d2 na janela "
+                                   "da parede frontal): calcule de novo a face posterior, para não misturar duas "
+                                   "salas."));
+        QCOMPARE(directions(study), QStringList(6, QString::fromUtf8("–")));
 
         study.computeFactors(WindowName::BackFactors, {QString(), QString(), QString(), QString(), "1"});
         study.click(WindowName::Main, main_window::kComfort);
-        QVERIFY(shown(study, comfort_window::kSituation).startsWith(QStringLiteral("Sala de 3 × 2 × 2")));
+        QVERIFY(shown(study, comfort_window::kSituation).startsWith(QString::fromUtf8("Sala de 3 × 2 × 2")));
     }
 
     void sendsBackToTheFrontWhenTheBackTookUncomputedDistances() {
@@ -120,44 +144,140 @@ private slots:
         study.computeFactors(WindowName::BackFactors, {QString(), QString(), QString(), QString(), "1"});
         study.click(WindowName::Main, main_window::kComfort);
         QCOMPARE(shown(study, comfort_window::kSituation),
-                 QStringLiteral("A face posterior foi calculada com outras distâncias (d1) que a frontal: calcule "
-                                "de novo a face frontal e, depois, a posterior, para não misturar duas salas."));
+                 QString::fromUtf8("A face posterior foi calculada com outras distâncias que a frontal (d1 na janela "
+                                   "da parede frontal): calcule de novo a face frontal e, depois, a posterior, para "
+                                   "não misturar duas salas."));
 
         // as it says: the front, which hands its distances to the back, then the back
         study.computeFactors(WindowName::FrontFactors, {QString(), QString(), QString(), QString(), QString()});
         study.computeFactors(WindowName::BackFactors, {QString(), QString(), QString(), QString(), QString()});
         study.click(WindowName::Main, main_window::kComfort);
-        QVERIFY(shown(study, comfort_window::kSituation).startsWith(QStringLiteral("Sala de 2 × 2 × 4")));
+        QVERIFY(shown(study, comfort_window::kSituation).startsWith(QString::fromUtf8("Sala de 2 × 2 × 4")));
     }
 
     void mapsTheFloorOffTheGuiThread() {
         Study study;
         studyTheCube(study, {"20", "20", "20", "20", "30", "20"});
         study.click(WindowName::Main, main_window::kComfort);
-        QCOMPARE(shown(study, comfort_window::kMapShare), QStringLiteral("Calculando o mapa…"));  // not on this thread
+        QCOMPARE(shown(study, comfort_window::kMapShare),
+                 QString::fromUtf8("Calculando o mapa…"));  // not on this thread
         QTRY_VERIFY_WITH_TIMEOUT(mapShown(study), 20000);
-        const auto* map = study.window(WindowName::Comfort)->findChild<ui::ComfortMapView*>(comfort_window::kMap);
-        QVERIFY(map->result());
+        ui::SeatMapView* map = mapOf(study);
         QCOMPARE(map->result()->cells.size(), size_t(200 * 200));
         QCOMPARE(map->accessibleDescription(), shown(study, comfort_window::kMapShare));
-        // hovering the middle of the plan names a position and a value
-        QVERIFY(map->describeAt(map->rect().center() - QPoint(30, 0)).contains("assimetria de"));
+        // without an air temperature the PMV waits for it; the asymmetries are there
+        QVERIFY(shown(study, comfort_window::kMapShare).startsWith("Informe a temperatura do ar"));
+        QVERIFY(map->describeAt(map->planRect().center() + QPoint(30, 0)).contains("assimetrias: frontal"));
 
-        // a new axis replaces the map; choosing again before it ends cancels the one running
-        auto* axis = study.control<QComboBox>(WindowName::Comfort, comfort_window::kMapAxis);
-        axis->setCurrentIndex(1);
-        axis->setCurrentIndex(2);
-        QTRY_VERIFY_WITH_TIMEOUT(mapShown(study) && map->result()->request.axis == core::AsymmetryAxis::Vertical,
-                                 20000);
-        QVERIFY(shown(study, comfort_window::kMapShare).contains("vertical"));
+        // another quantity is drawn from the cells already there, with its own fixed legend
+        auto* quantity = study.control<QComboBox>(WindowName::Comfort, comfort_window::kMapAxis);
+        QCOMPARE(quantity->count(), 6);
+        quantity->setCurrentIndex(3);
+        QCOMPARE(map->quantity(), core::SeatQuantity::FrontBack);
+        // the warm front wall causes the asymmetry nearly everywhere, judged against the warm wall's
+        // 23 K; along that wall, where the back departs more from t_r, as a cool wall
+        QVERIFY2(shown(study, comfort_window::kMapShare).startsWith("99 % do piso atende"),
+                 qPrintable(shown(study, comfort_window::kMapShare)));
+        QVERIFY(shown(study, comfort_window::kMapShare).contains("A linha preta é o limite"));
 
         // behind an open box nothing changes
         study.dialogs().open = true;
-        axis->setCurrentIndex(0);
-        QCOMPARE(axis->currentIndex(), 2);
+        quantity->setCurrentIndex(0);
+        QCOMPARE(quantity->currentIndex(), 3);
         study.click(WindowName::Comfort, comfort_window::kClose);
         QVERIFY(study.window(WindowName::Comfort)->isVisible());
         study.dialogs().open = false;
+    }
+
+    void assessesTheSeatFromTheOccupantTyped() {
+        Study study;
+        studyTheCube(study, {"20", "20", "20", "20", "30", "20"});
+        study.click(WindowName::Main, main_window::kComfort);
+        QVERIFY(shown(study, "lb_veredito_assento").startsWith("Informe a temperatura do ar"));
+        QCOMPARE(shown(study, "lb_pmv"), QString::fromUtf8("–"));
+        ui::OccupantInputs* occupant = occupantOf(study);
+        QTest::keyClicks(occupant->box(ui::OccupantBox::AirTemperature), "22");
+        QCOMPARE(shown(study, "lb_tr_postura"), QString("21,88 °C"));
+        QCOMPARE(shown(study, "lb_temperatura_operativa"), QString("21,94 °C"));
+        QCOMPARE(shown(study, "lb_pmv"), QString("-0,83"));
+        QCOMPARE(shown(study, "lb_ppd"), QString("19,4 %"));
+        QCOMPARE(shown(study, "lb_categoria_corpo"), QString("nenhuma"));
+        QCOMPARE(
+            shown(study, "lb_veredito_assento"),
+            QString::fromUtf8("Pela ISO 7730:2005 (tabela A.1), o assento não atinge categoria alguma (A, B ou C); "
+                              "decide o corpo inteiro (PMV)."));
+        QCOMPARE(shown(study, "lb_local_piso"), QString("20,00 °C"));
+        QCOMPARE(shown(study, "lb_local_corrente_de_ar"), QString("8,7 %"));
+
+        // the study's own point on the map tells exactly the window's values
+        QTRY_VERIFY_WITH_TIMEOUT(mapShown(study), 20000);
+        ui::SeatMapView* map = mapOf(study);
+        const core::GridPosition at = core::studyCell(map->result()->request);
+        const QRect plan = map->planRect();
+        const QPoint marker(plan.left() + static_cast<int>((at.cellColumn + 0.5) * plan.width() / 200),
+                            plan.top() + static_cast<int>((at.cellRow + 0.5) * plan.height() / 200));
+        const QString there = map->describeAt(marker);
+        QVERIFY2(there.startsWith("O elemento do estudo, a 1,00 da parede esquerda e 1,00 da parede frontal") &&
+                     there.contains("PMV -0,83, PPD 19,4 %, t_o 21,94 °C") &&
+                     there.contains("frontal – posterior 5,66 K"),
+                 qPrintable(there));
+        const QString next = map->describeAt(marker + QPoint(plan.width() / 100 + 1, 0));
+        QVERIFY2(next.startsWith("Ponto a 1,0"), qPrintable(next));
+
+        // ASHRAE 55, standing: its own sentence and the numbers it computed with
+        occupant->method()->setCurrentIndex(1);
+        occupant->posture()->setCurrentIndex(1);
+        QCOMPARE(shown(study, "lb_tr_postura"), QString("22,05 °C"));
+        QVERIFY2(shown(study, "lb_veredito_assento").startsWith("Pela ASHRAE 55-2020, o PMV de -0,"),
+                 qPrintable(shown(study, "lb_veredito_assento")));
+        QVERIFY(shown(study, "lb_ashrae").startsWith("velocidade relativa do ar 0,16 m/s"));
+    }
+
+    void aBadEntryHoldsTheAssessmentAndIsNamed() {
+        Study study;
+        studyTheCube(study, {"20", "20", "20", "20", "30", "20"});
+        study.click(WindowName::Main, main_window::kComfort);
+        ui::OccupantInputs* occupant = occupantOf(study);
+        occupant->box(ui::OccupantBox::AirTemperature)->setText("22");
+        occupant->box(ui::OccupantBox::AirSpeed)->setText("0.1");  // a point where the locale has a comma
+        QCOMPARE(shown(study, "lb_veredito_assento"),
+                 QString::fromUtf8("Corrija a entrada marcada: Velocidade do ar (m/s)."));
+        QCOMPARE(shown(study, "lb_pmv"), QString::fromUtf8("–"));
+        QVERIFY(!mapOf(study)->result());
+        QVERIFY(study.dialogs().take().empty());  // no message box
+        occupant->box(ui::OccupantBox::AirSpeed)->setText("0,1");
+        QCOMPARE(shown(study, "lb_pmv"), QString("-0,83"));
+    }
+
+    void fecharStopsARunningMap() {
+        Study study;
+        studyTheCube(study, {"20", "20", "20", "20", "30", "20"});
+        study.click(WindowName::Main, main_window::kComfort);
+        occupantOf(study)->method()->setCurrentIndex(1);  // ASHRAE 55 with 0,16 m/s: the longer map
+        occupantOf(study)->box(ui::OccupantBox::AirTemperature)->setText("22");
+        QCOMPARE(shown(study, comfort_window::kMapShare), QString::fromUtf8("Calculando o mapa…"));
+        study.click(WindowName::Comfort, comfort_window::kClose);
+        QCOMPARE(shown(study, comfort_window::kMapShare), QString::fromUtf8("Mapa interrompido."));
+        QTest::qWait(300);
+        QVERIFY(!mapOf(study)->result());
+        // shown again, it maps again
+        study.click(WindowName::Main, main_window::kComfort);
+        QTRY_VERIFY_WITH_TIMEOUT(mapShown(study), 20000);
+    }
+
+    void drawsALongNarrowRoomReadably() {
+        Study study;
+        study.click(WindowName::Main, main_window::kViewFactors);
+        study.computeFactors(WindowName::FrontFactors, {"1,5", "0,61", "0,61", "1,2", "17"});
+        study.click(WindowName::FrontFactors, factors_window::kOtherFace);
+        study.computeFactors(WindowName::BackFactors, {QString(), QString(), QString(), QString(), "17"});
+        study.typeTemperatures("20", "20", "20", "20", "30", "20");
+        study.click(WindowName::Main, main_window::kCalculate);
+        study.click(WindowName::Main, main_window::kComfort);
+        QTRY_VERIFY_WITH_TIMEOUT(mapShown(study), 20000);
+        ui::SeatMapView* map = mapOf(study);
+        QVERIFY(map->planRect().width() >= 64);  // 1,22 m across 34 m: not a 10 px strip
+        QVERIFY(map->stretch() > 1);
     }
 
     void closesLikeTheReport() {

@@ -77,15 +77,21 @@ private slots:
         QCOMPARE(QFontInfo(QApplication::font()).family(), QString(ui::kFontFamily));
     }
 
+    void designCaptionsFit_data() {
+        QTest::addColumn<WindowName>("name");
+        QTest::newRow("main") << WindowName::Main;
+        QTest::newRow("front factors") << WindowName::FrontFactors;
+        QTest::newRow("back factors") << WindowName::BackFactors;
+        QTest::newRow("report") << WindowName::Report;
+    }
+
     void designCaptionsFit() {
+        QFETCH(WindowName, name);
         Study study;
         study.computeCubeRoom();
         study.click(WindowName::Main, main_window::kReport);
-        for (WindowName name :
-             {WindowName::Main, WindowName::FrontFactors, WindowName::BackFactors, WindowName::Report}) {
-            QWidget* window = study.window(name);
-            QVERIFY2(clippedIn(window).isEmpty(), qPrintable(clippedIn(window).join("; ")));
-        }
+        QWidget* window = study.window(name);
+        QVERIFY2(clippedIn(window).isEmpty(), qPrintable(clippedIn(window).join("; ")));
     }
 
     void longestShownValuesFit() {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "expected_boxes.h"
 #include "study_fixture.h"
 #include "ui/platform/dialogs.h"
 #include "ui_test_main.h"
@@ -16,10 +17,6 @@ using namespace ui_testing;
 using ui::WindowName;
 
 namespace {
-
-const ShownBox kGuard{"information", "Calcule os fatores de forma!",
-                      "Você deve calcular os fatores de forma antes de solicitar o cálculo das temperaturas radiantes "
-                      "planas."};
 
 QStringList resultCaptions(Study& study) {
     return {study.caption(WindowName::Main, main_window::kFrontResult),
@@ -83,7 +80,7 @@ private slots:
         Study study;
         study.typeTemperatures("20", "20", "20", "20", "20", "20");
         study.click(WindowName::Main, main_window::kCalculate);
-        QCOMPARE(study.dialogs().take(), std::vector<ShownBox>{kGuard});
+        QCOMPARE(study.dialogs().take(), std::vector<ShownBox>{kViewFactorsFirstBox});
         QCOMPARE(study.window(WindowName::Main)->focusWidget(),
                  study.control(WindowName::Main, main_window::kViewFactors));
         QCOMPARE(resultCaptions(study), QStringList({"N/D", "N/D", "N/D"}));
@@ -92,7 +89,7 @@ private slots:
         study.click(WindowName::Main, main_window::kViewFactors);
         study.computeFactors(WindowName::FrontFactors, {"1", "1", "1", "1", "1"});
         study.click(WindowName::Main, main_window::kCalculate);
-        QCOMPARE(study.dialogs().take(), std::vector<ShownBox>{kGuard});
+        QCOMPARE(study.dialogs().take(), std::vector<ShownBox>{kViewFactorsFirstBox});
         QCOMPARE(resultCaptions(study), QStringList({"N/D", "N/D", "N/D"}));
     }
 
@@ -131,8 +128,7 @@ private slots:
         // the front face overflows: no caption changes
         study.type(WindowName::Main, main_window::kFrontWall, "1E+30");
         study.click(WindowName::Main, main_window::kCalculate);
-        QCOMPARE(study.dialogs().take().at(0).text,
-                 QString("Ocorreu 'overflow'. Verifique os dados inseridos e tente novamente. Código do Erro: 6"));
+        QCOMPARE(study.dialogs().take().at(0).text, kOverflowBox.text);
         QCOMPARE(resultCaptions(study), QStringList({"25,66", "20", "5,66"}));
 
         // only the back face overflows: the new front value is already shown
@@ -144,9 +140,7 @@ private slots:
 
         study.type(WindowName::Main, main_window::kBackWall, "");
         study.click(WindowName::Main, main_window::kCalculate);
-        const ShownBox typeMismatch{"critical", "Erro!",
-                                    "Verifique se os valores digitados são números válidos. Código do Erro: 13"};
-        QCOMPARE(study.dialogs().take(), std::vector<ShownBox>{typeMismatch});
+        QCOMPARE(study.dialogs().take(), std::vector<ShownBox>{kTypeMismatchBox});
     }
 
     void asymmetryCarriesAComfortVerdict() {
@@ -182,21 +176,23 @@ private slots:
                  qPrintable(difference->toolTip()));
     }
 
+    // both asymmetries show as 10 in the worked room: both fail the cool wall's 10 K
+    void theVerdictJudgesTheAsymmetryAsShown_data() {
+        QTest::addColumn<QString>("front");
+        QTest::newRow("43.54") << QString("43.54");
+        QTest::newRow("43.551") << QString("43.551");
+    }
+
     void theVerdictJudgesTheAsymmetryAsShown() {
-        // both asymmetries show as 10 in the example room: both fail the cool wall's 10 K
-        for (const QString& front : {QString("43.54"), QString("43.551")}) {
-            Study study;
-            study.click(WindowName::Main, main_window::kViewFactors);
-            study.computeFactors(WindowName::FrontFactors, {"1,6", "1", "3", "1,1", "2"});
-            study.click(WindowName::FrontFactors, factors_window::kOtherFace);
-            study.computeFactors(WindowName::BackFactors, {QString(), QString(), QString(), QString(), "2,5"});
-            study.typeTemperatures("20", "20", "20", "20", front, "20");
-            study.click(WindowName::Main, main_window::kCalculate);
-            QLabel* difference = study.control<QLabel>(WindowName::Main, main_window::kAsymmetry);
-            QCOMPARE(difference->text(), QString("10"));
-            QVERIFY2(difference->toolTip().contains(QStringLiteral("parede fria: 4,1 %; não atende ao limite de 10 K")),
-                     qPrintable(difference->toolTip()));
-        }
+        QFETCH(QString, front);
+        Study study;
+        study.computeWorkedRoom();
+        study.typeTemperatures("20", "20", "20", "20", front, "20");
+        study.click(WindowName::Main, main_window::kCalculate);
+        QLabel* difference = study.control<QLabel>(WindowName::Main, main_window::kAsymmetry);
+        QCOMPARE(difference->text(), QString("10"));
+        QVERIFY2(difference->toolTip().contains(QStringLiteral("parede fria: 4,1 %; não atende ao limite de 10 K")),
+                 qPrintable(difference->toolTip()));
     }
 
     void aLenientBoxNotReadWholeSaysWhatWasRead() {
@@ -227,28 +223,21 @@ private slots:
         QCOMPARE(front->geometry(), place);
     }
 
+    void eachCodeHasItsMessage_data() {
+        QTest::addColumn<core::ErrorCode>("code");
+        QTest::addColumn<ShownBox>("box");
+        QTest::newRow("13 type mismatch") << core::kTypeMismatch << kTypeMismatchBox;
+        QTest::newRow("6 overflow") << core::kOverflow << kOverflowBox;
+        QTest::newRow("11 division by zero") << core::kDivisionByZero << kDivisionByZeroBox;
+        QTest::newRow("5 invalid argument") << core::kInvalidArgument << kInvalidArgumentBox;
+    }
+
     void eachCodeHasItsMessage() {
-        const struct {
-            core::ErrorCode code;
-            ShownBox box;
-        } cases[] = {
-            {core::kTypeMismatch,
-             {"critical", "Erro!", "Verifique se os valores digitados são números válidos. Código do Erro: 13"}},
-            {core::kOverflow,
-             {"critical", "Erro!",
-              "Ocorreu 'overflow'. Verifique os dados inseridos e tente novamente. Código do Erro: 6"}},
-            {core::kDivisionByZero,
-             {"plain", "Assimetria da Temperatura Radiante",
-              "Ocorreu divisão por zero. Verifique os dados inseridos e tente novamente. Erro n°: 11"}},
-            {core::kInvalidArgument,
-             {"plain", "Assimetria da Temperatura Radiante",
-              "Verifique os dados inseridos e tente novamente. Erro n°: 5"}},
-        };
-        for (const auto& c : cases) {
-            ScriptedDialogs dialogs;
-            ui::reportCalcError(dialogs, nullptr, c.code);
-            QCOMPARE(dialogs.take(), std::vector<ShownBox>{c.box});
-        }
+        QFETCH(core::ErrorCode, code);
+        QFETCH(ShownBox, box);
+        ScriptedDialogs dialogs;
+        ui::reportCalcError(dialogs, nullptr, code);
+        QCOMPARE(dialogs.take(), std::vector<ShownBox>{box});
     }
 };
 

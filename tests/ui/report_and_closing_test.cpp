@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "expected_boxes.h"
 #include "study_fixture.h"
 #include "ui_test_main.h"
 
@@ -14,9 +15,6 @@ using namespace ui_testing;
 using ui::WindowName;
 
 namespace {
-
-const ShownBox kClosingQuestion{"question", "Encerrando o aplicativo...",
-                                "Tem certeza que deseja fechar o aplicativo?"};
 
 QStringList reportOf(Study& study) {
     QListWidget* list = study.control<QListWidget>(WindowName::Report, report_window::kList);

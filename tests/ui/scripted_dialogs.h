@@ -47,10 +47,42 @@ public:
         answers.pop_front();
         return answer;
     }
+    ui::SaveChangesAnswer askSaveChanges(QWidget*, const QString& title, const QString& text) override {
+        shown.push_back({"save changes", title, text});
+        if (saveChangesAnswers.empty()) {
+            QTest::qFail(qPrintable("a question no answer was scripted for: " + text), __FILE__, __LINE__);
+            return ui::SaveChangesAnswer::Cancel;
+        }
+        const ui::SaveChangesAnswer answer = saveChangesAnswers.front();
+        saveChangesAnswers.pop_front();
+        return answer;
+    }
+    QString openPath(QWidget*, const QString& title, const QString&) override { return chosenPath(title); }
+    QString savePath(QWidget*, const QString& title, const QString&, const QString&) override {
+        return chosenPath(title);
+    }
+    void print(QWidget*, const ui::PagePainter&) override { shown.push_back({"print", {}, {}}); }
+    void printPreview(QWidget*, const ui::PagePainter&) override { shown.push_back({"print preview", {}, {}}); }
     bool boxOpen() const override { return open; }
+
+    std::deque<ui::SaveChangesAnswer> saveChangesAnswers;
+    std::deque<QString> paths;  // what the file dialogs choose, in turn; empty for a cancel
+
+    QString chosenPath(const QString& title) {
+        shown.push_back({"file", title, {}});
+        if (paths.empty()) {
+            QTest::qFail(qPrintable("a file dialog no path was scripted for: " + title), __FILE__, __LINE__);
+            return {};
+        }
+        const QString path = paths.front();
+        paths.pop_front();
+        return path;
+    }
 
     // The boxes shown since the last call.
     std::vector<ShownBox> take() { return std::exchange(shown, {}); }
 };
 
 }  // namespace ui_testing
+
+Q_DECLARE_METATYPE(ui_testing::ShownBox)

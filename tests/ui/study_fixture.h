@@ -19,6 +19,10 @@ namespace ui_testing {
 inline const core::NumberLocale kCommaLocale{",", "."};
 inline const core::NumberLocale kPointLocale{".", ","};
 
+// The worked study: the front window's d1..d5, then the back window's own d5.
+inline const QStringList kWorkedFront{"1,6", "1", "3", "1,1", "2"};
+inline const QString kWorkedBackFacing = "2,5";
+
 class Study {
 public:
     explicit Study(core::NumberLocale locale = kCommaLocale)
@@ -35,6 +39,7 @@ public:
     Study& operator=(const Study&) = delete;
 
     core::FactorStore& store() { return store_; }
+    ui::Study& study() { return study_; }
     ScriptedDialogs& dialogs() { return dialogs_; }
     bool isPresent(ui::WindowName name) const { return study_.isPresent(name); }
     void setLocale(core::NumberLocale locale) { locale_ = std::move(locale); }
@@ -77,13 +82,16 @@ public:
         click(name, factors_window::kCalculate);
     }
 
-    // The all-ones room in both windows, as the user would enter it.
-    void computeCubeRoom() {
+    // A room in both windows, as the user would enter it: the front's five distances, then the
+    // back's own d5.
+    void computeRoom(const QStringList& front, const QString& backFacing) {
         click(ui::WindowName::Main, main_window::kViewFactors);
-        computeFactors(ui::WindowName::FrontFactors, {"1", "1", "1", "1", "1"});
+        computeFactors(ui::WindowName::FrontFactors, front);
         click(ui::WindowName::FrontFactors, factors_window::kOtherFace);
-        computeFactors(ui::WindowName::BackFactors, {QString(), QString(), QString(), QString(), "1"});
+        computeFactors(ui::WindowName::BackFactors, {QString(), QString(), QString(), QString(), backFacing});
     }
+    void computeCubeRoom() { computeRoom({"1", "1", "1", "1", "1"}, "1"); }
+    void computeWorkedRoom() { computeRoom(kWorkedFront, kWorkedBackFacing); }
 
 private:
     core::NumberLocale locale_;

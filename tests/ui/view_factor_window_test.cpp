@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "expected_boxes.h"
 #include "study_fixture.h"
 #include "ui/windows/view_factor_window.h"
 #include "ui_test_main.h"
@@ -77,10 +78,8 @@ private slots:
     void backWindowIsTheMirrorImage() {
         Study study;
         study.click(WindowName::Main, main_window::kViewFactors);
-        study.type(WindowName::FrontFactors, "d1", "1,6");
-        study.type(WindowName::FrontFactors, "d2", "1");
-        study.type(WindowName::FrontFactors, "d3", "3");
-        study.type(WindowName::FrontFactors, "d4", "1,1");
+        for (int i = 0; i < 4; ++i)
+            study.type(WindowName::FrontFactors, factors_window::kDistances[i], kWorkedFront[i]);
         study.click(WindowName::FrontFactors, factors_window::kOtherFace);
         QWidget* back = study.window(WindowName::BackFactors);
         QVERIFY(back->isVisible());
@@ -102,7 +101,7 @@ private slots:
     void typicalStudyFromStartToResults() {
         Study study;
         study.click(WindowName::Main, main_window::kViewFactors);
-        study.computeFactors(WindowName::FrontFactors, {"1,6", "1", "3", "1,1", "2"});
+        study.computeFactors(WindowName::FrontFactors, kWorkedFront);
         QVERIFY(study.dialogs().take().empty());
         QCOMPARE(surfaceCaptions(study, WindowName::FrontFactors, factors_window::kFrontWallCaption),
                  QStringList({"Teto: 0,138", "Piso: 0,2092", "Lat. Esq.: 0,2169", "Lat. Dir.: 0,0394",
@@ -112,7 +111,7 @@ private slots:
         QVERIFY(!study.window(WindowName::BackFactors)->isVisible());
 
         study.click(WindowName::FrontFactors, factors_window::kOtherFace);
-        study.computeFactors(WindowName::BackFactors, {QString(), QString(), QString(), QString(), "2,5"});
+        study.computeFactors(WindowName::BackFactors, {QString(), QString(), QString(), QString(), kWorkedBackFacing});
         QVERIFY(study.dialogs().take().empty());
         // filed mirrored: the viewer's left seen from the back is the room's right
         QCOMPARE(surfaceCaptions(study, WindowName::BackFactors, factors_window::kBackWallCaption),
@@ -139,8 +138,7 @@ private slots:
         const QStringList shown = partials(study, WindowName::FrontFactors);
         QCOMPARE(shown.mid(0, 2), QStringList({"0,1385", "0,1385"}));
         QCOMPARE(shown.mid(2), firstCaptions().mid(2));
-        QCOMPARE(study.dialogs().take().at(0).text,
-                 QString("Verifique se os valores digitados são números válidos. Código do Erro: 13"));
+        QCOMPARE(study.dialogs().take().at(0).text, kTypeMismatchBox.text);
         QCOMPARE(study.caption(WindowName::FrontFactors, factors_window::kTotal), QString());
         QCOMPARE(study.store().factorsFront.wall, 0.0f);
     }
@@ -149,10 +147,7 @@ private slots:
         Study study;
         study.click(WindowName::Main, main_window::kViewFactors);
         study.computeFactors(WindowName::FrontFactors, {"1", "1", "1", "1", "0"});
-        const std::vector<ShownBox> expected{
-            {"plain", "Assimetria da Temperatura Radiante",
-             "Ocorreu divisão por zero. Verifique os dados inseridos e tente novamente. Erro n°: 11"}};
-        QCOMPARE(study.dialogs().take(), expected);
+        QCOMPARE(study.dialogs().take(), std::vector<ShownBox>{kDivisionByZeroBox});
         QCOMPARE(partials(study, WindowName::FrontFactors), firstCaptions());
 
         study.computeFactors(WindowName::FrontFactors, {"1", "0", "1", "1", "0"});

@@ -3,53 +3,122 @@
 
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
+#include <QString>
+
+#include "batch/batch.h"
+#include "studyfile/study_file.h"
 #include "version.h"
 
 namespace ui {
 namespace {
 
 constexpr const char* kHelp =
-    "Uso: assimetria-radiante [--help | --version]\n"
+    "Uso: assimetria-radiante [ARQUIVO]\n"
+    "     assimetria-radiante --relatorio ARQUIVO\n"
+    "     assimetria-radiante --csv ARQUIVO...\n"
+    "     assimetria-radiante [--help | --version]\n"
     "\n"
     "Calcula os fatores de forma de um pequeno elemento plano vertical numa sala\n"
     "retangular, a temperatura radiante plana de cada face e a assimetria entre elas.\n"
-    "O estudo é feito nas janelas do programa: a linha de comando não recebe dados.\n"
+    "Sem argumentos abre as janelas do programa; com um ARQUIVO de estudo\n"
+    "(.assimetria), abre-o nelas.\n"
     "\n"
-    "  -h, --help     mostra esta ajuda e termina\n"
-    "      --version  mostra a versão e termina\n"
+    "  -h, --help                mostra esta ajuda e termina\n"
+    "      --version             mostra a versão e termina\n"
+    "      --relatorio ARQUIVO   mostra as 30 linhas do relatório, sem tela\n"
+    "      --csv ARQUIVO...      mostra uma linha CSV por estudo, sem tela\n"
+    "\n"
+    "Status de saída: 0 sucesso; 1 sem tela, ou um arquivo não pôde ser lido;\n"
+    "2 erro de uso; 3 um arquivo foi lido, mas um passo do estudo falhou.\n"
     "\n"
     "Mais em: man assimetria-radiante\n";
 
-enum class Request { Help, Version };
+enum class Request { Windows, Help, Version, Report, Csv };
 
-std::optional<Request> requestOf(std::string_view argument) {
-    if (argument == "-h" || argument == "--help") return Request::Help;
-    if (argument == "--version") return Request::Version;
-    return std::nullopt;
+struct Parsed {
+    Request request = Request::Windows;
+    std::vector<std::string> files;
+    std::string error;  // a usage error, to be told
+};
+
+Parsed parse(std::span<char* const> arguments) {
+    Parsed parsed;
+    bool help = false, version = false;
+    const auto setRequest = [&parsed](Request request, std::string_view argument) {
+        if (parsed.request != Request::Windows && parsed.request != request) {
+            parsed.error = "opções que não se combinam: " + std::string(argument);
+        }
+        parsed.request = request;
+    };
+    for (size_t i = 0; i < arguments.size() && parsed.error.empty(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == "-h" || argument == "--help") {
+            help = true;
+        } else if (argument == "--version") {
+            version = true;
+        } else if (argument == "--relatorio") {
+            setRequest(Request::Report, argument);
+            if (i + 1 >= arguments.size())
+                parsed.error = "falta o ARQUIVO de --relatorio";
+            else
+                parsed.files.emplace_back(arguments[++i]);
+        } else if (argument == "--csv") {
+            setRequest(Request::Csv, argument);
+            // every argument after it is a file, whatever it looks like
+            for (++i; i < arguments.size(); ++i) parsed.files.emplace_back(arguments[i]);
+            if (parsed.files.empty()) parsed.error = "falta o ARQUIVO de --csv";
+        } else if (argument.starts_with("-")) {
+            parsed.error = "argumento desconhecido: " + std::string(argument);
+        } else if (parsed.request == Request::Windows && parsed.files.empty()) {
+            parsed.files.emplace_back(argument);
+        } else {
+            parsed.error = "argumento a mais: " + std::string(argument);
+        }
+    }
+    if (!parsed.error.empty()) return parsed;
+    if (help || version) {
+        if (parsed.request != Request::Windows || !parsed.files.empty()) {
+            parsed.error = "--help e --version não levam outros argumentos";
+        }
+        parsed.request = help ? Request::Help : Request::Version;
+    }
+    return parsed;
+}
+
+// Writes what a run printed; a standard output that cannot be written is a failure.
+int finish(const std::string& out, const std::string& err, int status) {
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::fwrite(err.data(), 1, err.size(), stderr);
+    const bool written = std::fflush(stdout) == 0 && !std::ferror(stdout);
+    return written ? status : std::max(status, 1);
 }
 
 }  // namespace
 
-std::optional<int> answerCommandLine(std::span<char* const> argv) {
-    if (argv.size() < 2) return std::nullopt;
-    auto request = Request::Version;
-    for (const std::string_view argument : argv.subspan(1)) {
-        const auto known = requestOf(argument);
-        if (!known) {
-            std::fprintf(stderr, "argumento desconhecido: %.*s (veja assimetria-radiante --help)\n",
-                         static_cast<int>(argument.size()), argument.data());
-            return kExitUsage;
-        }
-        if (*known == Request::Help) request = Request::Help;
+CommandLineAnswer answerCommandLine(std::span<char* const> argv) {
+    if (argv.size() < 2) return {};
+    const Parsed parsed = parse(argv.subspan(1));
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "%s (veja assimetria-radiante --help)\n", parsed.error.c_str());
+        return {.exitStatus = kExitUsage, .studyToOpen = {}};
     }
-    if (request == Request::Help) {
-        std::fputs(kHelp, stdout);
-    } else {
-        std::printf("assimetria-radiante %s\nLicença: GPL-3.0-or-later\n", kVersion);
+    const core::NumberLocale locale = studyfile::systemNumberLocale();
+    std::vector<QString> files;
+    for (const std::string& file : parsed.files) files.push_back(QString::fromLocal8Bit(file));
+    batch::Output output;
+    switch (parsed.request) {
+        case Request::Windows:
+            return {.exitStatus = std::nullopt, .studyToOpen = parsed.files.empty() ? "" : parsed.files[0]};
+        case Request::Help: output.out = kHelp; break;
+        case Request::Version:
+            output.out = std::string("assimetria-radiante ") + kVersion + "\nLicença: GPL-3.0-or-later\n";
+            break;
+        case Request::Report: output = batch::report(files.front(), locale); break;
+        case Request::Csv: output = batch::csv(files, locale); break;
     }
-    // Standard output may be a closed pipe or a full disk: that is a failure, not a success.
-    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    return {.exitStatus = finish(output.out, output.err, output.status), .studyToOpen = {}};
 }
 
 }  // namespace ui

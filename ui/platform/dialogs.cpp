@@ -3,8 +3,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSize>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
 
 #include "core/messages.h"
 
@@ -44,6 +50,61 @@ void MessageBoxDialogs::plain(QWidget* parent, const QString& title, const QStri
 
 bool MessageBoxDialogs::askYesNo(QWidget* parent, const QString& title, const QString& text) {
     return show(parent, QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+template <class Run>
+auto MessageBoxDialogs::whileOpen(Run run) {
+    ++openBoxes_;
+    struct Closed {
+        int& boxes;
+        ~Closed() { --boxes; }
+    } closed{openBoxes_};
+    return run();
+}
+
+SaveChangesAnswer MessageBoxDialogs::askSaveChanges(QWidget* parent, const QString& title, const QString& text) {
+    QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+    box->setTextFormat(Qt::PlainText);
+    QPushButton* save = box->addButton(QString::fromUtf8("&Salvar"), QMessageBox::AcceptRole);
+    QPushButton* discard = box->addButton(QString::fromUtf8("&Descartar"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box->addButton(QString::fromUtf8("&Cancelar"), QMessageBox::RejectRole);
+    box->setDefaultButton(save);
+    box->setEscapeButton(cancel);
+    whileOpen([&box] { return box->exec(); });
+    if (!box) return SaveChangesAnswer::Cancel;
+    const QAbstractButton* clicked = box->clickedButton();
+    delete box.data();
+    if (clicked == save) return SaveChangesAnswer::Save;
+    if (clicked == discard) return SaveChangesAnswer::Discard;
+    return SaveChangesAnswer::Cancel;
+}
+
+QString MessageBoxDialogs::openPath(QWidget* parent, const QString& title, const QString& filter) {
+    return whileOpen([&] { return QFileDialog::getOpenFileName(parent, title, QString(), filter); });
+}
+
+QString MessageBoxDialogs::savePath(QWidget* parent, const QString& title, const QString& suggested,
+                                    const QString& filter) {
+    return whileOpen([&] { return QFileDialog::getSaveFileName(parent, title, suggested, filter); });
+}
+
+void MessageBoxDialogs::print(QWidget* parent, const PagePainter& paint) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, parent);
+    const int answer = whileOpen([&dialog] { return dialog->exec(); });
+    delete dialog.data();
+    if (answer == QDialog::Accepted) paint(printer);
+}
+
+void MessageBoxDialogs::printPreview(QWidget* parent, const PagePainter& paint) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QPointer<QPrintPreviewDialog> preview = new QPrintPreviewDialog(&printer, parent);
+    QObject::connect(preview, &QPrintPreviewDialog::paintRequested, preview,
+                     [&paint](QPrinter* target) { paint(*target); });
+    whileOpen([&preview] { return preview->exec(); });
+    delete preview.data();
 }
 
 bool MessageBoxDialogs::boxOpen() const { return openBoxes_ > 0 || QApplication::activeModalWidget() != nullptr; }

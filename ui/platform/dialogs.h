@@ -3,13 +3,21 @@
 // Every message box of the program goes through this interface, so tests can answer them, and so
 // every action can ask whether a box is open before it runs.
 
+#include <functional>
+
 #include <QString>
 
 #include "core/error_code.h"
 
+class QPagedPaintDevice;
 class QWidget;
 
 namespace ui {
+
+enum class SaveChangesAnswer { Save, Discard, Cancel };
+
+// Paints the pages on a device already set up, false when it could not.
+using PagePainter = std::function<bool(QPagedPaintDevice&)>;
 
 class Dialogs {
 public:
@@ -19,6 +27,16 @@ public:
     virtual void plain(QWidget* parent, const QString& title, const QString& text) = 0;  // no icon
     // Yes and No buttons, no icon; true for Yes (Escape and the frame's close answer No).
     virtual bool askYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
+    // "Salvar", "Descartar" and "Cancelar"; Escape and the frame's close answer Cancelar.
+    virtual SaveChangesAnswer askSaveChanges(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A file to open or to save to, chosen by the user; empty when cancelled. `filter` as Qt's file
+    // dialogs take it, e.g. "Estudos (*.assimetria)".
+    virtual QString openPath(QWidget* parent, const QString& title, const QString& filter) = 0;
+    virtual QString savePath(QWidget* parent, const QString& title, const QString& suggested,
+                             const QString& filter) = 0;
+    // The print dialog, or the print preview, for pages `paint` lays out on A4.
+    virtual void print(QWidget* parent, const PagePainter& paint) = 0;
+    virtual void printPreview(QWidget* parent, const PagePainter& paint) = 0;
 
     // While a box is open no action of any window may run: the box blocks mouse and keyboard, but
     // an assistive technology can still press a blocked window's buttons.
@@ -33,10 +51,18 @@ public:
     void critical(QWidget* parent, const QString& title, const QString& text) override;
     void plain(QWidget* parent, const QString& title, const QString& text) override;
     bool askYesNo(QWidget* parent, const QString& title, const QString& text) override;
+    SaveChangesAnswer askSaveChanges(QWidget* parent, const QString& title, const QString& text) override;
+    QString openPath(QWidget* parent, const QString& title, const QString& filter) override;
+    QString savePath(QWidget* parent, const QString& title, const QString& suggested, const QString& filter) override;
+    void print(QWidget* parent, const PagePainter& paint) override;
+    void printPreview(QWidget* parent, const PagePainter& paint) override;
     bool boxOpen() const override;
 
 private:
     int show(QWidget* parent, int icon, const QString& title, const QString& text, int buttons);
+    // Counts a dialog as an open box while `run` runs its loop.
+    template <class Run>
+    auto whileOpen(Run run);
 
     int openBoxes_ = 0;
 };

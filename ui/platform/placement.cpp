@@ -63,9 +63,10 @@ QRect availableFor(const QWidget* window, QPoint near) {
 
 void fitToScreen(QWidget* window, const QMargins& margins, const QRect& available) {
     QSize room = available.size().shrunkBy(margins);
-    // at a fractional scale the frame's margins, rounded to whole logical pixels, may fall short
+    // at a fractional scale the frame's margins and the window's place round to whole logical
+    // pixels: a frame that fits to the pixel may still start half a pixel down and end past the edge
     const qreal ratio = window->devicePixelRatioF();
-    if (ratio != std::floor(ratio)) room -= QSize(1, 1);
+    if (ratio != std::floor(ratio)) room -= QSize(2, 2);
     if (window->property(kMayShrinkProperty).toBool()) {
         window->resize(window->size().boundedTo(room).expandedTo(window->minimumSize()));
     } else {

@@ -22,4 +22,8 @@ inline constexpr int kDistanceDecimals = 2;
 // formatNumber(roundHalfEven(value, places)) as a QString.
 QString shownNumber(double value, int places, const core::NumberLocale& locale);
 
+// The value rounded as shownNumber rounds it, written with exactly `places` decimals ("20,00"),
+// without group separators, never "-0,00".
+QString fixedNumber(double value, int places, const core::NumberLocale& locale);
+
 }  // namespace ui

@@ -3,12 +3,27 @@
 // What the windows share: the store, the message boxes and the user's number notation. A test
 // builds a window alone on a store and scripted boxes of its own.
 
+#include <optional>
+
+#include "core/error_code.h"
 #include "core/factor_store.h"
 #include "ui/text/number_locale.h"
 
 namespace ui {
 
 class Dialogs;
+
+// How a window's "Calcular" that fails says so: its own message box, or nothing, for the caller to
+// tell (opening a study says which step failed in one message).
+enum class FailureReport { MessageBox, Silent };
+
+// What a window's "Calcular" came to.
+struct CalcOutcome {
+    bool succeeded = false;
+    std::optional<core::ErrorCode> errorCode;  // none for a failure that is no error (a guard)
+
+    explicit operator bool() const { return succeeded; }
+};
 
 struct AppContext {
     core::FactorStore& store;

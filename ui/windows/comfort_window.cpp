@@ -6,7 +6,9 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -16,13 +18,19 @@
 #include <optional>
 
 #include "core/messages.h"
-#include "ui/jobs/map_job.h"
+#include "core/radiant_temperature.h"
+#include "core/seat_assessment.h"
+#include "core/seat_map.h"
+#include "ui/jobs/seat_map_job.h"
 #include "ui/platform/placement.h"
 #include "ui/text/comfort_verdict.h"
 #include "ui/text/number_locale.h"
-#include "ui/widgets/comfort_map_view.h"
+#include "ui/text/seat_texts.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/element_drawing.h"
+#include "ui/widgets/occupant_inputs.h"
+#include "ui/widgets/seat_map_view.h"
+#include "ui/widgets/seat_panel.h"
 
 namespace ui {
 namespace {
@@ -47,30 +55,22 @@ constexpr DirectionRow kDirectionRows[] = {
     {Direction::Down,  "lb_trp_piso",      "Piso:",      "Temperatura radiante plana da face voltada para o piso, em °C"},
 };
 
-struct AxisRow {
-    AsymmetryAxis axis;
-    const char* valueName;
-    const char* verdictName;
-    const char* caption;
-    const char* words;  // as the map's share names it
-};
-
-constexpr AxisRow kAxisRows[] = {
-    {AsymmetryAxis::FrontBack, "lb_assimetria_frontal_posterior", "lb_veredito_frontal_posterior", "Frontal – posterior:", "frontal – posterior"},
-    {AsymmetryAxis::LeftRight, "lb_assimetria_esquerda_direita",  "lb_veredito_esquerda_direita",  "Esquerda – direita:",  "esquerda – direita"},
-    {AsymmetryAxis::Vertical,  "lb_assimetria_vertical",          "lb_veredito_vertical",          "Vertical (teto – piso):", "vertical (teto – piso)"},
-};
 // clang-format on
+
+// The map's quantities, in the chooser's order (core::SeatQuantity).
+constexpr core::SeatQuantity kMapQuantities[] = {core::SeatQuantity::Pmv,       core::SeatQuantity::Ppd,
+                                                 core::SeatQuantity::Operative, core::SeatQuantity::FrontBack,
+                                                 core::SeatQuantity::LeftRight, core::SeatQuantity::Vertical};
 
 constexpr int kProgressDelayMs = 100;  // a map that takes longer shows its progress
 constexpr int kComfortWidth = kWidestSecondaryWidth;
 constexpr int kDirectionRowsPerColumn = 3;  // two columns of three faces
 constexpr int kValueMinWidth = 64;          // px: "-273,15 °C" without a change of layout
-constexpr QSize kDrawingMinSize{260, 110};
-constexpr QSize kMapMinSize{300, 240};
+constexpr QSize kDrawingMinSize{260, 90};
+constexpr QSize kMapMinSize{300, 220};
 constexpr QSize kWindowMinSize{320, 240};  // on a screen too small for the whole window, it scrolls
 constexpr int kProgressHeight = 8;
-const QString kNoValue = QStringLiteral("–");
+const char* const kNoValue = "–";
 
 QLabel* plainLabel(const QString& text) {
     auto* label = new QLabel(text);
@@ -81,7 +81,7 @@ QLabel* plainLabel(const QString& text) {
 QLabel* captionLabel(const char* text) { return plainLabel(QString::fromUtf8(text)); }
 
 QLabel* valueLabel(const char* name, const QString& description) {
-    QLabel* label = plainLabel(kNoValue);
+    QLabel* label = plainLabel(QString::fromUtf8(kNoValue));
     label->setObjectName(name);
     label->setAccessibleDescription(description);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -89,25 +89,21 @@ QLabel* valueLabel(const char* name, const QString& description) {
     return label;
 }
 
+// The front window's boxes the differing back distances come from: the user types those, and the
+// back window takes them mirrored (its d3 is the front's d2).
 QString distanceNames(const decltype(core::StudyRoom::backDiffers)& differs) {
     static const char* const names[] = {"d1", "d2", "d3", "d4"};
     QStringList listed;
-    for (size_t i = 0; i < differs.size(); ++i) {
-        if (differs[i]) listed << names[i];
+    for (const core::MirroredDistance& pair : core::kBackFromFront) {
+        if (differs[static_cast<size_t>(pair.back)]) listed << names[static_cast<size_t>(pair.front)];
     }
+    listed.sort();
     return listed.join(", ");
-}
-
-const AxisRow& rowOf(AsymmetryAxis axis) {
-    for (const AxisRow& row : kAxisRows) {
-        if (row.axis == axis) return row;
-    }
-    return kAxisRows[0];
 }
 
 }  // namespace
 
-ComfortWindow::ComfortWindow(AppContext context) : context_(std::move(context)), mapJob_(new MapJob(this)) {
+ComfortWindow::ComfortWindow(AppContext context) : context_(std::move(context)), mapJob_(new SeatMapJob(this)) {
     setObjectName("formConforto");
     setWindowTitle(QStringLiteral("Conforto Radiante"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -118,20 +114,27 @@ ComfortWindow::ComfortWindow(AppContext context) : context_(std::move(context)),
 
 ComfortWindow::~ComfortWindow() = default;
 
+// The inputs and what the room gives on the left, beside the results on the right.
 void ComfortWindow::createWidgets() {
     auto* left = new QVBoxLayout;
-    left->addWidget(createDirectionsBox());
-    left->addWidget(createMeanBox());
-    left->addWidget(createAsymmetryBox());
-    left->addWidget(createDrawing(), 1);
+    controls_.occupant = new OccupantInputs(context_.locale);
+    left->addWidget(controls_.occupant);
+    left->addWidget(createMapBox(), 1);
+    left->addWidget(createDrawing());
     auto* right = new QVBoxLayout;
-    right->addWidget(createMapBox(), 1);
+    controls_.panel = new SeatPanel;
+    right->addWidget(controls_.panel);
+    right->addWidget(createDirectionsBox());
+    right->addStretch(1);
     right->addWidget(createCloseButton(), 0, Qt::AlignRight);
     auto* columns = new QHBoxLayout;
-    columns->addLayout(left);
+    columns->addLayout(left, 1);
     columns->addLayout(right, 1);
-    layOutScrolling(createSituation(), columns);
-    setTabOrder(controls_.mapAxis, controls_.closeButton);
+    auto* whole = new QVBoxLayout;
+    whole->addWidget(createSurfaces());
+    whole->addLayout(columns, 1);
+    layOutScrolling(createSituation(), whole);
+    setTabOrder(controls_.mapQuantity, controls_.closeButton);
     clearValues();
 }
 
@@ -144,9 +147,18 @@ QLabel* ComfortWindow::createSituation() {
     return controls_.situation;
 }
 
+QLabel* ComfortWindow::createSurfaces() {
+    controls_.surfaces = plainLabel(QString());
+    controls_.surfaces->setObjectName("lb_superficies");
+    controls_.surfaces->setAccessibleName(QStringLiteral("Temperaturas das superfícies"));
+    controls_.surfaces->setWordWrap(true);
+    return controls_.surfaces;
+}
+
 QGroupBox* ComfortWindow::createDirectionsBox() {
-    auto* box = new QGroupBox(QStringLiteral("Temperatura radiante plana, por face do elemento"));
+    auto* box = new QGroupBox(QStringLiteral("Temperaturas radiantes (ISO 7726), em °C"));
     auto* grid = new QGridLayout(box);
+    grid->setVerticalSpacing(2);
     for (int i = 0; i < core::kDirectionCount; ++i) {
         const DirectionRow& row = kDirectionRows[i];
         QLabel* value = valueLabel(row.name, QString::fromUtf8(row.description));
@@ -155,43 +167,15 @@ QGroupBox* ComfortWindow::createDirectionsBox() {
         grid->addWidget(captionLabel(row.caption), line, column);
         grid->addWidget(value, line, column + 1);
     }
-    return box;
-}
-
-QGroupBox* ComfortWindow::createMeanBox() {
-    auto* box = new QGroupBox(QStringLiteral("Temperatura radiante média (ISO 7726)"));
-    auto* grid = new QGridLayout(box);
+    // and the mean radiant temperature of ISO 7726 under them
     controls_.meanSeated =
         valueLabel("lb_tr_sentado", QStringLiteral("Temperatura radiante média de uma pessoa sentada, em °C"));
     controls_.meanStanding =
         valueLabel("lb_tr_em_pe", QStringLiteral("Temperatura radiante média de uma pessoa em pé, em °C"));
-    grid->addWidget(captionLabel("Sentado:"), 0, 0);
-    grid->addWidget(controls_.meanSeated, 0, 1);
-    grid->addWidget(captionLabel("Em pé:"), 0, 2);
-    grid->addWidget(controls_.meanStanding, 0, 3);
-    return box;
-}
-
-QGroupBox* ComfortWindow::createAsymmetryBox() {
-    auto* box = new QGroupBox(QStringLiteral("Assimetrias e porcentagem de insatisfeitos (ISO 7730, ASHRAE 55)"));
-    auto* grid = new QGridLayout(box);
-    for (int i = 0; i < core::kAsymmetryAxisCount; ++i) {
-        const AxisRow& row = kAxisRows[i];
-        QLabel* value =
-            valueLabel(row.valueName, QStringLiteral("Assimetria da temperatura radiante %1, em K").arg(row.words));
-        QLabel* verdict = plainLabel(kNoValue);
-        verdict->setObjectName(row.verdictName);
-        verdict->setAccessibleDescription(
-            QStringLiteral("Veredito da assimetria %1: porcentagem de insatisfeitos e limite").arg(row.words));
-        // room for both kinds' lines, so a verdict never changes the window's size
-        verdict->setMinimumHeight(2 * verdict->fontMetrics().lineSpacing() + verdict->fontMetrics().descent());
-        verdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        controls_.asymmetry[static_cast<size_t>(row.axis)] = value;
-        controls_.verdict[static_cast<size_t>(row.axis)] = verdict;
-        grid->addWidget(captionLabel(row.caption), 2 * i, 0);
-        grid->addWidget(value, 2 * i, 1);
-        grid->addWidget(verdict, 2 * i + 1, 0, 1, 2);
-    }
+    grid->addWidget(captionLabel("Média, sentado:"), kDirectionRowsPerColumn, 0);
+    grid->addWidget(controls_.meanSeated, kDirectionRowsPerColumn, 1);
+    grid->addWidget(captionLabel("Média, em pé:"), kDirectionRowsPerColumn, 2);
+    grid->addWidget(controls_.meanStanding, kDirectionRowsPerColumn, 3);
     return box;
 }
 
@@ -204,12 +188,17 @@ ElementDrawing* ComfortWindow::createDrawing() {
 }
 
 QGroupBox* ComfortWindow::createMapBox() {
-    auto* box = new QGroupBox(QStringLiteral("Mapa do piso à altura do elemento, parede frontal no alto"));
-    controls_.mapAxis = new QComboBox;
-    controls_.mapAxis->setObjectName("cb_mapa");
-    controls_.mapAxis->setAccessibleName(QStringLiteral("Assimetria do mapa"));
-    for (const AxisRow& row : kAxisRows) controls_.mapAxis->addItem(QString::fromUtf8(row.words));
-    controls_.map = new ComfortMapView;
+    auto* box = new QGroupBox(QStringLiteral("Mapa do piso à altura do elemento"));
+    controls_.mapQuantity = new QComboBox;
+    controls_.mapQuantity->setObjectName("cb_mapa");
+    controls_.mapQuantity->setAccessibleName(QStringLiteral("Grandeza do mapa"));
+    for (core::SeatQuantity quantity : kMapQuantities) controls_.mapQuantity->addItem(quantityName(quantity));
+    auto* caption = captionLabel("Grandeza do mapa:");
+    caption->setBuddy(controls_.mapQuantity);
+    auto* chooser = new QHBoxLayout;
+    chooser->addWidget(caption);
+    chooser->addWidget(controls_.mapQuantity, 1);
+    controls_.map = new SeatMapView;
     controls_.map->setObjectName("mapa_piso");
     controls_.map->setAccessibleName(QStringLiteral("Mapa do piso"));
     controls_.map->setMinimumSize(kMapMinSize);
@@ -228,7 +217,7 @@ QGroupBox* ComfortWindow::createMapBox() {
     controls_.mapProgress->setSizePolicy(keepPlace);
     controls_.mapProgress->hide();
     auto* layout = new QVBoxLayout(box);
-    layout->addWidget(controls_.mapAxis);
+    layout->addLayout(chooser);
     layout->addWidget(controls_.map, 1);
     layout->addWidget(controls_.mapProgress);
     layout->addWidget(controls_.mapShare);
@@ -239,7 +228,7 @@ QPushButton* ComfortWindow::createCloseButton() {
     controls_.closeButton = new QPushButton(QStringLiteral("Fechar"));
     controls_.closeButton->setObjectName("bt_fechar");
     controls_.closeButton->setAutoDefault(false);
-    controls_.closeButton->setAccessibleDescription(QStringLiteral("Fecha esta janela"));
+    controls_.closeButton->setAccessibleDescription(QStringLiteral("Fecha esta janela e para o mapa em cálculo"));
     return controls_.closeButton;
 }
 
@@ -265,36 +254,41 @@ void ComfortWindow::layOutScrolling(QWidget* top, QLayout* columns) {
 
 void ComfortWindow::createConnections() {
     connect(controls_.closeButton, &QPushButton::clicked, this, &ComfortWindow::closeRequested);
-    connect(controls_.mapAxis, &QComboBox::currentIndexChanged, this, &ComfortWindow::mapAxisChosen);
-    connect(mapJob_, &MapJob::finished, this, &ComfortWindow::showMap);
-    connect(mapJob_, &MapJob::progressed, this, &ComfortWindow::showProgress);
+    connect(controls_.mapQuantity, &QComboBox::currentIndexChanged, this, &ComfortWindow::mapAxisChosen);
+    connect(controls_.occupant, &OccupantInputs::changed, this, [this] {
+        if (shownStudy_) assess();
+    });
+    connect(mapJob_, &SeatMapJob::finished, this, &ComfortWindow::showMap);
+    connect(mapJob_, &SeatMapJob::progressed, this, &ComfortWindow::showProgress);
 }
 
+// Every quantity of every cell is in the map already: only the drawing changes.
 void ComfortWindow::drawChosenMap() {
-    mapAxisIndex_ = controls_.mapAxis->currentIndex();
-    startMap();
+    mapQuantityIndex_ = std::max(0, controls_.mapQuantity->currentIndex());
+    controls_.map->setQuantity(kMapQuantities[mapQuantityIndex_]);
+    if (!mapJob_->running()) showShare();
 }
 
 void ComfortWindow::keepMapAxis() {
-    const QSignalBlocker blocker(controls_.mapAxis);
-    controls_.mapAxis->setCurrentIndex(mapAxisIndex_);
+    const QSignalBlocker blocker(controls_.mapQuantity);
+    controls_.mapQuantity->setCurrentIndex(mapQuantityIndex_);
 }
 
 void ComfortWindow::refresh() {
     const core::StudyRoom studyRoom = core::studyRoomOf(context_.store);
     showSituation(studyRoom);
     shownStudy_.reset();
-    mapJob_->cancel();
-    stopMapProgress();
+    stopMap();
     controls_.map->clear();
     clearValues();
     if (!studyRoom.ready() || studyRoom.mismatched()) return;
     const core::ComfortAnalysis analysis = core::analyseComfort(*studyRoom.room, *studyRoom.temperatures);
     showAnalysis(analysis);
-    // a room the analysis cannot take has no map either
+    // a room the analysis cannot take has no assessment nor map either
     if (analysis.errorCode) return;
+    for (size_t i = 0; i < planeRadiant_.size(); ++i) planeRadiant_[i] = *analysis.directions.planeRadiant[i];
     shownStudy_ = studyRoom;
-    startMap();
+    assess();
 }
 
 void ComfortWindow::showSituation(const core::StudyRoom& studyRoom) {
@@ -308,6 +302,7 @@ void ComfortWindow::showSituation(const core::StudyRoom& studyRoom) {
     }
     if (studyRoom.temperaturesMissing) missing << QStringLiteral("as temperaturas radiantes planas (janela principal)");
     QString text;
+    controls_.surfaces->setText(QStringLiteral("Superfícies (°C): –"));
     if (!missing.isEmpty()) {
         const QString last = missing.takeLast();
         const QString listed = missing.isEmpty() ? last : missing.join(", ") + QStringLiteral(" e ") + last;
@@ -316,8 +311,8 @@ void ComfortWindow::showSituation(const core::StudyRoom& studyRoom) {
         const char* const again =
             studyRoom.frontOutdated ? "a face frontal e, depois, a posterior" : "a face posterior";
         text = QStringLiteral(
-                   "A face posterior foi calculada com outras distâncias (%1) que a frontal: calcule de novo %2, "
-                   "para não misturar duas salas.")
+                   "A face posterior foi calculada com outras distâncias que a frontal (%1 na janela da parede "
+                   "frontal): calcule de novo %2, para não misturar duas salas.")
                    .arg(distanceNames(studyRoom.backDiffers), QString::fromUtf8(again));
     } else {
         const core::NumberLocale locale = context_.locale();
@@ -337,6 +332,14 @@ void ComfortWindow::showSituation(const core::StudyRoom& studyRoom) {
                    "esquerda, %5 da frontal e %6 do piso.")
                    .arg(sum(room.left, room.right), sum(room.front, room.back), sum(room.ceiling, room.floor),
                         number(room.left), number(room.front), number(room.floor));
+        const core::SurfaceKelvins& t = *studyRoom.temperatures;
+        const auto celsius = [&locale](float kelvin) {
+            return fixedNumber(static_cast<double>(kelvin) - core::KELVIN_OFFSET, core::kTemperatureDecimals, locale);
+        };
+        controls_.surfaces->setText(
+            QStringLiteral("Superfícies (°C): frontal %1, posterior %2, esquerda %3, direita %4, teto %5, piso %6.")
+                .arg(celsius(t.front), celsius(t.back), celsius(t.left), celsius(t.right), celsius(t.ceiling),
+                     celsius(t.floor)));
     }
     setSituation(text, studyRoom.ready() && !studyRoom.mismatched() ? Ink::Normal : Ink::Warning);
 }
@@ -350,13 +353,13 @@ void ComfortWindow::setSituation(const QString& text, Ink ink) {
 }
 
 void ComfortWindow::clearValues() {
-    for (QLabel* label : controls_.planeRadiant) label->setText(kNoValue);
-    controls_.meanSeated->setText(kNoValue);
-    controls_.meanStanding->setText(kNoValue);
-    for (QLabel* label : controls_.asymmetry) label->setText(kNoValue);
-    for (QLabel* label : controls_.verdict) label->setText(kNoValue);
+    const QString none = QString::fromUtf8(kNoValue);
+    for (QLabel* label : controls_.planeRadiant) label->setText(none);
+    controls_.meanSeated->setText(none);
+    controls_.meanStanding->setText(none);
+    controls_.panel->clear(QStringLiteral("A avaliação do assento espera o estudo completo."));
     ElementDrawing::Values values;
-    values.fill(kNoValue);
+    values.fill(none);
     controls_.drawing->setValues(values);
     controls_.mapShare->clear();
     controls_.map->setAccessibleDescription(QString());
@@ -365,15 +368,12 @@ void ComfortWindow::clearValues() {
 // Over cleared values: what the analysis reached before a failure stays shown.
 void ComfortWindow::showAnalysis(const core::ComfortAnalysis& analysis) {
     const core::NumberLocale locale = context_.locale();
-    const auto celsius = [&locale](float value) {
-        return shownNumber(value, core::kTemperatureDecimals, locale) + QStringLiteral(" °C");
-    };
     ElementDrawing::Values drawn;
-    drawn.fill(kNoValue);
+    drawn.fill(QString::fromUtf8(kNoValue));
     for (size_t i = 0; i < analysis.directions.planeRadiant.size(); ++i) {
         if (const auto& value = analysis.directions.planeRadiant[i]) {
-            controls_.planeRadiant[i]->setText(celsius(*value));
-            drawn[i] = shownNumber(*value, core::kTemperatureDecimals, locale);
+            controls_.planeRadiant[i]->setText(celsiusText(*value, locale));
+            drawn[i] = fixedNumber(*value, core::kTemperatureDecimals, locale);
         }
     }
     controls_.drawing->setValues(drawn);
@@ -383,33 +383,58 @@ void ComfortWindow::showAnalysis(const core::ComfortAnalysis& analysis) {
     }
     controls_.drawing->setAccessibleDescription(
         QStringLiteral("O elemento e a temperatura radiante plana de cada face, em °C: ") + drawingWords.join("; "));
-    if (analysis.meanRadiantSeated) controls_.meanSeated->setText(celsius(*analysis.meanRadiantSeated));
-    if (analysis.meanRadiantStanding) controls_.meanStanding->setText(celsius(*analysis.meanRadiantStanding));
-    for (size_t i = 0; i < analysis.asymmetries.size(); ++i) {
-        const auto& axis = analysis.asymmetries[i];
-        if (!axis) continue;
-        controls_.asymmetry[i]->setText(kelvins(axis->asymmetry.value, locale));
-        QStringList lines;
-        for (const core::AsymmetryVerdict& verdict : axis->verdicts) {
-            lines << verdictLine(verdict, locale);
-        }
-        controls_.verdict[i]->setText(lines.join('\n'));
-    }
+    if (analysis.meanRadiantSeated) controls_.meanSeated->setText(celsiusText(*analysis.meanRadiantSeated, locale));
+    if (analysis.meanRadiantStanding)
+        controls_.meanStanding->setText(celsiusText(*analysis.meanRadiantStanding, locale));
     if (analysis.errorCode) {
         const core::CalcErrorMessage message = core::calcErrorMessage(*analysis.errorCode);
         setSituation(QStringLiteral("A análise parou: %1").arg(QString::fromStdString(message.text)), Ink::Warning);
     }
 }
 
+// The seat at the study's point with the occupant typed, then its map.
+void ComfortWindow::assess() {
+    stopMap();
+    const std::optional<core::Occupant> occupant = controls_.occupant->occupant();
+    if (!occupant) {
+        QStringList bad;
+        for (int i = 0; i < kOccupantBoxCount; ++i) {
+            const QLineEdit* box = controls_.occupant->box(static_cast<OccupantBox>(i));
+            if (box->property("badEntry").toBool()) bad << box->accessibleName();
+        }
+        controls_.panel->clear(QStringLiteral("Corrija a entrada marcada: %1.").arg(bad.join(", ")));
+        controls_.map->clear();
+        controls_.mapShare->clear();
+        return;
+    }
+    const core::NumberLocale locale = context_.locale();
+    const double floor = static_cast<double>(shownStudy_->temperatures->floor) - core::KELVIN_OFFSET;
+    const core::SeatAssessmentResult seat = core::assessSeat(*occupant, planeRadiant_, floor);
+    if (!seat.value) {
+        const core::CalcErrorMessage message = core::calcErrorMessage(seat.errorCode.value_or(core::kInvalidArgument));
+        controls_.panel->clear(QStringLiteral("A avaliação parou: %1").arg(QString::fromStdString(message.text)));
+        controls_.map->clear();
+        return;
+    }
+    controls_.panel->showAssessment(*seat.value, *occupant, locale);
+    startMap(*occupant);
+}
+
 void ComfortWindow::stopMapProgress() { controls_.mapProgress->hide(); }
 
-void ComfortWindow::startMap() {
+void ComfortWindow::stopMap() {
+    if (mapJob_->running()) controls_.mapShare->setText(QStringLiteral("Mapa interrompido."));
+    mapJob_->cancel();
+    stopMapProgress();
+}
+
+void ComfortWindow::startMap(const core::Occupant& occupant) {
     stopMapProgress();
     if (!shownStudy_) return;
-    core::MapRequest request;
+    core::SeatMapRequest request;
     request.room = *shownStudy_->room;
     request.kelvins = *shownStudy_->temperatures;
-    request.axis = kAxisRows[std::max(0, controls_.mapAxis->currentIndex())].axis;
+    request.occupant = occupant;
     request.grid = core::MapGrid{};
     controls_.mapShare->setText(QStringLiteral("Calculando o mapa…"));
     mapJob_->start(request);
@@ -423,22 +448,61 @@ void ComfortWindow::showProgress(int rowsDone) {
     controls_.mapProgress->show();
 }
 
-void ComfortWindow::showMap(std::shared_ptr<const MapResult> result) {
+void ComfortWindow::showMap(std::shared_ptr<const SeatMapResult> result) {
     stopMapProgress();
+    controls_.map->showResult(std::move(result), context_.locale());
+    showShare();
+}
+
+// What the map shows of the chosen quantity, in one sentence under it.
+void ComfortWindow::showShare() {
+    const SeatMapResult* result = controls_.map->result();
+    if (!result) return;
     const core::NumberLocale locale = context_.locale();
-    controls_.map->showResult(result, locale);
-    const core::MapSummary summary = core::summariseMap(result->request, result->cells);
-    const QString percent = QString::number(summary.sharePercent) + " %";
-    const QString text =
-        summary.axis == AsymmetryAxis::Vertical
-            ? QStringLiteral(
-                  "%1 do piso atende ao limite da assimetria vertical (%2 com o teto mais quente, %3 "
-                  "com o teto mais frio). A linha preta é o limite; o círculo, o elemento do estudo.")
-                  .arg(percent, kelvins(summary.limitFirstWarmer, locale), kelvins(summary.limitOtherwise, locale))
-            : QStringLiteral(
-                  "%1 do piso atende ao limite de %2 (parede fria) da assimetria %3. A linha preta é o "
-                  "limite; o círculo, o elemento do estudo.")
-                  .arg(percent, kelvins(summary.limitOtherwise, locale), QString::fromUtf8(rowOf(summary.axis).words));
+    const core::SeatQuantity quantity = controls_.map->quantity();
+    const int percent = core::shownSharePercent(core::shareMeeting(result->cells, quantity));
+    const QString share = QString::number(percent) + " %";
+    const bool whole = !result->cells.empty() && std::isfinite(result->cells.front().value[0]);
+    QString text;
+    switch (quantity) {
+        case core::SeatQuantity::Pmv:
+        case core::SeatQuantity::Ppd:
+            text =
+                !whole ? QStringLiteral("Informe a temperatura do ar para mapear o PMV e o PPD.")
+                : quantity == core::SeatQuantity::Pmv
+                    ? QStringLiteral("%1 do piso tem %2 < PMV < +%3 (categoria B da %4, critério da %5).")
+                          .arg(share, fixedNumber(-0.5, 1, locale), fixedNumber(0.5, 1, locale), kIsoName, kAshraeName)
+                    : QStringLiteral("%1 do piso tem PPD abaixo de 10 %.").arg(share);
+            break;
+        case core::SeatQuantity::Operative: {
+            double low = INFINITY, high = -INFINITY;
+            for (const core::SeatMapCell& cell : result->cells) {
+                const double value = cell.value[static_cast<size_t>(quantity)];
+                if (std::isfinite(value)) low = std::min(low, value), high = std::max(high, value);
+            }
+            text = !whole ? QStringLiteral("Informe a temperatura do ar para mapear a temperatura operativa.")
+                          : QStringLiteral("A temperatura operativa vai de %1 a %2 no piso.")
+                                .arg(celsiusText(low, locale), celsiusText(high, locale));
+            break;
+        }
+        case core::SeatQuantity::FrontBack:
+        case core::SeatQuantity::LeftRight:
+        case core::SeatQuantity::Vertical:
+            text = QStringLiteral(
+                       "%1 do piso atende ao limite da %2 do lado que a causa em cada ponto (parede quente %3, "
+                       "parede fria %4; teto quente %5, teto frio %6).")
+                       .arg(share, quantityName(quantity).toLower(),
+                            kelvinText(core::asymmetryLimit(core::AsymmetryKind::WarmWall), locale),
+                            kelvinText(core::asymmetryLimit(core::AsymmetryKind::CoolWall), locale),
+                            kelvinText(core::asymmetryLimit(core::AsymmetryKind::WarmCeiling), locale),
+                            kelvinText(core::asymmetryLimit(core::AsymmetryKind::CoolCeiling), locale));
+            break;
+    }
+    const bool asymmetry = quantity != core::SeatQuantity::Pmv && quantity != core::SeatQuantity::Ppd &&
+                           quantity != core::SeatQuantity::Operative;
+    text += core::hasLimit(quantity) && (whole || asymmetry)
+                ? QStringLiteral(" A linha preta é o limite; o círculo, o elemento do estudo.")
+                : QStringLiteral(" O círculo é o elemento do estudo.");
     controls_.mapShare->setText(text);
     controls_.map->setAccessibleDescription(text);
 }
@@ -446,10 +510,12 @@ void ComfortWindow::showMap(std::shared_ptr<const MapResult> result) {
 void ComfortWindow::closeEvent(QCloseEvent* event) {
     emit closing(event);
     // a window that goes takes its map with it
-    if (event->isAccepted()) {
-        mapJob_->cancel();
-        stopMapProgress();
-    }
+    if (event->isAccepted()) stopMap();
+}
+
+void ComfortWindow::hideEvent(QHideEvent* event) {
+    stopMap();
+    QWidget::hideEvent(event);
 }
 
 }  // namespace ui

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// formConforto, "Conforto Radiante": what the element's six faces say about comfort at the
-// study's point (the plane radiant temperature in each direction, the mean radiant temperature
-// seated and standing, the three asymmetries with their verdicts) and a map of the floor coloured
-// by one asymmetry. It reads the room and the temperatures the store keeps from the last
-// computations, and says which computation is missing until there are both.
+// formConforto, "Conforto Radiante": the seat's whole assessment at the study's point. Beside the
+// occupant's inputs, what the element's six faces say (the plane radiant temperature in each
+// direction, the mean radiant temperature seated and standing), the whole body's PMV and PPD,
+// every local discomfort, one verdict, and a map of the floor coloured by a chosen quantity. It
+// reads the room and the temperatures the store keeps from the last computations, and says which
+// computation is missing until there are both.
 
 #include <array>
 #include <memory>
@@ -15,6 +16,7 @@
 
 #include "core/comfort_analysis.h"
 #include "core/room.h"
+#include "core/thermal_comfort.h"
 #include "ui/windows/app_context.h"
 
 class QComboBox;
@@ -26,10 +28,12 @@ class QPushButton;
 
 namespace ui {
 
-class ComfortMapView;
 class ElementDrawing;
-class MapJob;
-struct MapResult;
+class OccupantInputs;
+class SeatMapJob;
+class SeatMapView;
+class SeatPanel;
+struct SeatMapResult;
 
 class ComfortWindow final : public QWidget {
     Q_OBJECT
@@ -38,9 +42,11 @@ public:
     explicit ComfortWindow(AppContext context);
     ~ComfortWindow() override;
 
-    // Reads the store again, shows the analysis and starts the map.
+    // Reads the store again, shows the analysis and the assessment, and starts the map.
     void refresh();
-    // The map of the axis now chosen, or the choice put back to the map shown.
+
+    OccupantInputs* occupantInputs() const { return controls_.occupant; }
+    // The map of the quantity now chosen, or the choice put back to the map shown.
     void drawChosenMap();
     void keepMapAxis();
 
@@ -52,15 +58,16 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // However it goes out of sight ("Fechar" included), a running map stops.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     enum class Ink { Normal, Warning };
 
     void createWidgets();
     QLabel* createSituation();
+    QLabel* createSurfaces();
     QGroupBox* createDirectionsBox();
-    QGroupBox* createMeanBox();
-    QGroupBox* createAsymmetryBox();
     ElementDrawing* createDrawing();
     QGroupBox* createMapBox();
     QPushButton* createCloseButton();
@@ -70,30 +77,35 @@ private:
     void setSituation(const QString& text, Ink ink);
     void showAnalysis(const core::ComfortAnalysis& analysis);
     void clearValues();
-    void startMap();
-    void showMap(std::shared_ptr<const MapResult> result);
+    void assess();
+    void startMap(const core::Occupant& occupant);
+    void stopMap();
+    void showMap(std::shared_ptr<const SeatMapResult> result);
+    void showShare();
     void showProgress(int rowsDone);
     void stopMapProgress();
 
     AppContext context_;
     struct {
         QLabel* situation;
+        QLabel* surfaces;
         std::array<QLabel*, core::kDirectionCount> planeRadiant;  // by core::Direction
         QLabel* meanSeated;
         QLabel* meanStanding;
-        std::array<QLabel*, core::kAsymmetryAxisCount> asymmetry;  // by core::AsymmetryAxis
-        std::array<QLabel*, core::kAsymmetryAxisCount> verdict;
         ElementDrawing* drawing;
-        QComboBox* mapAxis;
-        ComfortMapView* map;
+        OccupantInputs* occupant;
+        SeatPanel* panel;
+        QComboBox* mapQuantity;
+        SeatMapView* map;
         QLabel* mapShare;
         QProgressBar* mapProgress;
         QPushButton* closeButton;
     } controls_{};
-    MapJob* mapJob_;
+    SeatMapJob* mapJob_;
     QElapsedTimer mapClock_;  // since the running map started
     std::optional<core::StudyRoom> shownStudy_;
-    int mapAxisIndex_ = 0;
+    std::array<float, core::kDirectionCount> planeRadiant_{};  // of the study shown
+    int mapQuantityIndex_ = 0;
 };
 
 }  // namespace ui

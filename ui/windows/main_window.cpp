@@ -2,12 +2,18 @@
 #include "ui/windows/main_window.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
+#include <QResizeEvent>
 
 #include "core/messages.h"
+#include "core/study_run.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/placement.h"
 #include "ui/text/comfort_verdict.h"
@@ -30,9 +36,8 @@ constexpr ShapeSpec kSeparators[] = {
     {"Line6", ShapeKind::Line, 210, 6720, 7350, 6720},
 };
 
-const QString kGuardTitle = QStringLiteral("Calcule os fatores de forma!");
-const QString kGuardText = QStringLiteral(
-    "Você deve calcular os fatores de forma antes de solicitar o cálculo das temperaturas radiantes planas.");
+const QString kGuardTitle = QString::fromUtf8(core::kViewFactorsMissingTitle);
+const QString kGuardText = QString::fromUtf8(core::kViewFactorsMissingText);
 
 }  // namespace
 
@@ -46,8 +51,12 @@ MainWindow::MainWindow(AppContext context) : context_(std::move(context)) {
 // In the order a screen reader meets them: the temperatures on the room's sketch, the buttons,
 // the results.
 void MainWindow::createWidgets() {
+    menu_ = createMenuBar(this);
+    form_ = new QWidget(this);
+    form_->setObjectName("form");
+    QWidget* form = form_;
     // clang-format off
-    QGroupBox* frame = createFrame(this, {.name = "Frame2", .text = "Temperaturas superficiais", .place = {105, 105, 7365, 4215}});
+    QGroupBox* frame = createFrame(form, {.name = "Frame2", .text = "Temperaturas superficiais", .place = {105, 105, 7365, 4215}});
     createLabel(frame, {.name = "Label22", .text = "Entre com as temperaturas, em °C.", .place = {210, 525, 2640, 195},
                         .style = kWrap | kHighlightText});
     createLabel(frame, {.name = "Label13", .text = "Posterior:", .place = {3360, 525, 750, 225}});
@@ -68,36 +77,41 @@ void MainWindow::createWidgets() {
     createLabel(frame, {.name = "Label16", .text = "Piso:", .place = {4515, 3045, 645, 225}});
     controls_.floorBox = createTextBox(frame, {.name = "t_piso", .place = {4515, 3360, 645, 285},
                                             .accessibleName = "Temperatura do piso, em °C"});
-    controls_.frontFactorsButton = createButton(this, {.name = "Command1", .text = "Fator de Forma - Parede Frontal", .place = {210, 4515, 2640, 540},
+    controls_.frontFactorsButton = createButton(form, {.name = "Command1", .text = "Fator de Forma - Parede Frontal", .place = {210, 4515, 2640, 540},
                                                  .accessibleDescription = "Abre o cálculo dos fatores de forma da face frontal"});
-    controls_.calculateButton = createButton(this, {.name = "Command3", .text = "Calcular", .place = {210, 5250, 2640, 540}, .style = kBold,
+    controls_.calculateButton = createButton(form, {.name = "Command3", .text = "Calcular", .place = {210, 5250, 2640, 540}, .style = kBold,
                                              .accessibleDescription = "Calcula as temperaturas radiantes planas e a sua diferença"});
-    controls_.reportButton = createButton(this, {.name = "Command5", .text = "Relatório", .place = {210, 5985, 2640, 540},
+    controls_.reportButton = createButton(form, {.name = "Command5", .text = "Relatório", .place = {210, 5985, 2640, 540},
                                               .accessibleDescription = "Mostra o relatório do estudo"});
-    controls_.quitButton = createButton(this, {.name = "Command4", .text = "Sair", .place = {6405, 5985, 960, 540},
+    controls_.quitButton = createButton(form, {.name = "Command4", .text = "Sair", .place = {6405, 5985, 960, 540},
                                          .accessibleDescription = "Fecha o aplicativo"});
-    controls_.comfortButton = createButton(this, {.name = "Command6", .text = "Conforto Radiante", .place = {3255, 5985, 2955, 540},
+    controls_.comfortButton = createButton(form, {.name = "Command6", .text = "Conforto Radiante", .place = {3255, 5985, 2955, 540},
                                              .accessibleDescription = "Mostra as seis direções, a temperatura radiante média e o mapa do piso"});
-    createLabel(this, {.name = "Label19", .text = "Temperatura Radiante Plana - Frontal:", .place = {3255, 4620, 2955, 225}});
-    controls_.frontResult = createLabel(this, {.name = "lb_Trp_frontal", .text = "N/D", .place = {6405, 4620, 855, 225},
+    createLabel(form, {.name = "Label19", .text = "Temperatura Radiante Plana - Frontal:", .place = {3255, 4620, 2955, 225}});
+    controls_.frontResult = createLabel(form, {.name = "lb_Trp_frontal", .text = "N/D", .place = {6405, 4620, 855, 225},
                                               .accessibleDescription = "Temperatura radiante plana da face frontal, em °C"});
-    createLabel(this, {.name = "Label20", .text = "Temperatura Radiante Plana - Posterior:", .place = {3255, 5040, 2955, 225}});
-    controls_.backResult = createLabel(this, {.name = "lb_Trp_posterior", .text = "N/D", .place = {6405, 5040, 855, 225},
+    createLabel(form, {.name = "Label20", .text = "Temperatura Radiante Plana - Posterior:", .place = {3255, 5040, 2955, 225}});
+    controls_.backResult = createLabel(form, {.name = "lb_Trp_posterior", .text = "N/D", .place = {6405, 5040, 855, 225},
                                                 .accessibleDescription = "Temperatura radiante plana da face posterior, em °C"});
-    createLabel(this, {.name = "Label21", .text = "Diferença entre as Temperaturas:", .place = {3255, 5460, 2955, 225}, .style = kBold});
-    controls_.differenceResult = createLabel(this, {.name = "lb_Trp_diferenca", .text = "N/D", .place = {6405, 5460, 855, 225}, .style = kBold,
+    createLabel(form, {.name = "Label21", .text = "Diferença entre as Temperaturas:", .place = {3255, 5460, 2955, 225}, .style = kBold});
+    controls_.differenceResult = createLabel(form, {.name = "lb_Trp_diferenca", .text = "N/D", .place = {6405, 5460, 855, 225}, .style = kBold,
         .accessibleDescription = "Assimetria da temperatura radiante: diferença entre as temperaturas radiantes planas, em °C"});
-    createLabel(this, {.name = "Label23", .text = "Laboratório de Conforto Ambiental - Equipe de desenvolvimento - Versão 1.0 - 07/04/2004",
+    controls_.credits = createLabel(form, {.name = "Label23", .text = "Laboratório de Conforto Ambiental - Equipe de desenvolvimento - Versão 1.0 - 07/04/2004",
                        .place = {210, 6825, 7155, 225}, .style = kDesktopText});
     // clang-format on
     drawShapes(frame, kRoomSketch);
-    drawShapes(this, kSeparators);
+    drawShapes(form, kSeparators);
     chainTabOrder({controls_.backBox, controls_.ceilingBox, controls_.leftBox, controls_.frontBox, controls_.floorBox,
                    controls_.rightBox, controls_.frontFactorsButton, controls_.calculateButton, controls_.quitButton,
                    controls_.reportButton, controls_.comfortButton});
-    setGeometry(twipsRect(4200, 1575, 7650, 7155));
+    // the form keeps its size and its controls their places; the window grows by the menu bar
+    const int menuHeight = menu_.bar->sizeHint().height();
+    const QRect client = twipsRect(4200, 1575, 7650, 7155);
+    form_->setGeometry(0, menuHeight, client.width(), client.height());
+    setGeometry(client.adjusted(0, 0, 0, menuHeight));
     // what a secondary window should not cover: everything below the temperatures
-    setProperty(kKeepClearProperty, twipsRect(105, 4410, 7365, 2745));
+    setProperty(kKeepClearProperty, twipsRect(105, 4410, 7365, 2745).translated(0, menuHeight));
+    setAcceptDrops(true);
     controls_.backBox->setFocus();
     differenceDescription_ = controls_.differenceResult->accessibleDescription();
 }
@@ -108,6 +122,73 @@ void MainWindow::createConnections() {
     connect(controls_.reportButton, &QPushButton::clicked, this, &MainWindow::reportRequested);
     connect(controls_.quitButton, &QPushButton::clicked, this, &MainWindow::quitRequested);
     connect(controls_.comfortButton, &QPushButton::clicked, this, &MainWindow::comfortRequested);
+    for (QLineEdit* box : temperatureBoxes()) {
+        connect(box, &QLineEdit::textChanged, this, &MainWindow::temperaturesChanged);
+    }
+}
+
+std::array<QLineEdit*, 6> MainWindow::temperatureBoxes() const {
+    return {controls_.backBox, controls_.frontBox, controls_.rightBox,
+            controls_.leftBox, controls_.floorBox, controls_.ceilingBox};
+}
+
+void MainWindow::setTemperatureTexts(const core::SurfaceTemperatureTexts& texts) {
+    const auto set = [](QLineEdit* box, const std::string& text) { box->setText(QString::fromStdString(text)); };
+    set(controls_.backBox, texts.back);
+    set(controls_.frontBox, texts.front);
+    set(controls_.rightBox, texts.right);
+    set(controls_.leftBox, texts.left);
+    set(controls_.floorBox, texts.floor);
+    set(controls_.ceilingBox, texts.ceiling);
+}
+
+QString MainWindow::credits() const { return controls_.credits->text(); }
+
+void MainWindow::reset() {
+    setTemperatureTexts({});
+    for (QLineEdit* box : temperatureBoxes()) {
+        box->setPalette(QPalette());
+        box->setToolTip(QString());
+        box->setAccessibleDescription(QString());
+    }
+    for (QLabel* label : {controls_.frontResult, controls_.backResult, controls_.differenceResult}) {
+        label->setText(QStringLiteral("N/D"));
+    }
+    controls_.differenceResult->setToolTip(QString());
+    controls_.differenceResult->setAccessibleDescription(differenceDescription_);
+    controls_.backBox->setFocus();
+}
+
+void MainWindow::showStudyTitle(const QString& title, bool modified) {
+    setWindowTitle(title);
+    setWindowModified(modified);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    menu_.bar->setGeometry(0, 0, width(), menu_.bar->sizeHint().height());
+}
+
+namespace {
+
+// The one local file a drag carries, or nothing.
+QString droppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().front();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    emit studyDropped(path);
 }
 
 core::SurfaceTemperatureTexts MainWindow::temperatureTexts() const {
@@ -125,14 +206,14 @@ core::ResultCaptions MainWindow::resultCaptions() const {
     return {caption(controls_.frontResult), caption(controls_.backResult), caption(controls_.differenceResult)};
 }
 
-bool MainWindow::calculate() {
+CalcOutcome MainWindow::calculate(FailureReport report) {
     const core::NumberLocale locale = context_.locale();
     const core::PlaneRadiantTemperatures result =
         core::computePlaneRadiantTemperatures(temperatureTexts(), context_.store, locale);
     if (result.viewFactorsMissing) {
-        context_.dialogs.information(this, kGuardTitle, kGuardText);
+        if (report == FailureReport::MessageBox) context_.dialogs.information(this, kGuardTitle, kGuardText);
         controls_.frontFactorsButton->setFocus();
-        return false;
+        return {.succeeded = false, .errorCode = std::nullopt};
     }
     markLenientReadings(locale);
     const struct {
@@ -146,11 +227,11 @@ bool MainWindow::calculate() {
         if (value) label->setText(shownNumber(*value, core::kTemperatureDecimals, locale));
     }
     if (result.errorCode) {
-        reportCalcError(context_.dialogs, this, *result.errorCode);
-        return false;
+        if (report == FailureReport::MessageBox) reportCalcError(context_.dialogs, this, *result.errorCode);
+        return {.succeeded = false, .errorCode = result.errorCode};
     }
     showComfortVerdict(*result.asymmetry, locale);
-    return true;
+    return {.succeeded = true, .errorCode = std::nullopt};
 }
 
 // A mark that keeps the layout: the box's text in a warning colour, and a note for the mouse and

@@ -4,12 +4,15 @@
 // radiant temperatures of the element's two faces and their difference, and the ways to the
 // view-factor windows, the report and out of the program.
 
+#include <array>
+
 #include <QString>
 #include <QWidget>
 
 #include "core/numeric.h"
 #include "core/radiant_temperature.h"
 #include "core/report.h"
+#include "ui/widgets/menu_bar.h"
 #include "ui/windows/app_context.h"
 
 class QLabel;
@@ -25,11 +28,20 @@ public:
     explicit MainWindow(AppContext context);
 
     core::SurfaceTemperatureTexts temperatureTexts() const;
+    void setTemperatureTexts(const core::SurfaceTemperatureTexts& texts);
     core::ResultCaptions resultCaptions() const;
+    QString credits() const;  // the credits line at the foot of the window
+    const MenuActions& menu() const { return menu_; }
+
+    // As at the program's start: every box empty, every result "N/D", no reading marked.
+    void reset();
+
+    // The study's file in the title, and whether it has changes not saved.
+    void showStudyTitle(const QString& title, bool modified);
 
     // "Calcular": reads the six boxes, shows what it computed; true when both temperatures and
     // the asymmetry were computed.
-    bool calculate();
+    CalcOutcome calculate(FailureReport report = FailureReport::MessageBox);
 
 signals:
     void frontFactorsRequested();  // "Fator de Forma - Parede Frontal"
@@ -37,19 +49,27 @@ signals:
     void reportRequested();
     void quitRequested();  // "Sair"
     void comfortRequested();
+    void temperaturesChanged();              // the text of a box changed, whoever changed it
+    void studyDropped(const QString& path);  // a file dropped on the window
     // Asked to close (by its frame or the program's end): a receiver may ignore the event.
     void closing(QCloseEvent* event);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createWidgets();
     void createConnections();
+    std::array<QLineEdit*, 6> temperatureBoxes() const;
     void markLenientReadings(const core::NumberLocale& locale);
     void showComfortVerdict(float asymmetry, const core::NumberLocale& locale);
 
     AppContext context_;
+    MenuActions menu_{};
+    QWidget* form_ = nullptr;  // the controls at their twips places, below the menu bar
     struct {
         QLineEdit* backBox;
         QLineEdit* ceilingBox;
@@ -65,6 +85,7 @@ private:
         QLabel* frontResult;
         QLabel* backResult;
         QLabel* differenceResult;
+        QLabel* credits;
     } controls_{};
     QString differenceDescription_;  // what the asymmetry label is, before any verdict
 };

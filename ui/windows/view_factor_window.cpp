@@ -185,6 +185,9 @@ void ViewFactorWindow::createConnections() {
     connect(controls_.closeButton, &QPushButton::clicked, this, &ViewFactorWindow::closeRequested);
     // An assistive technology can still set the text of a disabled box: the back window's copied
     // d1..d4 keep what the study gave them.
+    for (QLineEdit* box : controls_.distances) {
+        connect(box, &QLineEdit::textChanged, this, &ViewFactorWindow::distancesChanged);
+    }
     for (size_t i = 0; i < controls_.distances.size(); ++i) {
         QLineEdit* box = controls_.distances[i];
         if (box->isEnabled()) continue;
@@ -211,7 +214,7 @@ QLineEdit* ViewFactorWindow::distanceBox(core::Distance distance) const {
     return controls_.distances[static_cast<size_t>(distance)];
 }
 
-bool ViewFactorWindow::calculate() {
+CalcOutcome ViewFactorWindow::calculate(FailureReport report) {
     const core::NumberLocale locale = context_.locale();
     const auto textOf = [this, buffer = std::string()](core::Distance d) mutable -> std::string_view {
         buffer = distanceText(d).toStdString();
@@ -223,11 +226,11 @@ bool ViewFactorWindow::calculate() {
     const core::WallFactors result =
         core::computeWallFactors(core::textSource(textOf, locale), face_, context_.store, showPartial);
     if (result.errorCode) {
-        reportCalcError(context_.dialogs, this, *result.errorCode);
-        return false;
+        if (report == FailureReport::MessageBox) reportCalcError(context_.dialogs, this, *result.errorCode);
+        return {.succeeded = false, .errorCode = result.errorCode};
     }
     showSurfaceFactors(result, locale);
-    return true;
+    return {.succeeded = true, .errorCode = std::nullopt};
 }
 
 void ViewFactorWindow::showSurfaceFactors(const core::WallFactors& result, const core::NumberLocale& locale) {

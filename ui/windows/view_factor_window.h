@@ -32,13 +32,14 @@ public:
     void clearDistances();
 
     // "Calcular": converts the boxes, shows each partial factor as it is known, then the sums;
-    // false when it failed (and said so).
-    bool calculate();
+    // false when it failed (and said so, unless told to be silent).
+    CalcOutcome calculate(FailureReport report = FailureReport::MessageBox);
 
 signals:
     void calculateRequested();
     void otherFaceRequested();  // "Parede Posterior" or "Parede Frontal"
     void closeRequested();      // "Fechar"
+    void distancesChanged();    // the text of a box changed, whoever changed it
     // Asked to close (by its frame or the program's end): a receiver may ignore the event.
     void closing(QCloseEvent* event);
 

@@ -80,8 +80,10 @@ inline constexpr const char* kViewFactorsMissingText =
 // How the program names a step in a message, e.g. "“Calcular” da parede frontal".
 const char* stepName(StudyStep step);
 
-// One sentence naming the step that failed and its message with the code; empty after a success.
+// One sentence naming the step that failed and its message with the code (the guard's when
+// there is no code); empty after a success.
 std::string failureMessage(const StudyRun& run);
+std::string failureMessage(StudyStep step, std::optional<ErrorCode> code);
 
 // A number typed in one notation, spelt in another: when the whole text reads in `from` (a
 // number beyond the single range counts), each decimal separator and each group separator (as

@@ -26,16 +26,29 @@ inline double fourthPower(float kelvin) {
     return square * square;
 }
 
-// t_pr from the five surfaces' T^4 and the face's factors to them, added in the order given.
+// The steps of t_pr from the five surfaces' T^4 and the face's factors to them: their products
+// added in the order given, the fourth root of the sum as stored, and that root in °C.
+inline double weightedFourths(const std::array<double, kFaceSurfaceCount>& fourths,
+                              const std::array<float, kFaceSurfaceCount>& factors) {
+    double sum = fourths[0] * factors[0];
+    for (size_t i = 1; i < fourths.size(); ++i) sum += fourths[i] * factors[i];
+    return sum;
+}
+
+// Raises CalcError.
+inline double fourthRootOf(double sum) {
+    const float stored = toSingle(sum);
+    if (stored < 0) throw CalcError(kInvalidArgument);
+    return std::pow(static_cast<double>(stored), 0.25);
+}
+
+// Raises CalcError.
+inline float celsiusOf(double root) { return toSingle(static_cast<double>(toSingle(root)) - KELVIN_OFFSET); }
+
 // Raises CalcError.
 inline float planeRadiantTemperature(const std::array<double, kFaceSurfaceCount>& fourths,
                                      const std::array<float, kFaceSurfaceCount>& factors) {
-    double sum = fourths[0] * factors[0];
-    for (size_t i = 1; i < fourths.size(); ++i) sum += fourths[i] * factors[i];
-    const float stored = toSingle(sum);
-    if (stored < 0) throw CalcError(kInvalidArgument);
-    const float root = toSingle(std::pow(static_cast<double>(stored), 0.25));
-    return toSingle(static_cast<double>(root) - KELVIN_OFFSET);
+    return celsiusOf(fourthRootOf(weightedFourths(fourths, factors)));
 }
 
 // t_pr from the five surfaces a face sees, their F_i T_i^4 added in the order given. Raises CalcError.

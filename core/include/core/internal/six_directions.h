@@ -35,13 +35,18 @@ struct RadiantWeighing {
 
 RadiantWeighing radiantWeighing(const SurfaceKelvins& kelvins, Direction direction);
 
-// The same t_pr from the face's factors in its own frame, as fileFactors would file them.
-// Raises CalcError.
-inline float planeRadiantTemperature(const RadiantWeighing& weighing, const FaceSums& local) {
+// The weighted sum of the surfaces' T^4 from the face's factors in its own frame, as fileFactors
+// would file them: planeRadiantTemperature's first step.
+inline double weightedFourths(const RadiantWeighing& weighing, const FaceSums& local) {
     const bool leftFirst = weighing.viewerLeftFirst;
-    return planeRadiantTemperature(weighing.fourths,
-                                   {local.ceiling, local.wall, leftFirst ? local.viewerLeft : local.viewerRight,
-                                    leftFirst ? local.viewerRight : local.viewerLeft, local.floor});
+    return weightedFourths(weighing.fourths,
+                           {local.ceiling, local.wall, leftFirst ? local.viewerLeft : local.viewerRight,
+                            leftFirst ? local.viewerRight : local.viewerLeft, local.floor});
+}
+
+// The same t_pr from the face's factors in its own frame. Raises CalcError.
+inline float planeRadiantTemperature(const RadiantWeighing& weighing, const FaceSums& local) {
+    return celsiusOf(fourthRootOf(weightedFourths(weighing, local)));
 }
 
 // All six t_pr at once, for evaluations at many points: nothing optional, nothing allocated.

@@ -1,0 +1,62 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The study files' JSON Schema is a valid schema, takes the README's example and a file with an
+occupant, and refuses what the program refuses: another format, a newer version, a missing or
+non-string box, an unknown posture.
+Usage: study_schema_test.py SCHEMA README SEED
+"""
+
+import copy
+import json
+import re
+import sys
+
+try:
+    import jsonschema
+except ImportError:
+    print("SKIP: needs the Python module jsonschema (Debian package python3-jsonschema)")
+    sys.exit(77)
+
+schema_path, readme_path, seed_path = sys.argv[1:4]
+with open(schema_path, encoding="utf-8") as file:
+    schema = json.load(file)
+jsonschema.Draft202012Validator.check_schema(schema)
+validator = jsonschema.Draft202012Validator(schema)
+
+with open(readme_path, encoding="utf-8") as file:
+    readme = file.read()
+example = json.loads(re.search(r"```json\n(.*?)```", readme, re.S).group(1))
+with open(seed_path, encoding="utf-8") as file:
+    seed = json.load(file)
+
+failures = []
+for name, document in (("the README's example", example), ("a study with an occupant", seed)):
+    errors = [error.message for error in validator.iter_errors(document)]
+    if errors:
+        failures.append(f"{name} is refused: {errors}")
+
+
+def spoiled(change):
+    document = copy.deepcopy(example)
+    change(document)
+    return document
+
+
+refused = {
+    "another format": spoiled(lambda d: d.update(format="planilha")),
+    "a newer version": spoiled(lambda d: d.update(version=2)),
+    "a missing box": spoiled(lambda d: d["front"].pop("d3")),
+    "a number for a box": spoiled(lambda d: d["temperatures"].update(t_pos=20)),
+    "no notation": spoiled(lambda d: d.pop("notation")),
+    "an unknown posture": spoiled(lambda d: d.update(occupant={"posture": "lying"})),
+}
+for name, document in refused.items():
+    if validator.is_valid(document):
+        failures.append(f"{name} is taken")
+# what the program ignores, the schema lets pass
+if not validator.is_valid(spoiled(lambda d: d.update(results={"tpr": 25.6}))):
+    failures.append("an unknown key is refused")
+
+for failure in failures:
+    print(f"FAIL: {failure}")
+sys.exit(1 if failures else 0)

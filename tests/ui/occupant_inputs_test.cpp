@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The occupant's inputs: their names and defaults, strict reading in the user's notation, a bad
+// entry marked in its own box, the typical values; and the assessment's sentence.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "core/seat_assessment.h"
+#include "ui/text/seat_texts.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/occupant_inputs.h"
+#include "ui_test_main.h"
+
+using ui::OccupantBox;
+
+namespace {
+
+const core::NumberLocale kComma{",", "."};
+const core::NumberLocale kPoint{".", ","};
+
+ui::LocaleProvider comma() {
+    return [] { return kComma; };
+}
+
+}  // namespace
+
+class OccupantInputsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void namesAndDefaultsAreTheTasksOwn() {
+        ui::OccupantInputs inputs(comma());
+        const struct {
+            OccupantBox box;
+            const char* name;
+            const char* text;
+        } rows[] = {
+            {OccupantBox::AirTemperature, "Temperatura do ar (°C)", ""},
+            {OccupantBox::Humidity, "Umidade relativa (%)", "50"},
+            {OccupantBox::AirSpeed, "Velocidade do ar (m/s)", "0,1"},
+            {OccupantBox::MetabolicRate, "Taxa metabólica (met)", "1,2"},
+            {OccupantBox::Clothing, "Isolamento da roupa (clo)", "0,5"},
+            {OccupantBox::Turbulence, "Intensidade de turbulência (%)", "40"},
+            {OccupantBox::VerticalDifference, "Diferença vertical da temperatura do ar (K)", ""},
+        };
+        for (const auto& row : rows) {
+            QCOMPARE(inputs.box(row.box)->accessibleName(), QString(row.name));
+            QCOMPARE(inputs.box(row.box)->text(), QString(row.text));
+        }
+        QCOMPARE(inputs.posture()->accessibleName(), QString("Postura"));
+        QCOMPARE(inputs.posture()->itemText(0), QString("Sentado"));
+        QCOMPARE(inputs.posture()->itemText(1), QString("Em pé"));
+        QCOMPARE(inputs.method()->accessibleName(), QString("Método"));
+        QCOMPARE(inputs.method()->itemText(0), QString("ISO 7730"));
+        QCOMPARE(inputs.method()->itemText(1), QString("ASHRAE 55"));
+        // until the air temperature is typed the occupant has none, and its box says what it needs
+        const std::optional<core::Occupant> occupant = inputs.occupant();
+        QVERIFY(occupant);
+        QVERIFY(!occupant->airTemperature);
+        QCOMPARE(occupant->airSpeed, 0.1);  // the decimal typed, not the float's 0.10000000149
+        QVERIFY(inputs.box(OccupantBox::AirTemperature)->accessibleDescription().contains("pede a temperatura"));
+        QCOMPARE(ui::defaultOccupantTexts(kPoint).boxes[static_cast<int>(OccupantBox::AirSpeed)], QString("0.1"));
+    }
+
+    void aBadEntryIsMarkedInItsBox_data() {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("point under a comma locale") << int(OccupantBox::AirSpeed) << "0.1"
+                                                    << "não é um número";
+        QTest::newRow("letters") << int(OccupantBox::AirTemperature) << "vinte"
+                                 << "não é um número";
+        QTest::newRow("humidity above 100") << int(OccupantBox::Humidity) << "120"
+                                            << "entre 0 e 100";
+        QTest::newRow("negative speed") << int(OccupantBox::AirSpeed) << "-0,2"
+                                        << "negativa";
+        QTest::newRow("no activity") << int(OccupantBox::MetabolicRate) << "0"
+                                     << "maior que 0";
+        QTest::newRow("empty clothing") << int(OccupantBox::Clothing) << ""
+                                        << "vazia";
+        QTest::newRow("below absolute zero") << int(OccupantBox::AirTemperature) << "-300"
+                                             << "zero absoluto";
+        QTest::newRow("turbulence above 100") << int(OccupantBox::Turbulence) << "150"
+                                              << "entre 0 e 100";
+    }
+    void aBadEntryIsMarkedInItsBox() {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        QFETCH(QString, reason);
+        ui::OccupantInputs inputs(comma());
+        QSignalSpy changed(&inputs, &ui::OccupantInputs::changed);
+        QLineEdit* edit = inputs.box(static_cast<OccupantBox>(box));
+        edit->setText(text);
+        QVERIFY(changed.count() >= 1);
+        QVERIFY(!inputs.occupant());
+        QVERIFY(edit->property("badEntry").toBool());
+        QVERIFY(edit->toolTip().startsWith(edit->accessibleName() + ":"));
+        QVERIFY2(edit->toolTip().contains(reason), qPrintable(edit->toolTip()));
+        QCOMPARE(edit->accessibleDescription(), edit->toolTip());
+        QCOMPARE(edit->palette().color(QPalette::Text), ui::warningInk());
+        QVERIFY(!QApplication::activeModalWidget());
+        // put right, the mark goes
+        edit->setText(ui::defaultOccupantTexts(kComma).boxes[static_cast<std::size_t>(box)].isEmpty() ? "22" : "1");
+        QVERIFY(!edit->property("badEntry").toBool());
+        QVERIFY(inputs.occupant());
+    }
+
+    void typicalValuesFillTheirBoxAndFollowIt() {
+        ui::OccupantInputs inputs(comma());
+        QComboBox* activities = inputs.typicalActivity();
+        QCOMPARE(activities->currentIndex(), 3);  // 1,2 met, sedentary, is the default
+        const int standing = activities->findText("1,6 met", Qt::MatchStartsWith);
+        QVERIFY(standing > 0);
+        activities->setCurrentIndex(standing);
+        emit activities->activated(standing);
+        QCOMPARE(inputs.box(OccupantBox::MetabolicRate)->text(), QString("1,6"));
+        QCOMPARE(inputs.occupant()->metabolicRate, 1.6);
+        inputs.box(OccupantBox::MetabolicRate)->setText("1,7");
+        QCOMPARE(activities->currentIndex(), 0);  // no typical activity has 1,7 met
+        inputs.box(OccupantBox::Clothing)->setText("1,0");
+        QVERIFY(inputs.typicalClothing()->currentText().startsWith("1 clo"));
+    }
+
+    void textsRoundTripWithPostureAndMethod() {
+        ui::OccupantInputs inputs(comma());
+        ui::OccupantTexts texts = ui::defaultOccupantTexts(kComma);
+        texts.boxes[static_cast<int>(OccupantBox::AirTemperature)] = "23,5";
+        texts.posture = core::Posture::Standing;
+        texts.method = core::ComfortMethod::Ashrae55;
+        inputs.setTexts(texts);
+        QCOMPARE(inputs.texts(), texts);
+        QCOMPARE(inputs.posture()->currentText(), QString("Em pé"));
+        QCOMPARE(inputs.occupant()->method, core::ComfortMethod::Ashrae55);
+        QCOMPARE(*inputs.occupant()->airTemperature, 23.5);
+    }
+
+    void theVerdictIsOneSentenceNamingTheEditionAndTheDecidingItem() {
+        const core::Room cube{1, 1, 1, 1, 1, 1};
+        const auto k = [](float c) { return c + 273.15f; };
+        const core::SurfaceKelvins even{k(26), k(26), k(26), k(26), k(26), k(26)};
+        core::Occupant occupant;
+        occupant.airTemperature = 26;
+        occupant.airSpeed = 0.3;
+        const core::SeatAssessment iso = *core::assessSeat(occupant, cube, even).value;
+        QCOMPARE(ui::seatVerdict(iso, core::ComfortMethod::Iso7730, kComma),
+                 QString("Pela ISO 7730:2005 (tabela A.1), o assento é de categoria C; decide a corrente de ar."));
+        occupant.method = core::ComfortMethod::Ashrae55;
+        const core::SeatAssessment ashrae = *core::assessSeat(occupant, cube, even).value;
+        const QString sentence = ui::seatVerdict(ashrae, core::ComfortMethod::Ashrae55, kComma);
+        QVERIFY2(sentence.startsWith("Pela ASHRAE 55-2020, o PMV de ") &&
+                     sentence.contains("atende ao critério (-0,5 < PMV < +0,5); pela ISO 7730:2005"),
+                 qPrintable(sentence));
+        occupant.airTemperature.reset();
+        const core::SeatAssessment none = *core::assessSeat(occupant, cube, even).value;
+        QVERIFY(ui::seatVerdict(none, core::ComfortMethod::Iso7730, kComma).startsWith("Informe a temperatura do ar"));
+    }
+
+    void aWarmFloorIsNamedTheWarmSide() {
+        const core::Room cube{1, 1, 1, 1, 1, 1};
+        const auto k = [](float c) { return c + 273.15f; };
+        core::Occupant occupant;
+        occupant.airTemperature = 22;
+        const core::SeatAssessment seat =
+            *core::assessSeat(occupant, cube, {k(22), k(22), k(22), k(22), k(30), k(22)}).value;
+        const QString text = ui::localVerdictText(core::LocalItem::Vertical,
+                                                  *seat.local[static_cast<int>(core::LocalItem::Vertical)], kComma);
+        QVERIFY2(
+            text.startsWith(
+                "teto frio (o piso, mais quente, a causa; a curva do teto frio, a da norma para o piso mais quente "
+                "que o teto)"),
+            qPrintable(text));
+        const core::SeatAssessment even =
+            *core::assessSeat(occupant, cube, {k(20), k(20), k(20), k(20), k(20), k(20)}).value;
+        QVERIFY(ui::localVerdictText(core::LocalItem::Vertical,
+                                     *even.local[static_cast<int>(core::LocalItem::Vertical)], kComma)
+                    .startsWith("sem assimetria"));
+    }
+};
+
+UI_TEST_MAIN(OccupantInputsTest)
+#include "occupant_inputs_test.moc"

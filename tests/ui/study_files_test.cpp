@@ -1,0 +1,402 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A study that leaves the program and comes back: the menu bar, saving and opening under any
+// notation, the refusals, the title, the question before changes go, "Novo", the recent list, a
+// dropped file, the exports.
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "study_fixture.h"
+#include "studyfile/study_file.h"
+#include "ui/files/study_files.h"
+#include "ui/widgets/twips.h"
+#include "ui_test_main.h"
+
+using namespace ui_testing;
+using ui::SaveChangesAnswer;
+using ui::WindowName;
+
+namespace {
+
+const core::NumberLocale kDeCh{".", "\u2019"};
+const core::NumberLocale kFrFr{",", "\u202F"};
+const QString kTitle = QString::fromUtf8("Assimetria da Temperatura Radiante");
+
+const char* const kPartials[] = {"lb_frontal_I", "lb_frontal_II", "lb_frontal_III", "lb_frontal_IV",
+                                 "lb_teto_I",    "lb_teto_II",    "lb_piso_I",      "lb_piso_II",
+                                 "lb_esq_I",     "lb_esq_II",     "lb_dir_I",       "lb_dir_II"};
+const char* const kSums[] = {"lb_total", "lb_teto", "lb_piso", "lb_esq", "lb_dir"};
+const char* const kResults[] = {"lb_Trp_frontal", "lb_Trp_posterior", "lb_Trp_diferenca"};
+
+QString spelt(const char* pointText, const core::NumberLocale& locale) {
+    return QString::fromUtf8(pointText).replace('.', QString::fromStdString(locale.decimalSeparator));
+}
+
+// The worked room typed into the windows in the study's notation, each "Calcular" pressed.
+void typeWorkedStudy(Study& study, const core::NumberLocale& locale) {
+    study.click(WindowName::Main, "Command1");
+    study.computeFactors(WindowName::FrontFactors,
+                         {spelt("1.6", locale), "1", "3", spelt("1.1", locale), spelt("2.0", locale)});
+    study.click(WindowName::FrontFactors, "Command2");
+    study.computeFactors(WindowName::BackFactors, {QString(), QString(), QString(), QString(), spelt("2.5", locale)});
+    study.typeTemperatures(spelt("20.5", locale), "24", "21", "19", "30", "18,5");
+    study.click(WindowName::Main, "Command3");
+}
+
+// Every number the windows show, read back as a number, and the texts the lenient boxes hold.
+QStringList shownNumbers(Study& study, const core::NumberLocale& locale) {
+    const QString point = QString::fromStdString(locale.decimalSeparator);
+    const auto number = [&point](QString text) {
+        text = text.mid(text.lastIndexOf(' ') + 1).replace(point, ".");
+        return QString::number(text.toDouble(), 'g', 9);
+    };
+    QStringList numbers;
+    for (WindowName face : {WindowName::FrontFactors, WindowName::BackFactors}) {
+        for (const char* label : kPartials) numbers << number(study.caption(face, label));
+        for (const char* label : kSums) numbers << number(study.caption(face, label));
+    }
+    for (const char* label : kResults) numbers << number(study.caption(WindowName::Main, label));
+    numbers << study.control<QLineEdit>(WindowName::Main, "t_piso")->text();
+    return numbers;
+}
+
+QAction* menuItem(QWidget* window, const QString& text) {
+    for (QAction* action : window->findChild<QMenuBar*>()->findChildren<QAction*>()) {
+        if (action->text() == text) return action;
+    }
+    qFatal("no menu item %s", qPrintable(text));
+}
+
+QString writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+const char* kValid = R"({"format": "assimetria-radiante-study", "version": 1,
+ "notation": {"decimal": ",", "group": "."},
+ "front": {"d1": "1,6", "d2": "1", "d3": "3", "d4": "1,1", "d5": "2"},
+ "back": {"d5": "2,5"},
+ "temperatures": {"t_pos": "20", "t_front": "30", "t_dir": "21", "t_esq": "19", "t_piso": "18", "t_teto": "24"}})";
+
+QByteArray validWith(const char* from, const char* to) { return QByteArray(kValid).replace(from, to); }
+
+}  // namespace
+
+class StudyFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void menuBarAboveTheFormAtItsPlaces_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::newRow("novo") << "&Novo" << QKeySequence("Ctrl+N");
+        QTest::newRow("abrir") << QString::fromUtf8("&Abrir…") << QKeySequence("Ctrl+O");
+        QTest::newRow("salvar") << "&Salvar" << QKeySequence("Ctrl+S");
+        QTest::newRow("salvar como") << QString::fromUtf8("Salvar &como…") << QKeySequence("Ctrl+Shift+S");
+        QTest::newRow("csv") << QString::fromUtf8("&Exportar resultados em CSV…") << QKeySequence();
+        QTest::newRow("pdf") << QString::fromUtf8("Exportar relatório em &PDF…") << QKeySequence();
+        QTest::newRow("visualizar") << QString::fromUtf8("&Visualizar impressão…") << QKeySequence();
+        QTest::newRow("imprimir") << QString::fromUtf8("&Imprimir…") << QKeySequence("Ctrl+P");
+        QTest::newRow("sair") << "Sai&r" << QKeySequence("Ctrl+Q");
+        QTest::newRow("sobre") << "&Sobre" << QKeySequence();
+    }
+    void menuBarAboveTheFormAtItsPlaces() {
+        QFETCH(QString, item);
+        QFETCH(QKeySequence, shortcut);
+        Study study;
+        QWidget* main = study.window(WindowName::Main);
+        QCOMPARE(main->windowTitle(), kTitle);
+        QCOMPARE(menuItem(main, item)->shortcut(), shortcut);
+        auto* bar = main->findChild<QMenuBar*>();
+        QStringList menus;
+        for (QAction* action : bar->actions()) menus << action->text();
+        QCOMPARE(menus, QStringList({"&Arquivo", "Aj&uda"}));
+        // every control where it was, in a form below the bar; the window taller by the bar
+        QWidget* form = main->findChild<QWidget*>("form");
+        QCOMPARE(form->pos(), QPoint(0, bar->height()));
+        QCOMPARE(form->size(), ui::twipsRect(0, 0, 7650, 7155).size());
+        QCOMPARE(main->height(), form->height() + bar->height());
+        QCOMPARE(study.control<QWidget>(WindowName::Main, "Command1")->geometry(), ui::twipsRect(210, 4515, 2640, 540));
+    }
+
+    void savedUnderOneNotationOpensUnderAnotherWithTheSameNumbers_data() {
+        QTest::addColumn<core::NumberLocale>("saved");
+        QTest::addColumn<core::NumberLocale>("opened");
+        const std::pair<const char*, core::NumberLocale> locales[] = {
+            {"pt_BR", kCommaLocale}, {"en_US", kPointLocale}, {"de_CH", kDeCh}, {"fr_FR", kFrFr}};
+        for (const auto& [savedName, saved] : locales) {
+            for (const auto& [openedName, opened] : locales) {
+                QTest::addRow("%s to %s", savedName, openedName) << saved << opened;
+            }
+        }
+    }
+    void savedUnderOneNotationOpensUnderAnotherWithTheSameNumbers() {
+        QFETCH(core::NumberLocale, saved);
+        QFETCH(core::NumberLocale, opened);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("sala.assimetria");
+        Study original(saved);
+        typeWorkedStudy(original, saved);
+        original.dialogs().paths = {path};
+        QVERIFY(original.study().files().saveAs());
+        QCOMPARE(original.dialogs().take().size(), 1u);  // the file dialog
+
+        Study reopened(opened);
+        QVERIFY(reopened.study().files().openPath(path));
+        QCOMPARE(reopened.dialogs().take().size(), 0u);
+        QCOMPARE(shownNumbers(reopened, opened), shownNumbers(original, saved));
+        QCOMPARE(reopened.store().factorsBack.left, original.store().factorsBack.left);
+        QCOMPARE(reopened.store().temperatures, original.store().temperatures);
+        QCOMPARE(reopened.control<QLineEdit>(WindowName::FrontFactors, "d1")->text(), spelt("1.6", opened));
+        QCOMPARE(reopened.control<QLineEdit>(WindowName::Main, "t_pos")->text(), spelt("20.5", opened));
+        // opened, the study has its file and no changes
+        QWidget* main = reopened.window(WindowName::Main);
+        QCOMPARE(main->windowTitle(), QString::fromUtf8("sala.assimetria[*] – ") + kTitle);
+        QVERIFY(!main->isWindowModified());
+        QVERIFY(!reopened.isPresent(WindowName::Comfort));
+    }
+
+    void theOccupantGoesWithTheStudy() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("sala.assimetria");
+        Study original(kCommaLocale);
+        typeWorkedStudy(original, kCommaLocale);
+        // a study that never had an occupant has none, though the comfort window shows its defaults
+        original.click(WindowName::Main, "Command6");
+        QVERIFY(!original.window(WindowName::Main)->isWindowModified());
+        original.dialogs().paths = {path};
+        QVERIFY(original.study().files().saveAs());
+        original.dialogs().take();
+        QVERIFY(!studyfile::readStudy(path).document->occupant);
+        original.type(WindowName::Comfort, "tx_velocidade_ar", "0,25");
+        QVERIFY(original.window(WindowName::Main)->isWindowModified());
+        QVERIFY(original.study().files().save());
+        const auto saved = studyfile::readStudy(path).document->occupant;
+        QVERIFY(saved);
+        QCOMPARE(saved->texts[static_cast<size_t>(studyfile::OccupantBox::AirSpeed)], "0,25");
+        QCOMPARE(saved->method, "ISO 7730");
+
+        Study reopened(kPointLocale);
+        QVERIFY(reopened.study().files().openPath(path));
+        reopened.click(WindowName::Main, "Command6");
+        QCOMPARE(reopened.control<QLineEdit>(WindowName::Comfort, "tx_velocidade_ar")->text(), "0.25");
+        QCOMPARE(reopened.control<QLineEdit>(WindowName::Comfort, "tx_umidade")->text(), "50");
+        QVERIFY(!reopened.window(WindowName::Main)->isWindowModified());
+    }
+
+    void aRefusedFileChangesNothing_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not JSON") << QByteArray("{\"format\": ") << QString::fromUtf8("não é JSON válido");
+        QTest::newRow("another format") << validWith("assimetria-radiante-study", "x")
+                                        << QString::fromUtf8("não é um estudo deste programa");
+        QTest::newRow("newer") << validWith("\"version\": 1", "\"version\": 2") << QString::fromUtf8("versão 2");
+        QTest::newRow("missing box") << validWith("\"d3\": \"3\", ", "") << QString::fromUtf8("falta o campo front.d3");
+        QTest::newRow("not UTF-8") << validWith("\"24\"", "\"2\xff\"") << QString::fromUtf8("UTF-8 (linha 5");
+        QTest::newRow("too large") << QByteArray(kValid) + QByteArray(studyfile::kMaxBytes, ' ')
+                                   << QString::fromUtf8("mais que o limite de 1 MiB");
+    }
+    void aRefusedFileChangesNothing() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = writeFile(dir.filePath("ruim.assimetria"), bytes);
+        Study study;
+        study.click(WindowName::Main, "Command1");
+        study.computeFactors(WindowName::FrontFactors, {"1", "1", "1", "1", "1"});
+        study.type(WindowName::Main, "t_teto", "22");
+        const core::FactorSet front = study.store().factorsFront;
+        QVERIFY(!study.study().files().openPath(path));
+        const auto boxes = study.dialogs().take();
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(boxes[0].kind, "critical");
+        QVERIFY2(boxes[0].text.contains(path) && boxes[0].text.contains(reason), qPrintable(boxes[0].text));
+        QCOMPARE(study.control<QLineEdit>(WindowName::Main, "t_teto")->text(), "22");
+        QCOMPARE(study.control<QLineEdit>(WindowName::FrontFactors, "d1")->text(), "1");
+        QCOMPARE(study.store().factorsFront.wall, front.wall);
+        QCOMPARE(study.window(WindowName::Main)->windowTitle(), kTitle);
+    }
+
+    void openingStopsAtTheFirstStepThatFailsWithOneMessage() {
+        QTemporaryDir dir;
+        const QString path = writeFile(dir.filePath("sala.assimetria"), validWith("\"d5\": \"2,5\"", "\"d5\": \"0\""));
+        Study study;
+        study.typeTemperatures("1", "2", "3", "4", "5", "6");
+        QVERIFY(study.study().files().openPath(path));
+        const auto boxes = study.dialogs().take();
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(boxes[0].text,
+                 QString::fromUtf8("O estudo parou no “Calcular” da parede posterior: Ocorreu divisão por "
+                                   "zero. Verifique os dados inseridos e tente novamente. Erro n°: 11"));
+        // the front computed, the back left as its "Calcular" leaves it, the main window not reached
+        QCOMPARE(study.caption(WindowName::FrontFactors, "lb_total"), "Total = 1");
+        QCOMPARE(study.caption(WindowName::BackFactors, "lb_frontal_I"), "I");
+        QCOMPARE(study.caption(WindowName::Main, "lb_Trp_frontal"), "N/D");
+        QCOMPARE(study.control<QLineEdit>(WindowName::Main, "t_pos")->text(), "20");
+    }
+
+    void theQuestionBeforeChangesGo() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("sala.assimetria");
+        Study study;
+        ui::StudyFiles& files = study.study().files();
+        QWidget* main = study.window(WindowName::Main);
+        // a study never saved goes without a question
+        study.type(WindowName::Main, "t_teto", "22");
+        files.newStudy();
+        QCOMPARE(study.control<QLineEdit>(WindowName::Main, "t_teto")->text(), QString());
+
+        study.type(WindowName::Main, "t_teto", "22");
+        study.dialogs().paths = {dir.filePath("sala")};  // the extension is added
+        QVERIFY(files.saveAs());
+        study.dialogs().take();
+        QCOMPARE(files.fileName(), path);
+        QVERIFY(!main->isWindowModified());
+        study.type(WindowName::Main, "t_teto", "23");
+        QVERIFY(main->isWindowModified());
+
+        study.dialogs().saveChangesAnswers = {SaveChangesAnswer::Cancel};
+        files.newStudy();
+        QCOMPARE(study.dialogs().take().at(0).kind, "save changes");
+        QCOMPARE(study.control<QLineEdit>(WindowName::Main, "t_teto")->text(), "23");
+
+        study.dialogs().saveChangesAnswers = {SaveChangesAnswer::Save};
+        files.newStudy();
+        study.dialogs().take();
+        QCOMPARE(studyfile::readStudy(path).document->texts.temperatures.ceiling, "23");
+        QCOMPARE(study.control<QLineEdit>(WindowName::Main, "t_teto")->text(), QString());
+        QCOMPARE(main->windowTitle(), kTitle);
+
+        // after "Sim" to the closing question: "Cancelar" keeps the program, "Descartar" lets it end
+        QVERIFY(files.openPath(path));
+        QCOMPARE(study.dialogs().take().size(), 1u);  // it has no distances: its front "Calcular" failed
+        study.type(WindowName::Main, "t_teto", "25");
+        study.dialogs().answers = {true};
+        study.dialogs().saveChangesAnswers = {SaveChangesAnswer::Cancel};
+        study.click(WindowName::Main, "Command4");
+        QCOMPARE(study.dialogs().take().size(), 2u);
+        QVERIFY(main->isVisible());
+        QVERIFY(!study.store().closingApp);
+        study.dialogs().answers = {true};
+        study.dialogs().saveChangesAnswers = {SaveChangesAnswer::Discard};
+        study.click(WindowName::Main, "Command4");
+        QCOMPARE(study.dialogs().take().size(), 2u);
+        QVERIFY(!study.isPresent(WindowName::Main));
+        QCOMPARE(studyfile::readStudy(path).document->texts.temperatures.ceiling, "23");
+    }
+
+    void novoGivesTheStudyOfTheStart() {
+        Study study;
+        study.computeCubeRoom();
+        study.typeTemperatures("20", "20", "20", "20", "30", "20,5");
+        study.click(WindowName::Main, "Command3");
+        study.click(WindowName::Main, "Command6");
+        menuItem(study.window(WindowName::Main), "&Novo")->trigger();
+        for (const char* box : {"t_pos", "t_teto", "t_dir", "t_esq", "t_front", "t_piso"}) {
+            QCOMPARE(study.control<QLineEdit>(WindowName::Main, box)->text(), QString());
+            QCOMPARE(study.control<QLineEdit>(WindowName::Main, box)->toolTip(), QString());
+        }
+        for (const char* label : kResults) QCOMPARE(study.caption(WindowName::Main, label), "N/D");
+        QCOMPARE(study.control<QLabel>(WindowName::Main, "lb_Trp_diferenca")->toolTip(), QString());
+        for (WindowName other :
+             {WindowName::FrontFactors, WindowName::BackFactors, WindowName::Report, WindowName::Comfort}) {
+            QVERIFY(!study.isPresent(other));
+        }
+        QCOMPARE(study.store().factorsFront.wall, 0.0f);
+        QVERIFY(!study.store().geometryBack);
+        // Ctrl+N from a box of the window does the same
+        study.type(WindowName::Main, "t_teto", "22");
+        QWidget* main = study.window(WindowName::Main);
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QTest::keyClick(study.control<QLineEdit>(WindowName::Main, "t_teto"), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(study.control<QLineEdit>(WindowName::Main, "t_teto")->text(), QString());
+        // the front window comes back new
+        QCOMPARE(study.control<QLineEdit>(WindowName::FrontFactors, "d1")->text(), QString());
+        QCOMPARE(study.caption(WindowName::FrontFactors, "lb_frontal_I"), "I");
+    }
+
+    void aFailedSaveSaysWhereAndWhyAndTheStudyStaysUnsaved() {
+        QTemporaryDir dir;
+        Study study;
+        ui::StudyFiles& files = study.study().files();
+        study.dialogs().paths = {dir.filePath("sala.assimetria")};
+        QVERIFY(files.saveAs());
+        study.dialogs().take();
+        study.type(WindowName::Main, "t_teto", "22");
+        const QString unwritable = QDir(dir.path()).mkdir("pasta.assimetria") ? dir.filePath("pasta.assimetria") : "";
+        study.dialogs().paths = {unwritable};
+        QVERIFY(!files.saveAs());
+        const auto boxes = study.dialogs().take();
+        QCOMPARE(boxes.back().text, QString::fromUtf8("Não foi possível salvar “%1”: é uma pasta.").arg(unwritable));
+        QCOMPARE(files.fileName(), dir.filePath("sala.assimetria"));
+        QVERIFY(study.window(WindowName::Main)->isWindowModified());
+    }
+
+    void recentListDropsAFileThatIsGone() {
+        QTemporaryDir dir;
+        Study study;
+        auto* recent = study.window(WindowName::Main)->findChild<QMenu*>("menuRecentes");
+        recent->actions().back()->trigger();  // what the other tests saved
+        study.dialogs().paths = {dir.filePath("a.assimetria"), dir.filePath("b.assimetria")};
+        QVERIFY(study.study().files().saveAs());
+        QVERIFY(study.study().files().saveAs());
+        study.dialogs().take();
+        QStringList items;
+        for (QAction* action : recent->actions()) items << action->text();
+        QCOMPARE(items, QStringList({"&1 b.assimetria", "&2 a.assimetria", "", "&Limpar lista"}));
+        QFile::remove(dir.filePath("a.assimetria"));
+        recent->actions()[1]->trigger();
+        QCOMPARE(study.dialogs().take().at(0).kind, "information");
+        QCOMPARE(recent->actions().size(), 3);
+        recent->actions().back()->trigger();
+        QCOMPARE(recent->actions().size(), 2);
+        QVERIFY(!recent->actions().back()->isEnabled());
+    }
+
+    void aFileDroppedOnTheMainWindowOpens() {
+        QTemporaryDir dir;
+        const QString path = writeFile(dir.filePath("sala.assimetria"), kValid);
+        Study study;
+        QWidget* main = study.window(WindowName::Main);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(main, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(main, &drop);
+        QCOMPARE(study.control<QLineEdit>(WindowName::Main, "t_teto")->text(), "24");
+        QVERIFY(study.caption(WindowName::Main, "lb_Trp_diferenca") != "N/D");
+    }
+
+    void exportsTheStudyAsItStands() {
+        QTemporaryDir dir;
+        Study study;
+        typeWorkedStudy(study, kCommaLocale);
+        study.dialogs().paths = {dir.filePath("sala.assimetria"), dir.filePath("resultados"), dir.filePath("sala")};
+        QVERIFY(study.study().files().saveAs());
+        study.study().files().exportCsv();
+        study.study().files().exportPdf();
+        QCOMPARE(study.dialogs().take().size(), 3u);  // the three file dialogs, no message
+        QFile csv(dir.filePath("resultados.csv"));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QList<QByteArray> rows = csv.readAll().split('\n');
+        QVERIFY(rows[0].startsWith("file,front_wall,"));
+        QVERIFY(rows[1].startsWith("sala.assimetria,0.3965,"));
+        QVERIFY(QFileInfo(dir.filePath("sala.pdf")).size() > 0);
+    }
+};
+
+UI_TEST_MAIN(StudyFilesTest)
+#include "study_files_test.moc"

@@ -1,0 +1,316 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/files/study_files.h"
+
+#include <cstdio>
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMenu>
+#include <QSaveFile>
+#include <QTimer>
+
+#include "batch/batch.h"
+#include "core/messages.h"
+#include "studyfile/recovery.h"
+#include "ui/platform/dialogs.h"
+#include "version.h"
+
+namespace ui {
+namespace {
+
+constexpr const char* kStudyFilter = "Estudos (*.assimetria);;Todos os arquivos (*)";
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+QString appTitle() { return u(core::kApplicationTitle); }
+
+QString shownDate(const QDateTime& date) {
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(date, u("dd/MM/yyyy 'às' HH:mm"));
+}
+
+}  // namespace
+
+QString studyTitle(const QString& path) {
+    if (path.isEmpty()) return appTitle();
+    return QFileInfo(path).fileName() + u("[*] – ") + appTitle();
+}
+
+StudyFiles::StudyFiles(Dialogs& dialogs, std::function<core::NumberLocale()> locale, StudySteps steps,
+                       studyfile::RecentFiles recent)
+    : dialogs_(dialogs),
+      locale_(std::move(locale)),
+      steps_(std::move(steps)),
+      recent_(std::move(recent)),
+      recoveryTimer_(new QTimer(this)) {
+    saved_ = studyfile::StudyDocument{};
+    recoveryTimer_->setSingleShot(true);
+    recoveryTimer_->setInterval(kRecoveryDelayMs);
+    connect(recoveryTimer_, &QTimer::timeout, this, &StudyFiles::keepRecovery);
+}
+
+void StudyFiles::connectMenu(const MenuActions& menu, std::function<bool()> mayAct, std::function<void()> quit) {
+    mayAct_ = std::move(mayAct);
+    recentMenu_ = menu.recentes;
+    const auto on = [this](QAction* action, std::function<void()> step) {
+        connect(action, &QAction::triggered, this, [this, step = std::move(step)] {
+            if (mayAct_()) step();
+        });
+    };
+    on(menu.novo, [this] { newStudy(); });
+    on(menu.abrir, [this] { open(); });
+    on(menu.salvar, [this] { save(); });
+    on(menu.salvarComo, [this] { saveAs(); });
+    on(menu.exportarCsv, [this] { exportCsv(); });
+    on(menu.exportarPdf, [this] { exportPdf(); });
+    on(menu.visualizarImpressao, [this] { printPreview(); });
+    on(menu.imprimir, [this] { print(); });
+    on(menu.sair, std::move(quit));
+    on(menu.sobre, [this] { about(); });
+    refreshRecent();
+}
+
+void StudyFiles::start(const QString& path) {
+    showTitle();
+    if (const std::optional<studyfile::Recovered> recovered = studyfile::readRecovery()) {
+        const QString question = u("Recuperar o estudo não salvo de %1?").arg(shownDate(recovered->savedAt));
+        if (dialogs_.askYesNo(steps_.mainWindow(), appTitle(), question)) {
+            openDocument(recovered->document, recovered->fileName, false);
+            return;
+        }
+        studyfile::removeRecovery();
+    }
+    if (!path.isEmpty()) openPath(path);
+}
+
+// The notation is not part of it: the same study in another notation has not changed.
+bool StudyFiles::modified() const {
+    if (!saved_) return true;
+    const studyfile::StudyDocument now = document();
+    return now.texts != saved_->texts || now.occupant != saved_->occupant;
+}
+
+QString StudyFiles::windowTitle() const { return studyTitle(path_); }
+
+void StudyFiles::showTitle() {
+    lastModified_ = modified();
+    emit titleChanged(windowTitle(), !path_.isEmpty() && lastModified_);
+}
+
+void StudyFiles::textsChanged() {
+    if (loading_) return;
+    const bool nowModified = modified();
+    if (nowModified != lastModified_) showTitle();
+    if (!nowModified) {
+        recoveryTimer_->stop();
+        studyfile::removeRecovery();
+    } else if (!recoveryTimer_->isActive()) {
+        recoveryTimer_->start();
+    }
+}
+
+studyfile::StudyDocument StudyFiles::document() const {
+    return {
+        .notation = locale_(), .texts = steps_.texts(), .occupant = steps_.occupant ? steps_.occupant() : occupant_};
+}
+
+void StudyFiles::keepRecovery() {
+    if (!modified()) return;
+    // nothing to ask anybody at this point: a recovery that cannot be written says so on the terminal
+    if (const auto error = studyfile::writeRecovery(document(), path_, kVersion)) {
+        std::fprintf(stderr, "assimetria-radiante: %s\n", error->toUtf8().constData());
+    }
+}
+
+void StudyFiles::endForSignal() {
+    recoveryTimer_->stop();
+    keepRecovery();
+}
+
+void StudyFiles::cleanEnd() {
+    recoveryTimer_->stop();
+    studyfile::removeRecovery();
+}
+
+bool StudyFiles::mayDiscardChanges() {
+    if (path_.isEmpty() || !modified()) return true;
+    const QString text =
+        u("O estudo “%1” foi alterado desde que foi salvo.\nSalvar as alterações?").arg(QFileInfo(path_).fileName());
+    switch (dialogs_.askSaveChanges(steps_.mainWindow(), u("Salvar as alterações?"), text)) {
+        case SaveChangesAnswer::Save: return save();
+        case SaveChangesAnswer::Discard: return true;
+        case SaveChangesAnswer::Cancel: return false;
+    }
+    return false;
+}
+
+void StudyFiles::newStudy() {
+    if (!mayDiscardChanges()) return;
+    loading_ = true;
+    steps_.reset();
+    loading_ = false;
+    path_.clear();
+    occupant_.reset();
+    if (steps_.fillOccupant) steps_.fillOccupant(std::nullopt);
+    saved_ = document();
+    recoveryTimer_->stop();
+    studyfile::removeRecovery();
+    showTitle();
+}
+
+void StudyFiles::open() {
+    if (!mayDiscardChanges()) return;
+    const QString path = dialogs_.openPath(steps_.mainWindow(), u("Abrir estudo"), u(kStudyFilter));
+    if (path.isEmpty()) return;
+    const studyfile::ReadResult read = studyfile::readStudy(path);
+    if (read.error) {
+        dialogs_.critical(steps_.mainWindow(), appTitle(), read.error->message);
+        return;
+    }
+    openDocument(*read.document, path, true);
+}
+
+bool StudyFiles::openPath(const QString& path) {
+    const studyfile::ReadResult read = studyfile::readStudy(path);
+    if (read.error) {
+        dialogs_.critical(steps_.mainWindow(), appTitle(), read.error->message);
+        return false;
+    }
+    if (!mayDiscardChanges()) return false;
+    return openDocument(*read.document, path, true);
+}
+
+// The study cleared, its boxes filled in the user's notation, then computed anew.
+bool StudyFiles::openDocument(const studyfile::StudyDocument& opened, const QString& path, bool saved) {
+    const studyfile::StudyDocument converted = studyfile::inNotation(opened, locale_());
+    loading_ = true;
+    steps_.reset();
+    steps_.fill(converted.texts);
+    occupant_ = converted.occupant;
+    if (steps_.fillOccupant) steps_.fillOccupant(converted.occupant);
+    loading_ = false;
+    path_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    if (saved) {
+        saved_ = document();
+        recent_.add(path_);
+        refreshRecent();
+    } else {
+        saved_.reset();
+    }
+    showTitle();
+    if (!saved) recoveryTimer_->start();
+    const std::optional<QString> failure = steps_.recompute();
+    // a recovered study may be one half typed: what it computes is shown, what it does not is no news
+    if (failure && saved) dialogs_.critical(steps_.mainWindow(), appTitle(), *failure);
+    return true;
+}
+
+bool StudyFiles::save() { return path_.isEmpty() ? saveAs() : writeTo(path_); }
+
+bool StudyFiles::saveAs() {
+    const QString suggested = path_.isEmpty() ? QDir::home().filePath(u("estudo.assimetria")) : path_;
+    QString path = dialogs_.savePath(steps_.mainWindow(), u("Salvar estudo como"), suggested, u(kStudyFilter));
+    if (path.isEmpty()) return false;
+    if (QFileInfo(path).suffix().isEmpty()) path += studyfile::kExtension;
+    return writeTo(path);
+}
+
+bool StudyFiles::writeTo(const QString& path) {
+    if (const auto error = studyfile::writeStudy(path, document(), kVersion)) {
+        dialogs_.critical(steps_.mainWindow(), appTitle(), *error);
+        return false;
+    }
+    path_ = QFileInfo(path).absoluteFilePath();
+    saved_ = document();
+    occupant_ = saved_->occupant;
+    recent_.add(path_);
+    refreshRecent();
+    recoveryTimer_->stop();
+    studyfile::removeRecovery();
+    showTitle();
+    return true;
+}
+
+QString StudyFiles::baseName() const {
+    return path_.isEmpty() ? QDir::home().filePath(u("estudo"))
+                           : QFileInfo(path_).path() + '/' + QFileInfo(path_).completeBaseName();
+}
+
+QString StudyFiles::askExportPath(const char* title, const char* extension, const char* filter) {
+    QString path = dialogs_.savePath(steps_.mainWindow(), u(title), baseName() + extension, u(filter));
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += extension;
+    return path;
+}
+
+void StudyFiles::exportCsv() {
+    const QString path = askExportPath("Exportar resultados em CSV", ".csv", "CSV (*.csv)");
+    if (path.isEmpty()) return;
+    const std::string file = path_.isEmpty() ? std::string() : QFileInfo(path_).fileName().toStdString();
+    const QByteArray bytes =
+        QByteArray::fromStdString(batch::csvOfTexts(file, steps_.texts(), document().occupant, locale_()));
+    if (const auto error = studyfile::writeBytes(path, bytes))
+        dialogs_.critical(steps_.mainWindow(), appTitle(), *error);
+}
+
+void StudyFiles::exportPdf() {
+    const QString path = askExportPath("Exportar relatório em PDF", ".pdf", "PDF (*.pdf)");
+    if (path.isEmpty()) return;
+    if (const auto error = writeStudyPdf(path, steps_.printed(path_))) {
+        dialogs_.critical(steps_.mainWindow(), appTitle(), *error);
+    }
+}
+
+void StudyFiles::printPreview() {
+    const PrintedStudy study = steps_.printed(path_);
+    dialogs_.printPreview(steps_.mainWindow(),
+                          [study](QPagedPaintDevice& device) { return paintStudy(device, study); });
+}
+
+void StudyFiles::print() {
+    const PrintedStudy study = steps_.printed(path_);
+    dialogs_.print(steps_.mainWindow(), [study](QPagedPaintDevice& device) { return paintStudy(device, study); });
+}
+
+void StudyFiles::about() {
+    const QString text = u("%1\nVersão %2\n\nSoftware livre sob a GNU General Public License, versão 3 ou "
+                           "posterior (GPL-3.0-or-later).\n\n%3")
+                             .arg(appTitle(), u(kVersion), steps_.credits());
+    dialogs_.information(steps_.mainWindow(), u("Sobre"), text);
+}
+
+void StudyFiles::refreshRecent() {
+    if (!recentMenu_) return;
+    recentMenu_->clear();
+    const QStringList files = recent_.files();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = files[i];
+        QAction* action = recentMenu_->addAction(u("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        action->setToolTip(path);
+        action->setStatusTip(path);
+        connect(action, &QAction::triggered, this, [this, path] {
+            if (mayAct_()) openRecent(path);
+        });
+    }
+    recentMenu_->addSeparator();
+    QAction* clear = recentMenu_->addAction(clearRecentText());
+    clear->setEnabled(!files.isEmpty());
+    connect(clear, &QAction::triggered, this, [this] {
+        if (!mayAct_()) return;
+        recent_.clear();
+        refreshRecent();
+    });
+}
+
+void StudyFiles::openRecent(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        recent_.remove(path);
+        refreshRecent();
+        dialogs_.information(steps_.mainWindow(), appTitle(),
+                             u("O arquivo “%1” não existe mais e foi tirado da lista de recentes.").arg(path));
+        return;
+    }
+    openPath(path);
+}
+
+}  // namespace ui

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A study's files, as the main window's menu reaches them: new, open (the menu, the recent list,
+// a dropped file, the command line), save, the question before changes are lost, the title with
+// the file's name, CSV and PDF export, printing, the recovery file and "Sobre". It knows the
+// windows only through the steps the study gives it.
+
+#include <functional>
+#include <optional>
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "core/factor_store.h"
+#include "core/study_run.h"
+#include "studyfile/recent_files.h"
+#include "studyfile/study_file.h"
+#include "ui/files/study_print.h"
+#include "ui/widgets/menu_bar.h"
+
+class QTimer;
+class QWidget;
+
+namespace ui {
+
+class Dialogs;
+
+// What the file actions do to the study's windows.
+struct StudySteps {
+    std::function<core::StudyTexts()> texts;            // every box as it stands
+    std::function<void()> reset;                        // a study as at the program's start
+    std::function<void(const core::StudyTexts&)> fill;  // the boxes, nothing computed
+    // The front, back and main "Calcular" in turn, as their buttons run them but telling nothing;
+    // the one message of the first step that failed, if any.
+    std::function<std::optional<QString>()> recompute;
+    std::function<PrintedStudy(const QString& fileName)> printed;  // the study as it stands, to print
+    std::function<QWidget*()> mainWindow;
+    std::function<QString()> credits;  // the main window's credits line
+    // The comfort window's occupant boxes: read for saving (the kept occupant while there is no
+    // window), filled on opening (nothing for a file without them: the boxes' defaults). Without
+    // these the occupant of an opened file is written back as it was.
+    std::function<std::optional<studyfile::Occupant>()> occupant = {};
+    std::function<void(const std::optional<studyfile::Occupant>&)> fillOccupant = {};
+};
+
+class StudyFiles final : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kRecoveryDelayMs = 30'000;
+
+    StudyFiles(Dialogs& dialogs, std::function<core::NumberLocale()> locale, StudySteps steps,
+               studyfile::RecentFiles recent = {});
+
+    // Connects the menu's items, each carried out only when `mayAct` says so.
+    void connectMenu(const MenuActions& menu, std::function<bool()> mayAct, std::function<void()> quit);
+
+    // At start: offers the recovery file, else opens `path` when given.
+    void start(const QString& path);
+
+    void newStudy();
+    void open();
+    bool openPath(const QString& path);  // after asking about unsaved changes
+    bool save();
+    bool saveAs();
+    void exportCsv();
+    void exportPdf();
+    void printPreview();
+    void print();
+    void about();
+
+    // Whether changes may be lost: true when there are none to lose or the user answered Salvar
+    // (and the save succeeded) or Descartar; false for Cancelar.
+    bool mayDiscardChanges();
+
+    // A box's text changed: the title's mark and, 30 s after a change, the recovery file.
+    void textsChanged();
+    // The program ends for a signal: the study with unsaved changes goes to the recovery file.
+    void endForSignal();
+    // The program ends normally: there is nothing to recover.
+    void cleanEnd();
+
+    QString fileName() const { return path_; }
+    // The occupant of the file opened or saved last, for a comfort window that comes later.
+    const std::optional<studyfile::Occupant>& keptOccupant() const { return occupant_; }
+    bool modified() const;
+    QString windowTitle() const;  // with the "[*]" placeholder for the modified mark
+
+signals:
+    void titleChanged(const QString& title, bool modified);
+
+private:
+    bool openDocument(const studyfile::StudyDocument& opened, const QString& path, bool saved);
+    bool writeTo(const QString& path);
+    studyfile::StudyDocument document() const;
+    void keepRecovery();
+    void refreshRecent();
+    void openRecent(const QString& path);
+    QString askExportPath(const char* title, const char* extension, const char* filter);
+    QString baseName() const;
+    void showTitle();
+
+    Dialogs& dialogs_;
+    std::function<core::NumberLocale()> locale_;
+    StudySteps steps_;
+    studyfile::RecentFiles recent_;
+    QString path_;                                   // the file the study came from or went to
+    std::optional<studyfile::StudyDocument> saved_;  // as last opened or saved; none for a recovered study
+    std::optional<studyfile::Occupant> occupant_;    // kept as the file had it
+    QMenu* recentMenu_ = nullptr;
+    std::function<bool()> mayAct_ = [] { return true; };
+    QTimer* recoveryTimer_;
+    bool lastModified_ = false;
+    bool loading_ = false;  // the boxes are being cleared or filled: no change of the user's yet
+};
+
+// How the title names a study: "sala.assimetria[*] – Assimetria da Temperatura Radiante", or the
+// program's title alone for a study with no file.
+QString studyTitle(const QString& path);
+
+}  // namespace ui

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The main window's menu bar: "Arquivo" with the study's files, export and printing, and "Ajuda".
+// Each item has its pt-BR mnemonic and, where desktop programs have one, its shortcut.
+
+#include <QString>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace ui {
+
+struct MenuActions {
+    QMenuBar* bar;
+    QAction* novo;
+    QAction* abrir;
+    QMenu* recentes;  // filled by the study: a file per item, then "Limpar lista"
+    QAction* salvar;
+    QAction* salvarComo;
+    QAction* exportarCsv;
+    QAction* exportarPdf;
+    QAction* visualizarImpressao;
+    QAction* imprimir;
+    QAction* sair;
+    QAction* sobre;
+};
+
+// The bar, parented to `window`; the caller places it and connects the actions.
+MenuActions createMenuBar(QWidget* window);
+
+// "Limpar lista", the recent list's last item.
+QString clearRecentText();
+
+}  // namespace ui

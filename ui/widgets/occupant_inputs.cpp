@@ -1,0 +1,323 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/widgets/occupant_inputs.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "ui/widgets/controls.h"
+
+namespace ui {
+namespace {
+
+struct BoxRow {
+    OccupantBox box;
+    const char* name;     // the control's
+    const char* caption;  // beside it, and its accessible name
+    std::optional<double> initial;
+    const char* whenEmpty;  // what an empty box means, or nullptr when it must hold a number
+};
+
+// clang-format off
+constexpr BoxRow kBoxRows[] = {
+    {OccupantBox::AirTemperature,     "tx_temperatura_ar",     "Temperatura do ar (°C)",                      std::nullopt, "vazia: a avaliação do corpo inteiro e da corrente de ar pede a temperatura do ar"},
+    {OccupantBox::Humidity,           "tx_umidade",            "Umidade relativa (%)",                        50,           nullptr},
+    {OccupantBox::AirSpeed,           "tx_velocidade_ar",      "Velocidade do ar (m/s)",                      0.1,          nullptr},
+    {OccupantBox::MetabolicRate,      "tx_taxa_metabolica",    "Taxa metabólica (met)",                       1.2,          nullptr},
+    {OccupantBox::Clothing,           "tx_isolamento_roupa",   "Isolamento da roupa (clo)",                   0.5,          nullptr},
+    {OccupantBox::Turbulence,         "tx_turbulencia",        "Intensidade de turbulência (%)",              40,           nullptr},
+    {OccupantBox::VerticalDifference, "tx_diferenca_vertical", "Diferença vertical da temperatura do ar (K)", std::nullopt, "vazia: não avaliada (ar à altura da cabeça menos o ar à altura dos tornozelos)"},
+};
+
+struct Typical {
+    double value;
+    const char* what;
+};
+
+// ISO 7730:2005 Annex B, Table B.1: metabolic rates of typical activities.
+constexpr Typical kActivities[] = {
+    {0.8, "Reclinado"},
+    {1.0, "Sentado, relaxado"},
+    {1.2, "Atividade sedentária (escritório, residência, escola, laboratório)"},
+    {1.6, "Em pé, atividade leve (compras, laboratório, indústria leve)"},
+    {2.0, "Em pé, atividade média (vendedor, trabalho doméstico, máquinas)"},
+    {1.9, "Caminhando no plano a 2 km/h"},
+    {2.4, "Caminhando no plano a 3 km/h"},
+    {2.8, "Caminhando no plano a 4 km/h"},
+    {3.4, "Caminhando no plano a 5 km/h"},
+};
+
+// ISO 7730:2005 Annex C, Table C.1: thermal insulation of typical clothing ensembles.
+constexpr Typical kClothing[] = {
+    {0.3, "Calcinha, camiseta, short, meias finas, sandálias"},
+    {0.5, "Cueca, camisa de manga curta, calça leve, meias finas, sapatos"},
+    {0.7, "Calcinha, anágua, meia-calça, vestido, sapatos"},
+    {0.7, "Roupa de baixo, camisa, calça, meias, sapatos"},
+    {1.0, "Calcinha, camisa, calça, paletó, meias, sapatos"},
+    {1.1, "Calcinha, meia-calça, blusa, saia longa, paletó, sapatos"},
+    {1.3, "Roupa de baixo longa, camisa, calça, suéter com decote em V, paletó, meias, sapatos"},
+    {1.5, "Roupa de baixo curta, camisa, calça, colete, paletó, sobretudo, meias, sapatos"},
+};
+// clang-format on
+
+constexpr int kBoxWidth = 72;  // px: "-273,15" and "1.234,5" whole
+
+const BoxRow& rowOf(OccupantBox box) { return kBoxRows[static_cast<int>(box)]; }
+
+QString numberText(double value, const core::NumberLocale& locale) {
+    return QString::fromStdString(core::formatNumber(value, locale));
+}
+
+// The float the strict reader gives, as the decimal the user typed: 0,1 is 0.1, not 0.10000000149.
+double decimalOf(float value) {
+    std::array<char, 32> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    double decimal = value;
+    std::from_chars(buffer.data(), written.ptr, decimal);
+    return decimal;
+}
+
+struct Reading {
+    std::optional<double> value;     // a number read
+    std::optional<QString> problem;  // why the text is not an input
+};
+
+Reading readBox(OccupantBox box, const QString& text, const core::NumberLocale& locale) {
+    const BoxRow& row = rowOf(box);
+    if (text.trimmed().isEmpty()) {
+        if (row.whenEmpty) return {};
+        return {.value = std::nullopt,
+                .problem = QString("vazia; digite um número, por exemplo %1").arg(numberText(*row.initial, locale))};
+    }
+    const std::string typed = text.toStdString();
+    const core::Result<float> read = core::parseStrict(typed, locale);
+    if (read.errorCode) {
+        if (*read.errorCode == core::kOverflow) return {.value = std::nullopt, .problem = "número grande demais"};
+        return {.value = std::nullopt,
+                .problem = QString("não é um número na notação deste computador (por exemplo %1)")
+                               .arg(numberText(row.initial.value_or(22.5), locale))};
+    }
+    const double value = decimalOf(read.value);
+    const auto problem = [&]() -> std::optional<QString> {
+        switch (box) {
+            case OccupantBox::AirTemperature:
+                if (!(value > -273.15)) return QString("abaixo do zero absoluto");
+                break;
+            case OccupantBox::Humidity:
+            case OccupantBox::Turbulence:
+                if (!(value >= 0 && value <= 100)) return QString("deve estar entre 0 e 100 %");
+                break;
+            case OccupantBox::AirSpeed:
+                if (!(value >= 0)) return QString("a velocidade não pode ser negativa");
+                break;
+            case OccupantBox::MetabolicRate:
+                if (!(value > 0)) return QString("deve ser maior que 0");
+                break;
+            case OccupantBox::Clothing:
+                if (!(value >= 0)) return QString("o isolamento não pode ser negativo");
+                break;
+            case OccupantBox::VerticalDifference: break;
+        }
+        return std::nullopt;
+    }();
+    if (problem) return {.value = std::nullopt, .problem = problem};
+    return {.value = value, .problem = std::nullopt};
+}
+
+void fillTypical(QComboBox* chooser, const char* placeholder, std::span<const Typical> values, const char* unit,
+                 const core::NumberLocale& locale) {
+    chooser->clear();
+    chooser->addItem(placeholder);
+    for (const Typical& typical : values) {
+        chooser->addItem(QString("%1 %2 – %3").arg(numberText(typical.value, locale), unit, typical.what),
+                         typical.value);
+    }
+}
+
+}  // namespace
+
+OccupantTexts defaultOccupantTexts(const core::NumberLocale& locale) {
+    OccupantTexts texts;
+    for (const BoxRow& row : kBoxRows) {
+        if (row.initial) texts.boxes[static_cast<std::size_t>(row.box)] = numberText(*row.initial, locale);
+    }
+    return texts;
+}
+
+QString occupantBoxName(OccupantBox box) { return rowOf(box).caption; }
+
+std::optional<QString> occupantBoxProblem(OccupantBox box, const QString& text, const core::NumberLocale& locale) {
+    return readBox(box, text, locale).problem;
+}
+
+std::optional<core::Occupant> occupantOf(const OccupantTexts& texts, const core::NumberLocale& locale) {
+    std::array<std::optional<double>, kOccupantBoxCount> values;
+    for (const BoxRow& row : kBoxRows) {
+        const Reading reading = readBox(row.box, texts.boxes[static_cast<std::size_t>(row.box)], locale);
+        if (reading.problem) return std::nullopt;
+        values[static_cast<std::size_t>(row.box)] = reading.value;
+    }
+    const auto at = [&values](OccupantBox box) { return values[static_cast<std::size_t>(box)]; };
+    core::Occupant occupant;
+    occupant.airTemperature = at(OccupantBox::AirTemperature);
+    occupant.relativeHumidity = *at(OccupantBox::Humidity);
+    occupant.airSpeed = *at(OccupantBox::AirSpeed);
+    occupant.metabolicRate = *at(OccupantBox::MetabolicRate);
+    occupant.clothing = *at(OccupantBox::Clothing);
+    occupant.turbulenceIntensity = *at(OccupantBox::Turbulence);
+    occupant.verticalDifference = at(OccupantBox::VerticalDifference);
+    occupant.posture = texts.posture;
+    occupant.method = texts.method;
+    return occupant;
+}
+
+OccupantInputs::OccupantInputs(LocaleProvider locale, QWidget* parent)
+    : QGroupBox("Ocupante e ar no assento", parent), locale_(std::move(locale)) {
+    setObjectName("gb_ocupante");
+    createWidgets();
+    createConnections();
+    setTexts(defaultOccupantTexts(locale_()));
+}
+
+void OccupantInputs::createWidgets() {
+    auto* grid = new QGridLayout(this);
+    grid->setVerticalSpacing(3);
+    int line = 0;
+    for (const BoxRow& row : kBoxRows) {
+        auto* edit = new QLineEdit;
+        edit->setObjectName(row.name);
+        edit->setAccessibleName(row.caption);
+        edit->setMaximumWidth(kBoxWidth);
+        auto* caption = new QLabel(QString(row.caption) + ":");
+        caption->setBuddy(edit);
+        caption->setWordWrap(true);
+        boxes_[static_cast<std::size_t>(row.box)] = edit;
+        grid->addWidget(caption, line, 0);
+        grid->addWidget(edit, line, 1);
+        ++line;
+    }
+    const core::NumberLocale locale = locale_();
+    activities_ = new QComboBox;
+    activities_->setObjectName("cb_atividade");
+    activities_->setAccessibleName("Atividades típicas (ISO 7730:2005, anexo B)");
+    fillTypical(activities_, "Atividades típicas (ISO 7730, anexo B)…", kActivities, "met", locale);
+    clothing_ = new QComboBox;
+    clothing_->setObjectName("cb_vestimenta");
+    clothing_->setAccessibleName("Vestimentas típicas (ISO 7730:2005, anexo C)");
+    fillTypical(clothing_, "Vestimentas típicas (ISO 7730, anexo C)…", kClothing, "clo", locale);
+    for (QComboBox* chooser : {activities_, clothing_}) {
+        // narrow beside its box, its list as wide as the longest choice
+        chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        chooser->setMinimumContentsLength(7);
+        chooser->setMaximumWidth(chooser->minimumSizeHint().width());
+        chooser->view()->setMinimumWidth(chooser->view()->sizeHintForColumn(0) + 24);
+    }
+    grid->addWidget(activities_, static_cast<int>(OccupantBox::MetabolicRate), 2);
+    grid->addWidget(clothing_, static_cast<int>(OccupantBox::Clothing), 2);
+
+    posture_ = new QComboBox;
+    posture_->setObjectName("cb_postura");
+    posture_->setAccessibleName("Postura");
+    posture_->addItems({"Sentado", "Em pé"});
+    method_ = new QComboBox;
+    method_->setObjectName("cb_metodo");
+    method_->setAccessibleName("Método");
+    method_->addItems({"ISO 7730", "ASHRAE 55"});
+    auto* postureCaption = new QLabel("Postura:");
+    postureCaption->setBuddy(posture_);
+    auto* methodCaption = new QLabel("Método:");
+    methodCaption->setBuddy(method_);
+    grid->addWidget(postureCaption, line, 0);
+    grid->addWidget(posture_, line, 1, 1, 2);
+    ++line;
+    grid->addWidget(methodCaption, line, 0);
+    grid->addWidget(method_, line, 1, 1, 2);
+    grid->setColumnStretch(0, 1);
+}
+
+void OccupantInputs::createConnections() {
+    for (QLineEdit* edit : boxes_) {
+        connect(edit, &QLineEdit::textChanged, this, [this] {
+            markBoxes();
+            if (!settingTexts_) emit changed();
+        });
+    }
+    for (QComboBox* combo : {posture_, method_}) {
+        connect(combo, &QComboBox::currentIndexChanged, this, [this] {
+            if (!settingTexts_) emit changed();
+        });
+    }
+    connect(activities_, &QComboBox::activated, this,
+            [this] { chooseTypical(activities_, OccupantBox::MetabolicRate); });
+    connect(clothing_, &QComboBox::activated, this, [this] { chooseTypical(clothing_, OccupantBox::Clothing); });
+}
+
+void OccupantInputs::chooseTypical(QComboBox* chooser, OccupantBox target) {
+    const QVariant value = chooser->currentData();
+    if (!value.isValid()) return;
+    box(target)->setText(numberText(value.toDouble(), locale_()));
+}
+
+void OccupantInputs::markBoxes() {
+    const core::NumberLocale locale = locale_();
+    for (const BoxRow& row : kBoxRows) {
+        QLineEdit* edit = boxes_[static_cast<std::size_t>(row.box)];
+        const Reading reading = readBox(row.box, edit->text(), locale);
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Text, reading.problem ? warningInk() : this->palette().color(QPalette::Text));
+        edit->setPalette(palette);
+        QString note;
+        if (reading.problem) {
+            note = QString("%1: %2").arg(row.caption, *reading.problem);
+        } else if (!reading.value && row.whenEmpty) {
+            note = QString("%1: %2").arg(row.caption, row.whenEmpty);
+        }
+        edit->setToolTip(note);
+        edit->setAccessibleDescription(note);
+        edit->setProperty("badEntry", reading.problem.has_value());
+    }
+    // the chooser shows the typical value the box holds, if it holds one
+    const auto sync = [&](QComboBox* chooser, OccupantBox target) {
+        const std::optional<double> value = readBox(target, box(target)->text(), locale).value;
+        if (value && chooser->currentIndex() > 0 && chooser->currentData().toDouble() == *value) return;
+        int index = 0;
+        for (int i = 1; value && index == 0 && i < chooser->count(); ++i) {
+            if (chooser->itemData(i).toDouble() == *value) index = i;
+        }
+        const QSignalBlocker blocker(chooser);
+        chooser->setCurrentIndex(index);
+    };
+    sync(activities_, OccupantBox::MetabolicRate);
+    sync(clothing_, OccupantBox::Clothing);
+}
+
+OccupantTexts OccupantInputs::texts() const {
+    OccupantTexts texts;
+    for (int i = 0; i < kOccupantBoxCount; ++i)
+        texts.boxes[static_cast<std::size_t>(i)] = boxes_[static_cast<std::size_t>(i)]->text();
+    texts.posture = posture_->currentIndex() == 1 ? core::Posture::Standing : core::Posture::Seated;
+    texts.method = method_->currentIndex() == 1 ? core::ComfortMethod::Ashrae55 : core::ComfortMethod::Iso7730;
+    return texts;
+}
+
+void OccupantInputs::setTexts(const OccupantTexts& texts) {
+    settingTexts_ = true;
+    for (int i = 0; i < kOccupantBoxCount; ++i)
+        boxes_[static_cast<std::size_t>(i)]->setText(texts.boxes[static_cast<std::size_t>(i)]);
+    posture_->setCurrentIndex(texts.posture == core::Posture::Standing ? 1 : 0);
+    method_->setCurrentIndex(texts.method == core::ComfortMethod::Ashrae55 ? 1 : 0);
+    settingTexts_ = false;
+    markBoxes();
+    emit changed();
+}
+
+std::optional<core::Occupant> OccupantInputs::occupant() const { return occupantOf(texts(), locale_()); }
+
+}  // namespace ui

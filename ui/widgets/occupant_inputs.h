@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The occupant and the air at the seat, as the user types them: seven boxes read strictly in the
+// user's notation, the posture and the method. A bad entry is marked in its own box (text colour,
+// tooltip and accessible description naming the box and the reason), never in a message box.
+// Activity and clothing offer the typical values of ISO 7730:2005 Annexes B and C beside their box.
+
+#include <array>
+#include <optional>
+
+#include <QGroupBox>
+#include <QString>
+
+#include "core/thermal_comfort.h"
+#include "ui/text/number_locale.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace ui {
+
+// The boxes, in the order they are laid out.
+enum class OccupantBox {
+    AirTemperature = 0,
+    Humidity = 1,
+    AirSpeed = 2,
+    MetabolicRate = 3,
+    Clothing = 4,
+    Turbulence = 5,
+    VerticalDifference = 6
+};
+inline constexpr int kOccupantBoxCount = 7;
+
+// What a study file keeps of the occupant: the boxes' texts as typed, the posture and the method.
+struct OccupantTexts {
+    std::array<QString, kOccupantBoxCount> boxes;  // by OccupantBox
+    core::Posture posture = core::Posture::Seated;
+    core::ComfortMethod method = core::ComfortMethod::Iso7730;
+
+    bool operator==(const OccupantTexts&) const = default;
+};
+
+// The defaults in the user's notation: air temperature and vertical difference empty, 50 %,
+// 0,1 m/s, 1,2 met, 0,5 clo, 40 %; seated; ISO 7730.
+OccupantTexts defaultOccupantTexts(const core::NumberLocale& locale);
+
+// The accessible name of a box, e.g. "Temperatura do ar (°C)".
+QString occupantBoxName(OccupantBox box);
+
+// Why a box's text is not an input, in words, or nothing when it is.
+std::optional<QString> occupantBoxProblem(OccupantBox box, const QString& text, const core::NumberLocale& locale);
+
+// The occupant of the texts, or nothing while a box holds a bad entry.
+std::optional<core::Occupant> occupantOf(const OccupantTexts& texts, const core::NumberLocale& locale);
+
+class OccupantInputs final : public QGroupBox {
+    Q_OBJECT
+
+public:
+    explicit OccupantInputs(LocaleProvider locale, QWidget* parent = nullptr);
+
+    OccupantTexts texts() const;
+    // Shows the texts and marks each box as it reads; emits changed once.
+    void setTexts(const OccupantTexts& texts);
+    // The occupant typed, or nothing while a box holds a bad entry.
+    std::optional<core::Occupant> occupant() const;
+
+    QLineEdit* box(OccupantBox which) const { return boxes_[static_cast<std::size_t>(which)]; }
+    QComboBox* posture() const { return posture_; }
+    QComboBox* method() const { return method_; }
+    QComboBox* typicalActivity() const { return activities_; }
+    QComboBox* typicalClothing() const { return clothing_; }
+
+signals:
+    // Any input changed, whether it now reads or not.
+    void changed();
+
+private:
+    void createWidgets();
+    void createConnections();
+    void markBoxes();
+    void chooseTypical(QComboBox* chooser, OccupantBox target);
+
+    LocaleProvider locale_;
+    std::array<QLineEdit*, kOccupantBoxCount> boxes_{};
+    QComboBox* posture_ = nullptr;
+    QComboBox* method_ = nullptr;
+    QComboBox* activities_ = nullptr;
+    QComboBox* clothing_ = nullptr;
+    bool settingTexts_ = false;
+};
+
+}  // namespace ui

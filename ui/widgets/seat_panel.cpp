@@ -1,0 +1,192 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/widgets/seat_panel.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "ui/text/number_locale.h"
+#include "ui/text/seat_texts.h"
+#include "ui/widgets/controls.h"
+
+namespace ui {
+namespace {
+
+const char* const kNoValue = "–";
+constexpr int kValueMinWidth = 72;  // px: "-273,15 °C" and "100,0 %" without a change of layout
+
+struct WholeRow {
+    const char* name;
+    const char* caption;
+};
+
+// by SeatPanel::Whole
+constexpr WholeRow kWholeRows[] = {
+    {"lb_tr_postura", "Temperatura radiante média da postura"},
+    {"lb_temperatura_operativa", "Temperatura operativa"},
+    {"lb_pmv", "PMV"},
+    {"lb_ppd", "PPD"},
+    {"lb_categoria_corpo", "Categoria (tabela A.1)"},
+    {"lb_ashrae", "Calculado pela ASHRAE 55 com"},
+};
+
+// by core::LocalItem
+constexpr const char* kAsymmetryWords[] = {"frontal – posterior", "esquerda – direita", "vertical (teto – piso)"};
+
+constexpr const char* kLocalNames[] = {"frontal_posterior",  "esquerda_direita", "vertical", "piso",
+                                       "diferenca_vertical", "corrente_de_ar"};
+
+QLabel* plainLabel(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// A screen reader reads a result label's value as its name and what it is as its description.
+QLabel* valueLabel(const QString& name, const QString& accessible) {
+    QLabel* label = plainLabel(kNoValue);
+    label->setObjectName(name);
+    label->setAccessibleDescription(accessible);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMinimumWidth(kValueMinWidth);
+    return label;
+}
+
+// A wrapping label with room for `lines`, so a longer text never changes the window's layout.
+QLabel* wrappedLabel(const QString& name, const QString& accessible, int lines = 1) {
+    QLabel* label = plainLabel(kNoValue);
+    label->setMinimumHeight(lines * label->fontMetrics().lineSpacing() + 2 * label->fontMetrics().descent() + 2);
+    label->setObjectName(name);
+    label->setAccessibleDescription(accessible);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+void setInk(QLabel* label, bool warning) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText,
+                     warning ? warningInk() : label->parentWidget()->palette().color(QPalette::WindowText));
+    label->setPalette(palette);
+}
+
+}  // namespace
+
+SeatPanel::SeatPanel(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    verdict_ = wrappedLabel("lb_veredito_assento", "Veredito do assento", 3);
+    QFont bold = verdict_->font();
+    bold.setBold(true);
+    verdict_->setFont(bold);
+    range_ = wrappedLabel("lb_intervalo_aplicacao", "Intervalo de aplicação", 2);
+    layout->addWidget(verdict_);
+    layout->addWidget(createWholeBody());
+    layout->addWidget(range_);
+    layout->addWidget(createLocal());
+    clear("Informe a temperatura do ar para avaliar o assento (PMV, PPD e corrente de ar).");
+}
+
+QGroupBox* SeatPanel::createWholeBody() {
+    wholeBox_ = new QGroupBox("Corpo inteiro");
+    auto* grid = new QGridLayout(wholeBox_);
+    grid->setVerticalSpacing(2);
+    for (int i = 0; i < kWholeCount; ++i) {
+        const WholeRow& row = kWholeRows[i];
+        QLabel* value = i == Ashrae ? wrappedLabel(row.name, row.caption, 2) : valueLabel(row.name, row.caption);
+        whole_[static_cast<std::size_t>(i)] = value;
+        if (i == Ashrae) {
+            grid->addWidget(value, i, 0, 1, 2);
+        } else {
+            grid->addWidget(plainLabel(QString(row.caption) + ":"), i, 0);
+            grid->addWidget(value, i, 1);
+        }
+    }
+    grid->setColumnStretch(0, 1);
+    return wholeBox_;
+}
+
+QGroupBox* SeatPanel::createLocal() {
+    localBox_ = new QGroupBox("Desconforto local (ISO 7730:2005, tabela A.1)");
+    auto* grid = new QGridLayout(localBox_);
+    grid->setVerticalSpacing(2);
+    for (int i = 0; i < core::kLocalItemCount; ++i) {
+        const auto item = static_cast<core::LocalItem>(i);
+        const QString caption = localCaption(item);
+        const bool asymmetry = i < core::kAsymmetryAxisCount;
+        QLabel* value =
+            valueLabel(QString(asymmetry ? "lb_assimetria_%1" : "lb_local_%1").arg(kLocalNames[i]), caption.chopped(1));
+        QLabel* verdict =
+            wrappedLabel(QString(asymmetry ? "lb_veredito_%1" : "lb_local_%1_veredito").arg(kLocalNames[i]),
+                         QString("Julgamento: ") + caption.chopped(1), asymmetry ? 3 : 1);
+        if (asymmetry) {
+            // as a screen reader has always found them
+            value->setAccessibleDescription(
+                QString("Assimetria da temperatura radiante %1, em K").arg(kAsymmetryWords[i]));
+            verdict->setAccessibleDescription(
+                QString("Veredito da assimetria %1: porcentagem de insatisfeitos e limite").arg(kAsymmetryWords[i]));
+        }
+        localValue_[static_cast<std::size_t>(i)] = value;
+        localVerdict_[static_cast<std::size_t>(i)] = verdict;
+        grid->addWidget(plainLabel(caption), 2 * i, 0);
+        grid->addWidget(value, 2 * i, 1);
+        grid->addWidget(verdict, 2 * i + 1, 0, 1, 2);
+    }
+    grid->setColumnStretch(0, 1);
+    return localBox_;
+}
+
+void SeatPanel::clear(const QString& why) {
+    for (QLabel* label : whole_) label->setText(kNoValue);
+    for (QLabel* label : localValue_) label->setText(kNoValue);
+    for (QLabel* label : localVerdict_) label->setText(kNoValue);
+    whole_[Ashrae]->setText(QString());
+    wholeBox_->setTitle("Corpo inteiro");
+    range_->clear();
+    verdict_->setText(why);
+}
+
+void SeatPanel::showAssessment(const core::SeatAssessment& seat, const core::Occupant& occupant,
+                               const core::NumberLocale& locale) {
+    wholeBox_->setTitle(QString("Corpo inteiro (%1)").arg(methodName(occupant.method)));
+    whole_[MeanRadiant]->setText(celsiusText(seat.meanRadiant, locale));
+    const bool ashrae = occupant.method == core::ComfortMethod::Ashrae55;
+    if (seat.wholeBody) {
+        const core::WholeBody& body = *seat.wholeBody;
+        whole_[Operative]->setText(celsiusText(body.operative, locale));
+        whole_[Pmv]->setText(pmvText(body.pmv, locale));
+        whole_[Ppd]->setText(percentText(body.ppd, locale));
+        whole_[Category]->setText(categoryName(body.category));
+        whole_[Ashrae]->setText(
+            !ashrae ? QString()
+                    : QString("velocidade relativa do ar %1 m/s, isolamento dinâmico %2 clo, efeito de "
+                              "resfriamento %3")
+                          .arg(fixedNumber(body.relativeSpeed, 2, locale), fixedNumber(body.clothing, 2, locale),
+                               kelvinText(body.coolingEffect, locale)));
+        const QString outside = rangeText(body, occupant.method, locale);
+        range_->setText(outside);
+        setInk(range_, true);
+    } else {
+        for (Whole w : {Operative, Pmv, Ppd, Category}) whole_[w]->setText(kNoValue);
+        whole_[Ashrae]->setText(ashrae ? "pede a temperatura do ar" : "");
+        range_->clear();
+    }
+    for (int i = 0; i < core::kLocalItemCount; ++i) {
+        const auto item = static_cast<core::LocalItem>(i);
+        const std::optional<core::LocalResult>& result = seat.local[static_cast<std::size_t>(i)];
+        if (result) {
+            localValue_[static_cast<std::size_t>(i)]->setText(localValueText(item, *result, locale));
+            localVerdict_[static_cast<std::size_t>(i)]->setText(localVerdictText(item, *result, locale));
+        } else {
+            localValue_[static_cast<std::size_t>(i)]->setText(kNoValue);
+            localVerdict_[static_cast<std::size_t>(i)]->setText(
+                item == core::LocalItem::VerticalAir ? "não avaliada: a diferença vertical não foi informada"
+                                                     : "pede a temperatura do ar");
+        }
+    }
+    verdict_->setText(seatVerdict(seat, occupant.method, locale));
+}
+
+}  // namespace ui
