@@ -69,7 +69,8 @@ def walk_focus(program, desktop, title, label):
         client, _ = desktop.framed(title)
         try:
             slack = math.ceil(scale)
-            wait_for(f"{name!r} in view", lambda: in_view(extents(node, scale), client, desktop.screen, slack), timeout=5)
+            wait_for(f"{name!r} in view", lambda: in_view(extents(node, scale), client, desktop.screen, slack),
+                     timeout=5)
         except e2e.StudyFailed:
             raise e2e.StudyFailed(f"{label}: {title!r}: {node.getRoleName()} {name!r} has the focus at "
                                   f"{extents(node, scale)}, out of the window's client area {client} or the "
