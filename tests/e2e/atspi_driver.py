@@ -194,6 +194,14 @@ class Program:
         wait_for("the message box to close", lambda: self.process.poll() is not None or not self.boxes())
 
 
+def menu_item(window, menu, item):
+    """The item of one of the window's menus ("Arquivo", "Novo"), the menu left closed."""
+    bar = wait_for("the menu bar", lambda: find(window, "menu bar"))
+    opened = wait_for(f"the menu {menu!r}", lambda: next(c for c in bar if c is not None and c.name == menu))
+    popup = next(child for child in opened if child is not None and child.getRoleName() == "popup menu")
+    return next(child for child in popup if child is not None and child.name == item)
+
+
 def press(button):
     """Presses the button as a screen reader does, and returns once the program has taken the click
     (for a click that opens a message box, while the box is open: wait for the box).

@@ -5,9 +5,11 @@
 Each step picks, from what is on the screen, one thing a user, a screen reader, the window manager
 or another X client can do: press any button of a shown window (blocked by a box or not), type a
 text from a list of awkward ones into a box, press a key, close a window through its frame, answer
-a box, destroy a window or a box (XDestroyWindow). After every step it checks:
-- the program runs, unless the closing question was open, and an end is always with status 0
-  (the program is then started again for the steps left);
+a box, destroy a window or a box (XDestroyWindow), start a new study ("Novo"), send SIGTERM, SIGINT
+or SIGHUP. After every step it checks:
+- the program runs, unless the closing question was open, and such an end is with status 0; a
+  signal ends it, whatever is open, with the signal's status (the program is then started again
+  for the steps left, and may offer the study the signal left);
 - no action is carried out while a box is open: while the same boxes stay open, the same windows
   are shown and every text is as it was;
 - the closing question answered without an end ("Não", Escape, its box destroyed) leaves the
@@ -24,6 +26,7 @@ Usage: random_run.py PROGRAM
 
 import os
 import random
+import signal
 import subprocess
 import sys
 
@@ -36,6 +39,7 @@ LOCALES = ("pt_BR.UTF-8", "en_US.UTF-8", "de_CH.UTF-8")
 TEXTS = ("", "1", "1,6", "2.5", "0", "-3", "3", "abc", "22,5", "1.234,5", "0.250", "1e3", "-1e999abc", " 4 ",
          "1'000.5", "-300", "1e39", "nan", "inf", "2,5e1", "10", "0,001")
 ANSWERS = ("Sim", "Não", "OK")
+SIGNALS = (signal.SIGTERM, signal.SIGINT, signal.SIGHUP)
 KEYS = ("Tab", "Shift_L+Tab", "Return", "space", "Escape", "Up", "Down")
 
 
@@ -98,7 +102,8 @@ class Run:
             choices += [(3, self.answer), (0.5, self.destroy_box)]
         else:
             choices += [(4, self.type_any)]
-        choices += [(1.5, self.key), (1, self.close_through_frame), (0.5, self.destroy_window)]
+        choices += [(1.5, self.key), (1, self.close_through_frame), (0.5, self.destroy_window), (0.5, self.new_study),
+                    (0.2, self.send_signal)]
         weights, actions = zip(*choices)
         action = self.rng.choices(actions, weights)[0]
         return action(boxes, windows)
@@ -131,9 +136,26 @@ class Run:
         self.settle()
         return "acted"
 
+    def new_study(self, boxes, windows):
+        main = self.program.shown_window(TITLE_MAIN)
+        if main is None:
+            return None
+        self.log.append("menu 'Arquivo' 'Novo'")
+        e2e.menu_item(main, "Arquivo", "Novo").queryAction().doAction(0)
+        self.settle()
+        return "acted"
+
+    def send_signal(self, boxes, windows):
+        number = self.rng.choice(SIGNALS)
+        self.log.append(f"signal {number.name}")
+        self.program.process.send_signal(number)
+        return number
+
     def answer(self, boxes, windows):
         box = boxes[0]
         buttons = [node for node in descendants(box) if node.getRoleName() == "push button" and node.name in ANSWERS]
+        if not buttons:
+            return None
         button = self.rng.choice(buttons)
         self.log.append(f"answer {box.name!r} {button.name!r}")
         press(button)
@@ -175,9 +197,19 @@ class Run:
     # the invariants, from what the step left rather than what it meant to do: a key may answer a box
     def run_step(self):
         before = self.state()
-        if self.step() is None:
+        outcome = self.step()
+        if outcome is None:
             return
         process = self.program.process
+        if isinstance(outcome, signal.Signals):
+            # whatever is open, the program ends by the signal (and offers its study at the next start)
+            try:
+                status = process.wait(timeout=e2e.TIMEOUT)
+            except subprocess.TimeoutExpired:
+                raise e2e.StudyFailed(f"the program did not end on {outcome.name}") from None
+            check(status == -outcome, f"the program ended with status {status} on {outcome.name}")
+            self.start()
+            return
         asked = CLOSING_TITLE in before[0]
         if asked:
             # "Sim" ends the program, "Não" leaves the main window
@@ -258,7 +290,9 @@ def body():
                 raise e2e.StudyFailed(f"step {number + 1} of the run {replay} ({size}@{scale}, {locale}): "
                                       f"{failure}\n  the last steps:\n  {steps_taken}") from None
         run.finish()
-        print(f"e2e: {steps} steps, {run.starts} starts of the program, every invariant held")
+        signals = sum(step.startswith("signal") for step in run.log)
+        print(f"e2e: {steps} steps, {run.starts} starts of the program ({signals} after a signal), every invariant "
+              "held")
     finally:
         if run is not None:
             run.stop()

@@ -5,8 +5,8 @@
 On screens where the comfort window scrolls (1366x768 at scale 1.5, 1024x768 at 2, 640x480), under
 a real window manager (openbox), a second client walks the window's accessible tree in a loop, child
 by child as a screen reader does, while this one presses "Fechar", closes the window through its
-frame and computes a new study with it open, a few times over. The program must keep running
-through all of it and end with status 0 (an ASan build ends otherwise on a fault).
+frame, computes with it open and starts a new study ("Novo"), a few times over. The program must
+keep running through all of it and end with status 0 (an ASan build ends otherwise on a fault).
 Usage: screen_reader_walk.py PROGRAM
        screen_reader_walk.py --walk PID TITLE   (the walking client; runs until it is stopped)
 """
@@ -76,9 +76,15 @@ def stop_walker(walker):
     check(status == 0, "the walking client read nothing")
 
 
+def new_study(program, main):
+    """"Novo" from the menu, with the comfort window open; the boxes empty."""
+    e2e.menu_item(main, "Arquivo", "Novo").queryAction().doAction(0)
+    wait_for("the boxes emptied by 'Novo'", lambda: e2e.text_of(main, "Temperatura do teto") == "")
+
+
 def one_round(program, desktop, main, round_):
     """Each step with what it is called, so that an end of the program names the step it came on."""
-    from comfort_window import type_temperatures
+    from comfort_window import compute_room, type_temperatures
 
     def open_comfort():
         press(find(main, "push button", TITLE_COMFORT))
@@ -88,11 +94,14 @@ def one_round(program, desktop, main, round_):
         wait_for("the comfort window to go", lambda: not program.shown_window(TITLE_COMFORT))
 
     steps = (
+        ("computing the room", lambda: compute_room(program, main, ["1", "1", "1", "1", "1"], "1")),
         ("opening", open_comfort),
-        ("a new study", lambda: type_temperatures(main, TEMPERATURES[round_ % 2])),
+        ("a new computation", lambda: type_temperatures(main, TEMPERATURES[round_ % 2])),
         ("'Fechar'", lambda: (press(find(program.window(TITLE_COMFORT), "push button", "Fechar")), hidden())),
         ("opening again", open_comfort),
         ("the close through its frame", lambda: (desktop.close_through_frame(TITLE_COMFORT), hidden())),
+        ("opening once more", open_comfort),
+        ("a new study", lambda: new_study(program, main)),
     )
     for what, step in steps:
         try:
@@ -106,11 +115,8 @@ def one_round(program, desktop, main, round_):
 
 
 def rounds(desktop):
-    from comfort_window import compute_room
-
     def scenario(program):
         main = program.window(TITLE_MAIN)
-        compute_room(program, main, ["1", "1", "1", "1", "1"], "1")
         walker = start_walker(program.process.pid)
         try:
             for round_ in range(ROUNDS):

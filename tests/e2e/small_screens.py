@@ -68,7 +68,8 @@ def walk_focus(program, desktop, title, label):
         name = node.name or node.description
         client, _ = desktop.framed(title)
         try:
-            wait_for(f"{name!r} in view", lambda: in_view(extents(node, scale), client, desktop.screen, math.ceil(scale)),
+            slack = math.ceil(scale)
+            wait_for(f"{name!r} in view", lambda: in_view(extents(node, scale), client, desktop.screen, slack),
                      timeout=5)
         except e2e.StudyFailed:
             raise e2e.StudyFailed(f"{label}: {title!r}: {node.getRoleName()} {name!r} has the focus at "

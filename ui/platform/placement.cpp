@@ -58,14 +58,22 @@ QRect availableFor(const QWidget* window, QPoint near) {
     const QScreen* screen = QGuiApplication::screenAt(near);
     if (!screen) screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
-    return usable(available) ? available : QRect();
+    if (!usable(available)) return QRect();
+    // at a fractional scale a window's place and size round to whole logical pixels, and a frame
+    // placed against the right or bottom edge may end half a pixel past it
+    const qreal ratio = screen->devicePixelRatio();
+    return ratio != std::floor(ratio) ? available.adjusted(0, 0, -1, -1) : available;
+}
+
+bool fractionalScale(const QWidget* window) {
+    const qreal ratio = window->devicePixelRatioF();
+    return ratio != std::floor(ratio);
 }
 
 void fitToScreen(QWidget* window, const QMargins& margins, const QRect& available) {
     QSize room = available.size().shrunkBy(margins);
-    // at a fractional scale the frame's margins, rounded to whole logical pixels, may fall short
-    const qreal ratio = window->devicePixelRatioF();
-    if (ratio != std::floor(ratio)) room -= QSize(1, 1);
+    // and the frame's margins, measured in logical pixels, may fall short by one
+    if (fractionalScale(window)) room -= QSize(1, 1);
     if (window->property(kMayShrinkProperty).toBool()) {
         window->resize(window->size().boundedTo(room).expandedTo(window->minimumSize()));
     } else {
