@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The seat's whole assessment at one position (six faces, t_r, PMV, every local item), and the
 // 200 x 200 map of it over all cores against one position's time times the cells shared among
-// the cores, for each method. The map shares each cell's faces with its mirror across the width. Prints the times and
-// the ratios with their target; the exit status is non-zero when a ratio misses it.
+// the cores, for each method. The map's fill, its shared terms worked out, is made within each
+// map's time. Prints the times and the ratios with their target; the exit status is non-zero when
+// a ratio misses it.
 
 #include <benchmark/benchmark.h>
 #include <sched.h>
@@ -12,6 +13,7 @@
 #include <condition_variable>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <string>
@@ -58,8 +60,8 @@ void seatCell(benchmark::State& state, const core::SeatMapRequest& request) {
     }
 }
 
-// Threads kept from one map to the next, as a thread pool keeps them; each map's rows are taken one
-// at a time, the calling thread taking its share.
+// Threads kept from one map to the next, as a thread pool keeps them; each map's pieces are taken
+// one at a time, the calling thread taking its share.
 class Pool {
 public:
     explicit Pool(unsigned threads) {
@@ -77,14 +79,14 @@ public:
     void fill(const core::SeatMapRequest& request, std::span<core::SeatMapCell> cells) {
         {
             const std::lock_guard lock(mutex_);
-            request_ = &request;
+            map_ = std::make_unique<const core::SeatMapFill>(request);
             cells_ = cells;
             next_ = 0;
             busy_ = helpers_.size();
             ++generation_;
         }
         start_.notify_all();
-        rows();
+        pieces();
         std::unique_lock lock(mutex_);
         done_.wait(lock, [this] { return busy_ == 0; });
     }
@@ -99,7 +101,7 @@ private:
                 seen = generation_;
                 if (stopping_) return;
             }
-            rows();
+            pieces();
             {
                 const std::lock_guard lock(mutex_);
                 --busy_;
@@ -107,10 +109,8 @@ private:
             done_.notify_one();
         }
     }
-    void rows() {
-        for (int row = next_++; row < request_->grid.rows; row = next_++) {
-            core::fillSeatMapRows(*request_, row, row + 1, cells_);
-        }
+    void pieces() {
+        for (int piece = next_++; piece < map_->pieceCount(); piece = next_++) map_->fill(piece, cells_);
     }
 
     std::vector<std::thread> helpers_;
@@ -119,7 +119,7 @@ private:
     unsigned long generation_ = 0;
     bool stopping_ = false;
     std::size_t busy_ = 0;
-    const core::SeatMapRequest* request_ = nullptr;
+    std::unique_ptr<const core::SeatMapFill> map_;
     std::span<core::SeatMapCell> cells_;
     std::atomic<int> next_{0};
 };

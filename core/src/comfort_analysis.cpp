@@ -41,13 +41,6 @@ std::pair<Direction, Direction> directionsOf(AsymmetryAxis axis) {
     return {Direction::Front, Direction::Back};
 }
 
-Asymmetry asymmetryOf(float first, float second) {
-    const WarmerSide warmer = first > second   ? WarmerSide::First
-                              : second > first ? WarmerSide::Second
-                                               : WarmerSide::Neither;
-    return {.value = toSingle(std::fabs(static_cast<double>(first) - static_cast<double>(second))), .warmer = warmer};
-}
-
 Asymmetry asymmetryOf(AsymmetryAxis axis, const std::array<float, kDirectionCount>& planeRadiant) {
     const auto [first, second] = directionsOf(axis);
     return asymmetryOf(at(planeRadiant, first), at(planeRadiant, second));

@@ -22,9 +22,13 @@ namespace {
 // analysis gives, judged as judgeAsymmetry judges.
 class CellJudge {
 public:
-    explicit CellJudge(const MapRequest& request) : axis_(request.axis) {
-        const auto [first, second] = directionsOf(axis_);
+    explicit CellJudge(const MapRequest& request) {
+        const auto [first, second] = directionsOf(request.axis);
         faces_ = {radiantWeighing(request.kelvins, first), radiantWeighing(request.kelvins, second)};
+        for (WarmerSide warmer : {WarmerSide::Neither, WarmerSide::First, WarmerSide::Second}) {
+            const AsymmetryKind kind = limitingKind(request.axis, warmer);
+            limits_[static_cast<size_t>(warmer)] = {kind, static_cast<float>(asymmetryLimit(kind))};
+        }
     }
 
     // Raises CalcError.
@@ -52,16 +56,22 @@ public:
 private:
     MapCell cellOf(float tFirst, float tSecond) const {
         const Asymmetry asymmetry = asymmetryOf(tFirst, tSecond);
-        const AsymmetryKind kind = limitingKind(axis_, asymmetry.warmer);
+        const Limit& limit = limits_[static_cast<size_t>(asymmetry.warmer)];
         MapCell cell;
         cell.asymmetry = asymmetry.value;
         cell.warmer = asymmetry.warmer;
-        cell.limit = static_cast<float>(asymmetryLimit(kind));
-        cell.meetsLimit = meetsLimitAsShown(kind, asymmetry.value);
+        cell.limit = limit.value;
+        cell.meetsLimit = meetsLimitAsShown(limit.kind, asymmetry.value);
         return cell;
     }
 
-    AsymmetryAxis axis_;
+    // The limit that applies with each side the warmer, by WarmerSide.
+    struct Limit {
+        AsymmetryKind kind;
+        float value;
+    };
+    std::array<Limit, 3> limits_{};
+
     std::array<RadiantWeighing, 2> faces_;
 };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/internal/calc_error.h"
 #include "core/internal/comfort_map.h"
@@ -10,6 +11,7 @@
 #include "core/internal/wall_factors.h"
 #include "core/numeric.h"
 #include "core/radiant_temperature.h"
+#include "face_terms.h"
 
 namespace core {
 namespace {
@@ -47,29 +49,6 @@ SeatMapCell cellOf(const SeatAssessmentResult& assessed) {
 
 std::size_t indexOf(Direction direction) { return static_cast<std::size_t>(direction); }
 
-// A cell and its mirror across the width. Mirrored left to right, the room turns each face into its
-// mirror image and the left and right faces trade places, so the mirror's six faces take this
-// cell's partial factors, reordered: bit for bit those of its own distances. Raises CalcError.
-void fillMirroredPair(const SeatMapRequest& request, int column, int row, SeatMapCell& cell, SeatMapCell& mirror) {
-    const Room here = cellRoom(request.room, request.grid, column, row);
-    std::array<PartialFactors, kDirectionCount> partials;
-    for (Direction direction : kDirections)
-        partials[indexOf(direction)] = partialFactors(localGeometry(here, direction));
-    std::array<float, kDirectionCount> planeRadiant{}, mirrored{};
-    for (Direction direction : kDirections) {
-        const Direction source = direction == Direction::Left    ? Direction::Right
-                                 : direction == Direction::Right ? Direction::Left
-                                                                 : direction;
-        planeRadiant[indexOf(direction)] = planeRadiantTemperature(
-            request.kelvins, direction, fileFactors(direction, faceSums(partials[indexOf(direction)])));
-        mirrored[indexOf(direction)] = planeRadiantTemperature(
-            request.kelvins, direction, fileFactors(direction, faceSums(mirroredPartials(partials[indexOf(source)]))));
-    }
-    const double floor = static_cast<double>(request.kelvins.floor) - KELVIN_OFFSET;
-    cell = cellOf(assessSeat(request.occupant, planeRadiant, floor));
-    mirror = cellOf(assessSeat(request.occupant, mirrored, floor));
-}
-
 // One cell on its own, at its centre or, for the study's cell, at the study's point.
 SeatMapCell evaluateCell(const SeatMapRequest& request, int column, int row, const GridPosition& study) {
     if (column == study.cellColumn && row == study.cellRow) return evaluateSeatCell(request, request.room);
@@ -83,7 +62,239 @@ SeatMapCell evaluateCell(const SeatMapRequest& request, int column, int row, con
     return cell;
 }
 
+using face_terms::kTermCount;
+using face_terms::Terms;
+
+enum class Varies : unsigned char { Never, ByRow, ByColumn, ByCell };
+
+constexpr Varies variesOf(RoomSurface surface) {
+    switch (surface) {
+        case RoomSurface::Ceiling:
+        case RoomSurface::Floor: return Varies::Never;
+        case RoomSurface::LeftWall:
+        case RoomSurface::RightWall: return Varies::ByColumn;
+        case RoomSurface::FrontWall:
+        case RoomSurface::BackWall: return Varies::ByRow;
+    }
+    return Varies::ByCell;
+}
+
+constexpr Varies join(Varies a, Varies b) {
+    return a == b || b == Varies::Never ? a : a == Varies::Never ? b : Varies::ByCell;
+}
+
+// A face's terms that do not change across a row, a column or the whole map, worked out once; a
+// term's slot is its place among its line's.
+struct FacePlan {
+    std::array<RoomSurface, kDistanceCount> surfaces{};  // of each of its distances, d1..d5
+    std::array<Varies, kTermCount> varies{};
+    Terms constant{};
+    bool constantFails = false;
+    std::array<unsigned char, kTermCount> slot{};
+    std::size_t rowTerms = 0, columnTerms = 0;
+    std::vector<face_terms::Term> byRow, byColumn;
+    std::vector<char> rowFails, columnFails;
+};
+
+// The distance from its wall of the centre of the cell `index` cells away from it, as cellRoom
+// works it out.
+float fromWall(int index, int count, double extent) { return toSingle((index + 0.5) * extent / count); }
+
+// The faces whose partials a block computes. Mirrored across the width, a face turns into its
+// mirror image and left and right trade places; across the length, front and back trade places
+// and up and down turn upside down. So for the block (c, r), (c', r), (c, r'), (c', r') the front
+// at (c, r) and at (c, r') give its front and back faces, the left at (c, r) and (c', r) its left
+// and right faces, the up and the down at (c, r) its up and down faces.
+enum Planned : std::size_t { kFront, kLeft, kUp, kDown, kPlannedCount };
+constexpr std::array<Direction, kPlannedCount> kPlanned{Direction::Front, Direction::Left, Direction::Up,
+                                                        Direction::Down};
+
 }  // namespace
+
+struct SeatMapFill::Plan {
+    explicit Plan(const SeatMapRequest& r);
+
+    SeatMapRequest request;
+    GridPosition study;
+    double floor = 0;
+    std::array<RadiantWeighing, kDirectionCount> weighing;
+    std::vector<float> left, right, front, back;
+    std::vector<char> columnFails, rowFails;
+    std::array<FacePlan, kPlannedCount> faces;
+
+    std::array<float, kDistanceCount> distances(const FacePlan& face, int column, int row) const {
+        std::array<float, kDistanceCount> d{};
+        const auto c = static_cast<std::size_t>(column), r = static_cast<std::size_t>(row);
+        for (std::size_t i = 0; i < kDistanceCount; ++i) {
+            switch (face.surfaces[i]) {
+                case RoomSurface::Ceiling: d[i] = request.room.ceiling; break;
+                case RoomSurface::Floor: d[i] = request.room.floor; break;
+                case RoomSurface::LeftWall: d[i] = left[c]; break;
+                case RoomSurface::RightWall: d[i] = right[c]; break;
+                case RoomSurface::FrontWall: d[i] = front[r]; break;
+                case RoomSurface::BackWall: d[i] = back[r]; break;
+            }
+        }
+        return d;
+    }
+
+    // The terms of `varying` at (column, row); the others stay as they are. Raises CalcError.
+    void termsAt(const FacePlan& face, Varies varying, int column, int row, Terms& terms) const {
+        const std::array<float, kDistanceCount> d = distances(face, column, row);
+        for (int i = 0; i < kTermCount; ++i) {
+            if (face.varies[static_cast<std::size_t>(i)] == varying)
+                terms[static_cast<std::size_t>(i)] = face_terms::termOf(i, d);
+        }
+    }
+
+    // Raises CalcError, though not necessarily the one the cell's own evaluation raises.
+    PartialFactors partialsAt(const FacePlan& face, int column, int row) const {
+        const auto c = static_cast<std::size_t>(column), r = static_cast<std::size_t>(row);
+        if (face.constantFails || face.rowFails[r] || face.columnFails[c] || rowFails[r] || columnFails[c]) {
+            throw CalcError(kOverflow);
+        }
+        const std::array<float, kDistanceCount> d = distances(face, column, row);
+        Terms terms;
+        for (std::size_t i = 0; i < kTermCount; ++i) {
+            switch (face.varies[i]) {
+                case Varies::Never: terms[i] = face.constant[i]; break;
+                case Varies::ByRow: terms[i] = face.byRow[r * face.rowTerms + face.slot[i]]; break;
+                case Varies::ByColumn: terms[i] = face.byColumn[c * face.columnTerms + face.slot[i]]; break;
+                case Varies::ByCell: terms[i] = face_terms::termOf(static_cast<int>(i), d); break;
+            }
+        }
+        return face_terms::partialsOf(terms);
+    }
+
+    // The cell from its six faces' partials by Direction. Raises CalcError.
+    SeatMapCell cellFrom(const std::array<PartialFactors, kDirectionCount>& partials) const {
+        std::array<float, kDirectionCount> planeRadiant{};
+        for (Direction direction : kDirections) {
+            planeRadiant[indexOf(direction)] =
+                planeRadiantTemperature(weighing[indexOf(direction)], faceSums(partials[indexOf(direction)]));
+        }
+        return cellOf(assessSeat(request.occupant, planeRadiant, floor));
+    }
+
+    // The block of (column, row), the cells of the rows wanted.
+    void fillBlock(int column, int row, bool rowWanted, bool mirrorRowWanted, std::span<SeatMapCell> cells) const {
+        const MapGrid grid = request.grid;
+        const int mirrorColumn = grid.columns - 1 - column, mirrorRow = grid.rows - 1 - row;
+        const struct {
+            int column, row;
+            bool wanted;
+        } at[4] = {{column, row, rowWanted},
+                   {mirrorColumn, row, rowWanted && mirrorColumn != column},
+                   {column, mirrorRow, mirrorRowWanted && mirrorRow != row},
+                   {mirrorColumn, mirrorRow, mirrorRowWanted && mirrorRow != row && mirrorColumn != column}};
+        std::array<PartialFactors, 6> sets;
+        const bool computed = !trapCalcError([&] {
+            sets = {partialsAt(faces[kFront], column, row), partialsAt(faces[kFront], column, mirrorRow),
+                    partialsAt(faces[kLeft], column, row),  partialsAt(faces[kLeft], mirrorColumn, row),
+                    partialsAt(faces[kUp], column, row),    partialsAt(faces[kDown], column, row)};
+        });
+        const auto& [a, b, c, d, e, f] = sets;
+        for (std::size_t i = 0; i < 4; ++i) {
+            if (!at[i].wanted) continue;
+            SeatMapCell& cell = cells[cellIndex(grid, at[i].column, at[i].row)];
+            const bool atStudy = at[i].column == study.cellColumn && at[i].row == study.cellRow;
+            const bool filled =
+                computed && !atStudy && !trapCalcError([&] {
+                    const bool mirrored = i % 2 != 0, flipped = i >= 2;
+                    const auto turned = [&](const PartialFactors& p) {
+                        const PartialFactors upright = flipped ? flippedPartials(p) : p;
+                        return mirrored ? mirroredPartials(upright) : upright;
+                    };
+                    std::array<PartialFactors, kDirectionCount> partials;
+                    partials[indexOf(Direction::Front)] =
+                        i < 2 ? (mirrored ? mirroredPartials(a) : a) : (mirrored ? mirroredPartials(b) : b);
+                    partials[indexOf(Direction::Back)] =
+                        i < 2 ? (mirrored ? b : mirroredPartials(b)) : (mirrored ? a : mirroredPartials(a));
+                    const PartialFactors& leftSource = mirrored ? d : c;
+                    partials[indexOf(Direction::Left)] = flipped ? mirroredPartials(leftSource) : leftSource;
+                    const PartialFactors& rightSource = mirrored ? c : d;
+                    partials[indexOf(Direction::Right)] = flipped ? rightSource : mirroredPartials(rightSource);
+                    partials[indexOf(Direction::Up)] = turned(e);
+                    partials[indexOf(Direction::Down)] = turned(f);
+                    cell = cellFrom(partials);
+                });
+            // which partial fails first, and so the code, depends on the order: each on its own
+            if (!filled) cell = evaluateCell(request, at[i].column, at[i].row, study);
+        }
+    }
+};
+
+SeatMapFill::Plan::Plan(const SeatMapRequest& r) : request(r), study(studyCell(r)) {
+    floor = static_cast<double>(request.kelvins.floor) - KELVIN_OFFSET;
+    for (Direction direction : kDirections) weighing[indexOf(direction)] = radiantWeighing(request.kelvins, direction);
+    const MapGrid grid = request.grid;
+    const auto columns = static_cast<std::size_t>(std::max(grid.columns, 0)),
+               rows = static_cast<std::size_t>(std::max(grid.rows, 0));
+    if (columns == 0 || rows == 0) return;
+    const double width = floorWidth(request.room), length = floorLength(request.room);
+    left.resize(columns);
+    right.resize(columns);
+    columnFails.resize(columns);
+    front.resize(rows);
+    back.resize(rows);
+    rowFails.resize(rows);
+    for (int column = 0; column < grid.columns; ++column) {
+        const auto i = static_cast<std::size_t>(column);
+        columnFails[i] = trapCalcError([&] {
+            left[i] = fromWall(column, grid.columns, width);
+            right[i] = fromWall(grid.columns - 1 - column, grid.columns, width);
+        })
+                             ? 1
+                             : 0;
+    }
+    for (int row = 0; row < grid.rows; ++row) {
+        const auto i = static_cast<std::size_t>(row);
+        rowFails[i] = trapCalcError([&] {
+            front[i] = fromWall(row, grid.rows, length);
+            back[i] = fromWall(grid.rows - 1 - row, grid.rows, length);
+        })
+                          ? 1
+                          : 0;
+    }
+    for (std::size_t f = 0; f < kPlannedCount; ++f) {
+        FacePlan& face = faces[f];
+        const Frame frame = frameOf(kPlanned[f]);
+        face.surfaces = {frame.up, frame.viewerLeft, frame.viewerRight, frame.down, frame.facing};
+        for (std::size_t i = 0; i < kTermCount; ++i) {
+            const face_terms::TermSpec& spec = face_terms::kLayout.terms[i];
+            face.varies[i] = join(variesOf(face.surfaces[static_cast<std::size_t>(spec.p)]),
+                                  variesOf(face.surfaces[static_cast<std::size_t>(spec.q)]));
+            if (face.varies[i] == Varies::ByRow) face.slot[i] = static_cast<unsigned char>(face.rowTerms++);
+            if (face.varies[i] == Varies::ByColumn) face.slot[i] = static_cast<unsigned char>(face.columnTerms++);
+        }
+        face.constantFails = trapCalcError([&] { termsAt(face, Varies::Never, 0, 0, face.constant); }).has_value();
+        // A line whose distances or terms fail has no terms; its cells fall back to their own evaluation.
+        const auto lineTerms = [&](Varies varying, int column, int row, face_terms::Term* line, char& fails) {
+            Terms terms;
+            if (trapCalcError([&] { termsAt(face, varying, column, row, terms); })) {
+                fails = 1;
+                return;
+            }
+            for (std::size_t i = 0; i < kTermCount; ++i) {
+                if (face.varies[i] == varying) line[face.slot[i]] = terms[i];
+            }
+        };
+        face.byRow.resize(rows * face.rowTerms);
+        face.rowFails.resize(rows);
+        for (std::size_t row = 0; row < rows; ++row) {
+            if (rowFails[row]) continue;
+            lineTerms(Varies::ByRow, 0, static_cast<int>(row), face.byRow.data() + row * face.rowTerms,
+                      face.rowFails[row]);
+        }
+        face.byColumn.resize(columns * face.columnTerms);
+        face.columnFails.resize(columns);
+        for (std::size_t column = 0; column < columns; ++column) {
+            if (columnFails[column]) continue;
+            lineTerms(Varies::ByColumn, static_cast<int>(column), 0, face.byColumn.data() + column * face.columnTerms,
+                      face.columnFails[column]);
+        }
+    }
+}
 
 SeatMapCell evaluateSeatCell(const SeatMapRequest& request, const Room& here) noexcept {
     return cellOf(assessSeat(request.occupant, here, request.kelvins));
@@ -93,29 +304,43 @@ GridPosition studyCell(const SeatMapRequest& request) {
     return gridPositionOf(request.room, request.grid, studyPoint(request.room));
 }
 
+SeatMapFill::SeatMapFill(const SeatMapRequest& request) : plan_(std::make_unique<const Plan>(request)) {}
+SeatMapFill::~SeatMapFill() = default;
+SeatMapFill::SeatMapFill(SeatMapFill&&) noexcept = default;
+SeatMapFill& SeatMapFill::operator=(SeatMapFill&&) noexcept = default;
+
+const SeatMapRequest& SeatMapFill::request() const { return plan_->request; }
+
+int SeatMapFill::pieceCount() const {
+    return plan_->request.grid.columns <= 0 ? 0 : std::max(0, (plan_->request.grid.rows + 1) / 2);
+}
+
+int SeatMapFill::rowsIn(int piece) const {
+    if (piece < 0 || piece >= pieceCount()) return 0;
+    return piece == plan_->request.grid.rows - 1 - piece ? 1 : 2;
+}
+
+void SeatMapFill::fill(int piece, std::span<SeatMapCell> cells) const noexcept {
+    const MapGrid grid = plan_->request.grid;
+    if (piece < 0 || piece >= pieceCount() || cells.size() < static_cast<std::size_t>(grid.cellCount())) return;
+    for (int column = 0; column < (grid.columns + 1) / 2; ++column) plan_->fillBlock(column, piece, true, true, cells);
+}
+
+void SeatMapFill::fillRows(int firstRow, int endRow, std::span<SeatMapCell> cells) const noexcept {
+    const MapGrid grid = plan_->request.grid;
+    if (grid.columns <= 0 || grid.rows <= 0 || cells.size() < static_cast<std::size_t>(grid.cellCount())) return;
+    for (int row = std::max(firstRow, 0); row < std::min(endRow, grid.rows); ++row) {
+        const int mirror = grid.rows - 1 - row, base = std::min(row, mirror);
+        for (int column = 0; column < (grid.columns + 1) / 2; ++column) {
+            plan_->fillBlock(column, base, base == row, base != row, cells);
+        }
+    }
+}
+
 void fillSeatMapRows(const SeatMapRequest& request, int firstRow, int endRow, std::span<SeatMapCell> cells) noexcept {
     const MapGrid grid = request.grid;
     if (grid.columns <= 0 || grid.rows <= 0 || cells.size() < static_cast<std::size_t>(grid.cellCount())) return;
-    const GridPosition study = studyCell(request);
-    for (int row = std::max(firstRow, 0); row < std::min(endRow, grid.rows); ++row) {
-        for (int column = 0; column < grid.columns / 2; ++column) {
-            const int mirror = grid.columns - 1 - column;
-            SeatMapCell& cell = cells[cellIndex(grid, column, row)];
-            SeatMapCell& mirrored = cells[cellIndex(grid, mirror, row)];
-            const bool studyHere = row == study.cellRow && (column == study.cellColumn || mirror == study.cellColumn);
-            const bool paired =
-                !studyHere && !trapCalcError([&] { fillMirroredPair(request, column, row, cell, mirrored); });
-            if (!paired) {
-                // which partial fails first, and so the code, depends on the order: each on its own
-                cell = evaluateCell(request, column, row, study);
-                mirrored = evaluateCell(request, mirror, row, study);
-            }
-        }
-        if (grid.columns % 2 != 0) {
-            const int middle = grid.columns / 2;
-            cells[cellIndex(grid, middle, row)] = evaluateCell(request, middle, row, study);
-        }
-    }
+    SeatMapFill(request).fillRows(firstRow, endRow, cells);
 }
 
 QuantityScale quantityScale(SeatQuantity quantity) {

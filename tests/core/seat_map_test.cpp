@@ -3,9 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+#include "core/internal/calc_error.h"
 #include "core/internal/comfort_map.h"
 #include "core/seat_map.h"
 
@@ -27,7 +31,8 @@ Occupant occupantAt(double ta, ComfortMethod method = ComfortMethod::Iso7730) {
 
 std::vector<SeatMapCell> mapOf(const SeatMapRequest& request) {
     std::vector<SeatMapCell> cells(static_cast<std::size_t>(request.grid.cellCount()));
-    fillSeatMapRows(request, 0, request.grid.rows, cells);
+    const SeatMapFill map(request);
+    for (int piece = 0; piece < map.pieceCount(); ++piece) map.fill(piece, cells);
     return cells;
 }
 
@@ -82,26 +87,75 @@ TEST(SeatMap, TheStudysCellShowsTheStudyAndItsNeighboursTheirOwnCentres) {
     }
 }
 
-// The mirrored pairs give each cell bit for bit what the cell on its own gives.
-TEST(SeatMap, EveryCellIsItsOwnAssessment) {
+// Same bits in every number, NaN matching NaN, failures and their codes too.
+bool sameBits(const SeatMapCell& a, const SeatMapCell& b) {
+    const auto bitsOf = [](double value) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        return bits;
+    };
+    bool same = bitsOf(a.meanRadiant) == bitsOf(b.meanRadiant) && a.meets == b.meets && a.errorCode == b.errorCode;
+    for (std::size_t q = 0; q < a.value.size(); ++q) same = same && bitsOf(a.value[q]) == bitsOf(b.value[q]);
+    for (std::size_t axis = 0; axis < a.cause.size(); ++axis) {
+        same = same && a.cause[axis].kind == b.cause[axis].kind && a.cause[axis].causing == b.cause[axis].causing;
+    }
+    return same;
+}
+
+// The shared terms and the mirrored blocks give each cell bit for bit what the cell on its own
+// gives, filled by pieces or by rows.
+TEST(SeatMap, EveryCellIsItsOwnAssessmentBitForBit) {
     const struct {
+        const char* name;
         Room room;
         MapGrid grid;
-    } cases[] = {{kTypical, {12, 5}}, {Room{2, 0.7f, 4.1f, 0.9f, 6, 1.5f}, {9, 7}}};
-    for (const auto& c : cases) {
+    } rooms[] = {
+        {"typical", kTypical, {12, 5}},
+        {"odd_odd", Room{2, 0.7f, 4.1f, 0.9f, 6, 1.5f}, {9, 7}},
+        {"even_even", Room{2.4f, 2.5f, 0.4f, 0.3f, 1.2f, 3.1f}, {16, 10}},
+        {"long_hall",
+         {.ceiling = 1.5f, .left = 0.8f, .right = 1.2f, .floor = 1.5f, .front = 30, .back = 0.7f},
+         {7, 40}},
+        {"no_height", {.ceiling = 0, .left = 1, .right = 1, .floor = 1, .front = 1, .back = 1}, {6, 7}},
+        // the cells along the side walls fail, the others do not
+        {"wide_beyond_single",
+         {.ceiling = 1, .left = 1.9e38f, .right = 1.9e38f, .floor = 1, .front = 1, .back = 1},
+         {6, 5}},
+        {"long_beyond_single",
+         {.ceiling = 1, .left = 1, .right = 1, .floor = 1, .front = 1.9e38f, .back = 1.9e38f},
+         {5, 6}},
+        {"one_cell", kTypical, {1, 1}},
+    };
+    for (const auto& c : rooms) {
         for (ComfortMethod method : {ComfortMethod::Iso7730, ComfortMethod::Ashrae55}) {
-            Occupant occupant = occupantAt(24, method);
-            occupant.airSpeed = 0.2;
-            const SeatMapRequest request{.room = c.room, .kelvins = kUneven, .occupant = occupant, .grid = c.grid};
-            const std::vector<SeatMapCell> cells = mapOf(request);
-            const GridPosition study = studyCell(request);
-            for (int row = 0; row < c.grid.rows; ++row) {
-                for (int column = 0; column < c.grid.columns; ++column) {
-                    SCOPED_TRACE(testing::Message() << column << ", " << row);
-                    const Room here = column == study.cellColumn && row == study.cellRow
-                                          ? c.room
-                                          : cellRoom(c.room, c.grid, column, row);
-                    expectSameCell(cells[cellIndex(c.grid, column, row)], evaluateSeatCell(request, here));
+            for (const SurfaceKelvins& kelvins : {kUneven, kWarmFront}) {
+                SCOPED_TRACE(testing::Message() << c.name << " method " << static_cast<int>(method));
+                Occupant occupant = occupantAt(24, method);
+                occupant.airSpeed = 0.2;
+                const SeatMapRequest request{.room = c.room, .kelvins = kelvins, .occupant = occupant, .grid = c.grid};
+                const std::vector<SeatMapCell> cells = mapOf(request);
+                std::vector<SeatMapCell> byRows(cells.size());
+                fillSeatMapRows(request, 0, c.grid.rows, byRows);
+                const GridPosition study = studyCell(request);
+                int mismatches = 0, failed = 0;
+                for (int row = 0; row < c.grid.rows; ++row) {
+                    for (int column = 0; column < c.grid.columns; ++column) {
+                        const bool atStudy = column == study.cellColumn && row == study.cellRow;
+                        SeatMapCell own;
+                        try {
+                            own = evaluateSeatCell(request, atStudy ? c.room : cellRoom(c.room, c.grid, column, row));
+                        } catch (const CalcError& error) {
+                            own.errorCode = error.code();
+                        }
+                        const std::size_t i = cellIndex(c.grid, column, row);
+                        mismatches += sameBits(cells[i], own) && sameBits(byRows[i], own) ? 0 : 1;
+                        failed += own.errorCode ? 1 : 0;
+                    }
+                }
+                EXPECT_EQ(mismatches, 0);
+                const bool failing = std::string_view(c.name).find("beyond") != std::string_view::npos;
+                if (failing) {
+                    EXPECT_TRUE(failed > 0 && failed < c.grid.cellCount()) << failed;
                 }
             }
         }

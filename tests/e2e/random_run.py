@@ -30,7 +30,8 @@ import sys
 import atspi_driver as e2e
 from atspi_driver import CLOSING_TITLE, TITLE_MAIN, WINDOW_TITLES, check, descendants, press, wait_for
 
-SCREENS = (("1280x1024", "1"), ("1024x768", "1"), ("1920x1080", "2"), ("1600x900", "1.25"))
+SCREENS = (("1280x1024", "1"), ("1024x768", "1"), ("1920x1080", "2"), ("1600x900", "1.25"), ("1024x768", "2"),
+           ("640x480", "1"), ("1366x768", "1.5"))
 LOCALES = ("pt_BR.UTF-8", "en_US.UTF-8", "de_CH.UTF-8")
 TEXTS = ("", "1", "1,6", "2.5", "0", "-3", "3", "abc", "22,5", "1.234,5", "0.250", "1e3", "-1e999abc", " 4 ",
          "1'000.5", "-300", "1e39", "nan", "inf", "2,5e1", "10", "0,001")

@@ -143,6 +143,11 @@ class Desktop:
         self._ask_window_manager(self.client(title), "_NET_MOVERESIZE_WINDOW",
                                  [north_west | x_and_y | from_pager, x, y, 0, 0])
 
+    def activate(self, title):
+        """Asks the window manager to raise the window and give it the keyboard focus, as a pager does."""
+        from_pager = 2
+        self._ask_window_manager(self.client(title), "_NET_ACTIVE_WINDOW", [from_pager, X.CurrentTime, 0, 0, 0])
+
     def close_through_frame(self, title):
         """Closes the window as the close button on its frame does, and returns once the program has
         read the request."""

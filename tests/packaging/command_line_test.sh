@@ -66,6 +66,9 @@ expect 1 "" "$no_display" DISPLAY= WAYLAND_DISPLAY= --
 expect 1 "" "não foi possível abrir a tela: ?*" DISPLAY=:65000 --
 # (a Wayland session has a runtime folder, where Wayland looks for the display's socket)
 expect 1 "" "não foi possível abrir a tela: ?*" WAYLAND_DISPLAY=wayland-65000 XDG_RUNTIME_DIR="$runtime" --
+# A platform that starts with no screen: the same line rather than an abort at the first window.
+expect 1 "" "não foi possível abrir a tela: ?*" QT_QPA_PLATFORM=linuxfb --
+expect 1 "" "não foi possível abrir a tela: ?*" QT_QPA_PLATFORM=linuxfb:fb=/dev/null --
 
 # The batch runs need no display: the report in the user's notation, a CSV row per file.
 rooms=$(mktemp -d)

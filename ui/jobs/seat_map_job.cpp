@@ -7,15 +7,20 @@
 
 namespace ui {
 
-// What a run's rows write into; the rows' map holds it until its last row is done.
+// What a run's pieces write into; the pieces' map holds it until its last piece is done.
 struct SeatMapJob::Run {
     std::shared_ptr<SeatMapResult> result = std::make_shared<SeatMapResult>();
-    std::vector<int> rows;
+    std::unique_ptr<const core::SeatMapFill> map;
+    std::vector<int> pieces;
 };
 
 SeatMapJob::SeatMapJob(QObject* parent) : QObject(parent) {
-    connect(&watcher_, &QFutureWatcher<void>::progressValueChanged, this, [this](int rowsDone) {
-        if (current_) emit progressed(rowsDone);
+    // Progress counts pieces; the window shows rows.
+    connect(&watcher_, &QFutureWatcher<void>::progressValueChanged, this, [this](int piecesDone) {
+        if (!current_ || current_->pieces.empty()) return;
+        const auto pieces = static_cast<long long>(current_->pieces.size());
+        emit progressed(
+            static_cast<int>(piecesDone * static_cast<long long>(current_->result->request.grid.rows) / pieces));
     });
     connect(&watcher_, &QFutureWatcher<void>::finished, this, [this] {
         if (!current_ || watcher_.isCanceled()) return;
@@ -36,12 +41,12 @@ void SeatMapJob::start(const core::SeatMapRequest& request) {
     auto run = std::make_shared<Run>();
     run->result->request = request;
     run->result->cells.resize(static_cast<std::size_t>(std::max(0, request.grid.cellCount())));
-    run->rows.resize(static_cast<std::size_t>(std::max(0, request.grid.rows)));
-    std::iota(run->rows.begin(), run->rows.end(), 0);
+    run->map = std::make_unique<const core::SeatMapFill>(request);
+    run->pieces.resize(static_cast<std::size_t>(std::max(0, run->map->pieceCount())));
+    std::iota(run->pieces.begin(), run->pieces.end(), 0);
     current_ = run;
-    watcher_.setFuture(QtConcurrent::map(&pool_, run->rows, [run](int row) {
-        core::fillSeatMapRows(run->result->request, row, row + 1, run->result->cells);
-    }));
+    watcher_.setFuture(
+        QtConcurrent::map(&pool_, run->pieces, [run](int piece) { run->map->fill(piece, run->result->cells); }));
 }
 
 void SeatMapJob::cancel() {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The seat's map computed off the GUI thread: its rows mapped over a pool of its own, so all cores
-// take part and a new request, or cancel(), stops the running one between rows. Progress and the
-// finished cells come back on the GUI thread. The pool is not Qt's global one, which Qt's own
+// The seat's map computed off the GUI thread: its pieces mapped over a pool of its own, so all
+// cores take part and a new request, or cancel(), stops the running one between pieces. Progress
+// and the finished cells come back on the GUI thread. The pool is not Qt's global one, which Qt's own
 // painting uses and waits on: a map running there would freeze the window.
 
 #include <memory>

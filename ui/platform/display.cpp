@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/platform/display.h"
 
+#include <QGuiApplication>
 #include <QString>
 #include <QStringList>
 #include <cstdio>
@@ -18,21 +19,25 @@ struct HeldMessage {
 
 std::vector<HeldMessage> held;
 
-void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type != QtFatalMsg) {
-        held.push_back({type, context.category, text});
-        return;
-    }
-    // The fatal message itself only lists the plugins; the platforms' own warnings say why.
+// The platforms' own warnings say why; `fallback` when they said nothing.
+[[noreturn]] void failInOneLine(const QString& fallback) {
     QStringList reasons;
     for (const HeldMessage& message : held) {
         const bool complaint = message.type == QtWarningMsg || message.type == QtCriticalMsg;
         if (complaint && message.category.startsWith("qt.qpa")) reasons << message.text.simplified();
     }
-    const QString reason = reasons.isEmpty() ? text.section('\n', 0, 0) : reasons.join("; ");
+    const QString reason = reasons.isEmpty() ? fallback : reasons.join("; ");
     std::fprintf(stderr, "não foi possível abrir a tela: %s\n", reason.toUtf8().constData());
     std::fflush(stderr);
     std::_Exit(kExitNoDisplay);
+}
+
+void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type != QtFatalMsg) {
+        held.push_back({type, context.category, text});
+        return;
+    }
+    failInOneLine(text.section('\n', 0, 0));  // the fatal message itself only lists the plugins
 }
 
 }  // namespace
@@ -63,6 +68,8 @@ PlatformStartGuard::~PlatformStartGuard() { release(); }
 
 void PlatformStartGuard::release() {
     if (!holding_) return;
+    // a platform may start with no screen (linuxfb without a framebuffer); the first window would abort
+    if (QGuiApplication::instance() && QGuiApplication::screens().isEmpty()) failInOneLine("no screens available");
     holding_ = false;
     qInstallMessageHandler(previous_);
     for (const HeldMessage& message : held) {

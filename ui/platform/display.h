@@ -16,8 +16,9 @@ inline constexpr int kExitNoDisplay = 1;
 std::optional<int> refuseWithoutDisplay();
 
 // Held while the QApplication is built. Qt's messages meanwhile are kept back: should the platform
-// fail, its warnings among them, which say why, end the program in one line with kExitNoDisplay;
-// otherwise release() hands them all on to the handler that was there before.
+// fail, or start with no screen (checked by release()), its warnings among them, which say why, end
+// the program in one line with kExitNoDisplay; otherwise release() hands them all on to the handler
+// that was there before.
 class PlatformStartGuard {
 public:
     PlatformStartGuard();

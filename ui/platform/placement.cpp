@@ -2,6 +2,8 @@
 #include "ui/platform/placement.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <optional>
 
 #include <QEvent>
@@ -9,6 +11,8 @@
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
+
+#include "ui/platform/form_scroll.h"
 
 namespace ui {
 namespace {
@@ -27,11 +31,24 @@ QPoint inside(QPoint topLeft, QSize frame, const QRect& available) {
     return {x, y};
 }
 
-qint64 area(const QRect& rect) { return rect.isEmpty() ? 0 : qint64(rect.width()) * rect.height(); }
+qint64 area(const QRect& rect) {
+    const qint64 width = qint64(rect.right()) - rect.left() + 1, height = qint64(rect.bottom()) - rect.top() + 1;
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
+// A rect of whole pixels no screen has: a scale factor of 0 or nan makes Qt's logical pixels
+// endless. Arithmetic on it would overflow; it is not used.
+bool usable(const QRect& rect) {
+    constexpr qint64 kLargest = qint64(1) << 20;
+    const auto within = [](qint64 value) { return value > -kLargest && value < kLargest; };
+    const qint64 width = qint64(rect.right()) - rect.left() + 1, height = qint64(rect.bottom()) - rect.top() + 1;
+    return width > 0 && height > 0 && within(width) && within(height) && within(rect.left()) && within(rect.top());
+}
 
 QMargins frameMarginsOf(const QWidget* window) {
     const QRect frame = window->frameGeometry();
     const QRect client = window->geometry();
+    if (!usable(frame) || !usable(client)) return kGuessedFrame;
     const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
                            frame.bottom() - client.bottom());
     return margins.isNull() ? kGuessedFrame : margins;
@@ -40,13 +57,20 @@ QMargins frameMarginsOf(const QWidget* window) {
 QRect availableFor(const QWidget* window, QPoint near) {
     const QScreen* screen = QGuiApplication::screenAt(near);
     if (!screen) screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    return usable(available) ? available : QRect();
 }
 
 void fitToScreen(QWidget* window, const QMargins& margins, const QRect& available) {
-    if (!window->property(kMayShrinkProperty).toBool()) return;
-    const QSize room = available.size().shrunkBy(margins);
-    window->resize(window->size().boundedTo(room).expandedTo(window->minimumSize()));
+    QSize room = available.size().shrunkBy(margins);
+    // at a fractional scale the frame's margins, rounded to whole logical pixels, may fall short
+    const qreal ratio = window->devicePixelRatioF();
+    if (ratio != std::floor(ratio)) room -= QSize(1, 1);
+    if (window->property(kMayShrinkProperty).toBool()) {
+        window->resize(window->size().boundedTo(room).expandedTo(window->minimumSize()));
+    } else {
+        scrollFormWithin(window, room);
+    }
 }
 
 // Once the frame is known, brings a frame the first guess left partly off screen back inside.
@@ -60,15 +84,26 @@ public:
         }
         const QRect frame = window_->frameGeometry();
         if (frame == window_->geometry()) return false;  // not framed yet
-        const QRect available = availableFor(window_, frame.center());
-        const QPoint wanted = inside(frame.topLeft(), frame.size(), available);
+        const QRect available = usable(frame) ? availableFor(window_, frame.center()) : QRect();
+        if (available.isEmpty()) {
+            done();
+            return false;
+        }
+        // the first fit went by a guess of the frame's margins
+        const QMargins margins = frameMarginsOf(window_);
+        fitToScreen(window_, margins, available);
+        const QPoint wanted = inside(frame.topLeft(), window_->size().grownBy(margins), available);
         if (wanted != frame.topLeft()) window_->move(wanted);
-        deleteLater();
-        window_->removeEventFilter(this);
+        done();
         return false;
     }
 
 private:
+    void done() {
+        deleteLater();
+        window_->removeEventFilter(this);
+    }
+
     QWidget* window_;
 };
 
@@ -115,10 +150,12 @@ QPoint secondaryFramePosition(const QRect& mainFrame, const QRect& keepClear, QS
 }
 
 void placeWindow(QWidget* window, const QWidget* mainWindow, std::span<const QRect> otherFrames) {
-    const bool beside = mainWindow && mainWindow != window && mainWindow->isVisible();
+    const bool beside =
+        mainWindow && mainWindow != window && mainWindow->isVisible() && usable(mainWindow->frameGeometry());
     const QMargins margins = beside ? frameMarginsOf(mainWindow) : kGuessedFrame;
     const QRect mainFrame = beside ? mainWindow->frameGeometry() : QRect();
     const QRect available = beside ? availableFor(mainWindow, mainFrame.center()) : availableFor(window, window->pos());
+    if (available.isEmpty()) return;  // a screen of no usable size: where Qt puts it
     fitToScreen(window, margins, available);
     const QSize frame = window->size().grownBy(margins);
     if (beside) {

@@ -23,7 +23,8 @@ inline constexpr const char* kKeepClearProperty = "keepClear";
 inline constexpr int kWidestSecondaryWidth = 740;
 
 // A window with this property set true may be made smaller, down to its minimum size, to fit its
-// screen (it scrolls its content); the others keep their size.
+// screen (it scrolls its content); a window whose form has a fixed layout gets a frame that
+// scrolls the form instead (form_scroll.h).
 inline constexpr const char* kMayShrinkProperty = "mayShrinkToScreen";
 
 // The frame's top left for the main window: the wanted place moved inside `available`, and moved
@@ -36,9 +37,9 @@ QPoint mainFramePosition(QPoint wanted, QSize frame, const QRect& available);
 QPoint secondaryFramePosition(const QRect& mainFrame, const QRect& keepClear, QSize frame, const QRect& available,
                               std::span<const QRect> others = {});
 
-// Moves a window that is not shown yet to its opening place, shrinking one that may shrink to the
-// screen: beside `mainWindow` when that is another window on screen, else as the main window
-// opens. Once the window manager has framed it, the frame is checked again against the screen.
+// Moves a window that is not shown yet to its opening place, fitted to the screen: beside
+// `mainWindow` when that is another window on screen, else as the main window opens. Once the
+// window manager has framed it, the frame is fitted and checked again against the screen.
 void placeWindow(QWidget* window, const QWidget* mainWindow, std::span<const QRect> otherFrames);
 
 }  // namespace ui

@@ -14,10 +14,13 @@ namespace {
 
 class SketchPainter final : public QObject {
 public:
-    SketchPainter(QWidget* surface, std::span<const ShapeSpec> shapes)
-        : QObject(surface), shapes_(shapes.begin(), shapes.end()) {
+    SketchPainter(QWidget* surface, std::span<const ShapeSpec> shapes, QPoint offset = {})
+        : QObject(surface), shapes_(shapes.begin(), shapes.end()), offset_(offset) {
         surface->installEventFilter(this);
     }
+
+    const std::vector<ShapeSpec>& shapes() const { return shapes_; }
+    QPoint offset() const { return offset_; }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) paint(static_cast<QWidget*>(watched));
@@ -27,6 +30,7 @@ public:
 private:
     void paint(QWidget* surface) const {
         QPainter painter(surface);
+        painter.translate(offset_);
         painter.setPen(surface->palette().color(QPalette::WindowText));
         for (const ShapeSpec& shape : shapes_) {
             switch (shape.kind) {
@@ -44,10 +48,21 @@ private:
     }
 
     std::vector<ShapeSpec> shapes_;
+    QPoint offset_;
 };
 
 }  // namespace
 
 void drawShapes(QWidget* surface, std::span<const ShapeSpec> shapes) { new SketchPainter(surface, shapes); }
+
+void moveShapes(QWidget* from, QWidget* to, QPoint offset) {
+    const QList<QObject*> children = from->children();
+    for (QObject* child : children) {
+        if (auto* painter = dynamic_cast<SketchPainter*>(child)) {
+            new SketchPainter(to, painter->shapes(), painter->offset() + offset);
+            delete painter;
+        }
+    }
+}
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include <span>
 
 #include <QObject>
+#include <QPoint>
 
 class QWidget;
 
@@ -31,5 +32,9 @@ struct ShapeSpec {
 
 // Paints `shapes` on `surface` before the surface paints itself; owned by the surface.
 void drawShapes(QWidget* surface, std::span<const ShapeSpec> shapes);
+
+// Paints on `to`, moved by `offset`, the shapes painted on `from` until now: for controls moved
+// from one surface to another.
+void moveShapes(QWidget* from, QWidget* to, QPoint offset);
 
 }  // namespace ui

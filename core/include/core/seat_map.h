@@ -6,6 +6,7 @@
 
 #include <array>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -41,11 +42,38 @@ struct SeatMapCell {
 // exactly the numbers assessSeat gives there.
 SeatMapCell evaluateSeatCell(const SeatMapRequest& request, const Room& here) noexcept;
 
-// Fills the rows [firstRow, endRow) of `cells`, the whole grid held row after row (cellIndex).
-// Each cell is evaluateSeatCell at its centre, but the cell holding the study's point, which is
-// evaluateSeatCell at the study's room itself, so it shows exactly the study's values. A cell and
-// its mirror across the width share their partial factors, so the faces of a row cost about half
-// its cells. Rows outside the grid, or a span too short for the grid, are left alone.
+// The map's work in pieces that any threads may take in any order, each filling a row and its
+// mirror across the length (the middle row of an odd grid alone) in `cells`, the whole grid held
+// row after row (cellIndex). Each cell is evaluateSeatCell at its centre, but the cell holding the
+// study's point, which is evaluateSeatCell at the study's room itself, so it shows exactly the
+// study's values. Cells mirrored across the width or the length share their faces' partial
+// factors, and what depends only on a cell's row or only on its column is worked out once, when
+// the fill is made: a block of four cells computes the partials of six faces, not twenty-four.
+class SeatMapFill {
+public:
+    explicit SeatMapFill(const SeatMapRequest& request);
+    ~SeatMapFill();
+    SeatMapFill(SeatMapFill&&) noexcept;
+    SeatMapFill& operator=(SeatMapFill&&) noexcept;
+
+    const SeatMapRequest& request() const;
+    int pieceCount() const;
+    int rowsIn(int piece) const;  // 2, or 1 for the middle row of an odd grid; 0 out of range
+
+    // Fills the piece's rows. A piece out of range, or a span too short for the grid, is left
+    // alone. Safe on any thread.
+    void fill(int piece, std::span<SeatMapCell> cells) const noexcept;
+
+    // Fills the rows [firstRow, endRow) alone, the same cells as the pieces give them; rows outside
+    // the grid, or a span too short for it, are left alone.
+    void fillRows(int firstRow, int endRow, std::span<SeatMapCell> cells) const noexcept;
+
+private:
+    struct Plan;
+    std::unique_ptr<const Plan> plan_;
+};
+
+// SeatMapFill(request).fillRows(firstRow, endRow, cells): a fill made for these rows alone.
 void fillSeatMapRows(const SeatMapRequest& request, int firstRow, int endRow, std::span<SeatMapCell> cells) noexcept;
 
 // The cell holding the study's point.
