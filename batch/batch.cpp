@@ -52,8 +52,9 @@ std::optional<core::Occupant> occupantOf(const std::optional<studyfile::Occupant
     const auto read = [&](Box box, auto apply) {
         const std::optional<std::string>& text = file->texts[static_cast<size_t>(box)];
         if (!text) return true;
-        if (text->find_first_not_of(" \t") == std::string::npos) {
-            // an empty box: no air temperature, no vertical difference; the others need a number
+        if (QString::fromStdString(*text).trimmed().isEmpty()) {
+            // an empty box, blanks of any kind as in the window: no air temperature, no vertical
+            // difference; the others need a number
             return box == Box::AirTemperature || box == Box::VerticalDifference;
         }
         const std::optional<double> value = decimalOf(*text, locale);

@@ -11,7 +11,7 @@
 #include "core/internal/wall_factors.h"
 #include "core/numeric.h"
 #include "core/radiant_temperature.h"
-#include "face_terms.h"
+#include "face_lines.h"
 
 namespace core {
 namespace {
@@ -62,44 +62,6 @@ SeatMapCell evaluateCell(const SeatMapRequest& request, int column, int row, con
     return cell;
 }
 
-using face_terms::kTermCount;
-using face_terms::Terms;
-
-enum class Varies : unsigned char { Never, ByRow, ByColumn, ByCell };
-
-constexpr Varies variesOf(RoomSurface surface) {
-    switch (surface) {
-        case RoomSurface::Ceiling:
-        case RoomSurface::Floor: return Varies::Never;
-        case RoomSurface::LeftWall:
-        case RoomSurface::RightWall: return Varies::ByColumn;
-        case RoomSurface::FrontWall:
-        case RoomSurface::BackWall: return Varies::ByRow;
-    }
-    return Varies::ByCell;
-}
-
-constexpr Varies join(Varies a, Varies b) {
-    return a == b || b == Varies::Never ? a : a == Varies::Never ? b : Varies::ByCell;
-}
-
-// A face's terms that do not change across a row, a column or the whole map, worked out once; a
-// term's slot is its place among its line's.
-struct FacePlan {
-    std::array<RoomSurface, kDistanceCount> surfaces{};  // of each of its distances, d1..d5
-    std::array<Varies, kTermCount> varies{};
-    Terms constant{};
-    bool constantFails = false;
-    std::array<unsigned char, kTermCount> slot{};
-    std::size_t rowTerms = 0, columnTerms = 0;
-    std::vector<face_terms::Term> byRow, byColumn;
-    std::vector<char> rowFails, columnFails;
-};
-
-// The distance from its wall of the centre of the cell `index` cells away from it, as cellRoom
-// works it out.
-float fromWall(int index, int count, double extent) { return toSingle((index + 0.5) * extent / count); }
-
 // The faces whose partials a block computes. Mirrored across the width, a face turns into its
 // mirror image and left and right trade places; across the length, front and back trade places
 // and up and down turn upside down. So for the block (c, r), (c', r), (c, r'), (c', r') the front
@@ -118,52 +80,12 @@ struct SeatMapFill::Plan {
     GridPosition study;
     double floor = 0;
     std::array<RadiantWeighing, kDirectionCount> weighing;
-    std::vector<float> left, right, front, back;
-    std::vector<char> columnFails, rowFails;
-    std::array<FacePlan, kPlannedCount> faces;
-
-    std::array<float, kDistanceCount> distances(const FacePlan& face, int column, int row) const {
-        std::array<float, kDistanceCount> d{};
-        const auto c = static_cast<std::size_t>(column), r = static_cast<std::size_t>(row);
-        for (std::size_t i = 0; i < kDistanceCount; ++i) {
-            switch (face.surfaces[i]) {
-                case RoomSurface::Ceiling: d[i] = request.room.ceiling; break;
-                case RoomSurface::Floor: d[i] = request.room.floor; break;
-                case RoomSurface::LeftWall: d[i] = left[c]; break;
-                case RoomSurface::RightWall: d[i] = right[c]; break;
-                case RoomSurface::FrontWall: d[i] = front[r]; break;
-                case RoomSurface::BackWall: d[i] = back[r]; break;
-            }
-        }
-        return d;
-    }
-
-    // The terms of `varying` at (column, row); the others stay as they are. Raises CalcError.
-    void termsAt(const FacePlan& face, Varies varying, int column, int row, Terms& terms) const {
-        const std::array<float, kDistanceCount> d = distances(face, column, row);
-        for (int i = 0; i < kTermCount; ++i) {
-            if (face.varies[static_cast<std::size_t>(i)] == varying)
-                terms[static_cast<std::size_t>(i)] = face_terms::termOf(i, d);
-        }
-    }
+    face_lines::GridLines lines;
+    std::array<face_lines::FaceLines, kPlannedCount> faces;
 
     // Raises CalcError, though not necessarily the one the cell's own evaluation raises.
-    PartialFactors partialsAt(const FacePlan& face, int column, int row) const {
-        const auto c = static_cast<std::size_t>(column), r = static_cast<std::size_t>(row);
-        if (face.constantFails || face.rowFails[r] || face.columnFails[c] || rowFails[r] || columnFails[c]) {
-            throw CalcError(kOverflow);
-        }
-        const std::array<float, kDistanceCount> d = distances(face, column, row);
-        Terms terms;
-        for (std::size_t i = 0; i < kTermCount; ++i) {
-            switch (face.varies[i]) {
-                case Varies::Never: terms[i] = face.constant[i]; break;
-                case Varies::ByRow: terms[i] = face.byRow[r * face.rowTerms + face.slot[i]]; break;
-                case Varies::ByColumn: terms[i] = face.byColumn[c * face.columnTerms + face.slot[i]]; break;
-                case Varies::ByCell: terms[i] = face_terms::termOf(static_cast<int>(i), d); break;
-            }
-        }
-        return face_terms::partialsOf(terms);
+    PartialFactors partialsAt(Planned face, int column, int row) const {
+        return faces[face].partialsAt(lines, column, row);
     }
 
     // The cell from its six faces' partials by Direction. Raises CalcError.
@@ -189,9 +111,9 @@ struct SeatMapFill::Plan {
                    {mirrorColumn, mirrorRow, mirrorRowWanted && mirrorRow != row && mirrorColumn != column}};
         std::array<PartialFactors, 6> sets;
         const bool computed = !trapCalcError([&] {
-            sets = {partialsAt(faces[kFront], column, row), partialsAt(faces[kFront], column, mirrorRow),
-                    partialsAt(faces[kLeft], column, row),  partialsAt(faces[kLeft], mirrorColumn, row),
-                    partialsAt(faces[kUp], column, row),    partialsAt(faces[kDown], column, row)};
+            sets = {partialsAt(kFront, column, row), partialsAt(kFront, column, mirrorRow),
+                    partialsAt(kLeft, column, row),  partialsAt(kLeft, mirrorColumn, row),
+                    partialsAt(kUp, column, row),    partialsAt(kDown, column, row)};
         });
         const auto& [a, b, c, d, e, f] = sets;
         for (std::size_t i = 0; i < 4; ++i) {
@@ -227,73 +149,8 @@ struct SeatMapFill::Plan {
 SeatMapFill::Plan::Plan(const SeatMapRequest& r) : request(r), study(studyCell(r)) {
     floor = static_cast<double>(request.kelvins.floor) - KELVIN_OFFSET;
     for (Direction direction : kDirections) weighing[indexOf(direction)] = radiantWeighing(request.kelvins, direction);
-    const MapGrid grid = request.grid;
-    const auto columns = static_cast<std::size_t>(std::max(grid.columns, 0)),
-               rows = static_cast<std::size_t>(std::max(grid.rows, 0));
-    if (columns == 0 || rows == 0) return;
-    const double width = floorWidth(request.room), length = floorLength(request.room);
-    left.resize(columns);
-    right.resize(columns);
-    columnFails.resize(columns);
-    front.resize(rows);
-    back.resize(rows);
-    rowFails.resize(rows);
-    for (int column = 0; column < grid.columns; ++column) {
-        const auto i = static_cast<std::size_t>(column);
-        columnFails[i] = trapCalcError([&] {
-            left[i] = fromWall(column, grid.columns, width);
-            right[i] = fromWall(grid.columns - 1 - column, grid.columns, width);
-        })
-                             ? 1
-                             : 0;
-    }
-    for (int row = 0; row < grid.rows; ++row) {
-        const auto i = static_cast<std::size_t>(row);
-        rowFails[i] = trapCalcError([&] {
-            front[i] = fromWall(row, grid.rows, length);
-            back[i] = fromWall(grid.rows - 1 - row, grid.rows, length);
-        })
-                          ? 1
-                          : 0;
-    }
-    for (std::size_t f = 0; f < kPlannedCount; ++f) {
-        FacePlan& face = faces[f];
-        const Frame frame = frameOf(kPlanned[f]);
-        face.surfaces = {frame.up, frame.viewerLeft, frame.viewerRight, frame.down, frame.facing};
-        for (std::size_t i = 0; i < kTermCount; ++i) {
-            const face_terms::TermSpec& spec = face_terms::kLayout.terms[i];
-            face.varies[i] = join(variesOf(face.surfaces[static_cast<std::size_t>(spec.p)]),
-                                  variesOf(face.surfaces[static_cast<std::size_t>(spec.q)]));
-            if (face.varies[i] == Varies::ByRow) face.slot[i] = static_cast<unsigned char>(face.rowTerms++);
-            if (face.varies[i] == Varies::ByColumn) face.slot[i] = static_cast<unsigned char>(face.columnTerms++);
-        }
-        face.constantFails = trapCalcError([&] { termsAt(face, Varies::Never, 0, 0, face.constant); }).has_value();
-        // A line whose distances or terms fail has no terms; its cells fall back to their own evaluation.
-        const auto lineTerms = [&](Varies varying, int column, int row, face_terms::Term* line, char& fails) {
-            Terms terms;
-            if (trapCalcError([&] { termsAt(face, varying, column, row, terms); })) {
-                fails = 1;
-                return;
-            }
-            for (std::size_t i = 0; i < kTermCount; ++i) {
-                if (face.varies[i] == varying) line[face.slot[i]] = terms[i];
-            }
-        };
-        face.byRow.resize(rows * face.rowTerms);
-        face.rowFails.resize(rows);
-        for (std::size_t row = 0; row < rows; ++row) {
-            if (rowFails[row]) continue;
-            lineTerms(Varies::ByRow, 0, static_cast<int>(row), face.byRow.data() + row * face.rowTerms,
-                      face.rowFails[row]);
-        }
-        face.byColumn.resize(columns * face.columnTerms);
-        face.columnFails.resize(columns);
-        for (std::size_t column = 0; column < columns; ++column) {
-            if (columnFails[column]) continue;
-            lineTerms(Varies::ByColumn, static_cast<int>(column), 0, face.byColumn.data() + column * face.columnTerms,
-                      face.columnFails[column]);
-        }
-    }
+    lines = face_lines::gridLinesOf(request.room, request.grid);
+    for (std::size_t f = 0; f < kPlannedCount; ++f) faces[f] = face_lines::FaceLines(kPlanned[f], lines);
 }
 
 SeatMapCell evaluateSeatCell(const SeatMapRequest& request, const Room& here) noexcept {

@@ -182,3 +182,31 @@ TEST_F(Batch, CsvAssessesTheSeatOfTheFilesOccupant) {
     EXPECT_EQ(cells["seat_method"], "");
     EXPECT_NE(cells["mrt_standing"], "");
 }
+
+// The comfort window counts a box of blanks of any kind as empty: an empty air temperature or
+// vertical difference leaves the seat assessed without them, as in the window.
+TEST_F(Batch, CsvTakesABlankOptionalBoxAsEmptyAsTheWindowDoes) {
+    using studyfile::OccupantBox;
+    const struct {
+        OccupantBox box;
+        const char* text;
+    } cases[] = {
+        {OccupantBox::AirTemperature, " \n"},
+        {OccupantBox::AirTemperature, "\u00a0"},
+        {OccupantBox::AirTemperature, "\r\n\t"},
+        {OccupantBox::VerticalDifference, "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.box) << " '" << c.text << "'");
+        studyfile::StudyDocument study = workedStudy();
+        studyfile::Occupant occupant;
+        occupant.texts[static_cast<size_t>(OccupantBox::AirTemperature)] = "23";
+        occupant.texts[static_cast<size_t>(c.box)] = c.text;
+        study.occupant = occupant;
+        auto cells = cellsOf(split(csv({save("branco.assimetria", study)}, kComma).out, "\r\n").at(1));
+        EXPECT_EQ(cells["seat_method"], "ISO 7730");
+        EXPECT_NE(cells["seat_pd_floor"], "");
+        EXPECT_EQ(cells["seat_pd_vertical_air"], "");
+        EXPECT_EQ(cells["seat_pmv"] == "", c.box == OccupantBox::AirTemperature);
+    }
+}

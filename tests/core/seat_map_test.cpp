@@ -173,6 +173,12 @@ TEST(SeatMap, RowsOnManyThreadsGiveTheSameMap) {
     for (std::thread& thread : threads) thread.join();
     for (std::size_t i = 0; i < whole.size(); ++i) expectSameCell(whole[i], split[i]);
 
+    const SeatMapFill odd({.room = kTypical, .kelvins = kUneven, .occupant = occupantAt(22), .grid = {3, 5}});
+    EXPECT_EQ(odd.pieceCount(), 3);
+    EXPECT_EQ(odd.rowsIn(0), 2);
+    EXPECT_EQ(odd.rowsIn(2), 1);
+    EXPECT_EQ(odd.rowsIn(3), 0);
+
     std::vector<SeatMapCell> tooShort(whole.size() - 1);
     fillSeatMapRows(request, 0, request.grid.rows, tooShort);
     EXPECT_TRUE(std::all_of(tooShort.begin(), tooShort.end(), [](const SeatMapCell& cell) {
