@@ -380,6 +380,27 @@ private slots:
         QVERIFY(study.caption(WindowName::Main, "lb_Trp_diferenca") != "N/D");
     }
 
+    void aboutAndPrintingFromTheMenu() {
+        Study study;
+        QWidget* main = study.window(WindowName::Main);
+        menuItem(main, "&Sobre")->trigger();
+        menuItem(main, QString::fromUtf8("&Imprimir…"))->trigger();
+        menuItem(main, QString::fromUtf8("&Visualizar impressão…"))->trigger();
+        const auto boxes = study.dialogs().take();
+        QCOMPARE(boxes.size(), 3u);
+        QCOMPARE(boxes[0].title, "Sobre");
+        for (const char* part : {"Assimetria da Temperatura Radiante", "Versão ", "GPL-3.0-or-later", "07/04/2004"}) {
+            QVERIFY2(boxes[0].text.contains(QString::fromUtf8(part)), part);
+        }
+        QCOMPARE(boxes[1].kind, "print");
+        QCOMPARE(boxes[2].kind, "print preview");
+        // behind an open box the menu does nothing
+        study.dialogs().open = true;
+        menuItem(main, "&Sobre")->trigger();
+        study.dialogs().open = false;
+        QCOMPARE(study.dialogs().take().size(), 0u);
+    }
+
     void exportsTheStudyAsItStands() {
         QTemporaryDir dir;
         Study study;
