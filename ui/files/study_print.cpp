@@ -63,13 +63,13 @@ public:
     void line(const QString& text, bool bold = false) {
         QFont font = textFont();
         font.setBold(bold);
-        painter_.setFont(font);
         const QString shown = text.isEmpty() ? QString(" ") : text;
         const QFontMetricsF metrics(font, &device_);
         const double height = std::max(
             metrics.lineSpacing(),
             metrics.boundingRect(QRectF(0, 0, body_.width(), body_.height()), Qt::TextWordWrap, shown).height());
         if (y_ + height > body_.bottom()) newPage();
+        painter_.setFont(font);  // after the header's
         painter_.drawText(QRectF(body_.left(), y_, body_.width(), height), Qt::AlignLeft | Qt::TextWordWrap, shown);
         y_ += height;
     }
