@@ -6,27 +6,23 @@
 // misses it.
 
 #include <benchmark/benchmark.h>
-#include <sched.h>
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
-#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <iomanip>
 #include <iostream>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
-#include <thread>
 #include <unordered_set>
 #include <vector>
 
+#include "bench_support.h"
 #include "core/comfort_analysis.h"
 #include "core/comfort_map.h"
 #include "core/internal/comfort_map.h"
@@ -128,14 +124,6 @@ void BM_MapCellFloor(benchmark::State& state) {
     }
 }
 
-// The cores this process may run on.
-unsigned cores() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
-    return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
-}
-
 // The partial factors of the map that differ in their formula or their distances.
 size_t distinctPartialFactors(const core::MapRequest& request) {
     struct Key {
@@ -174,74 +162,10 @@ size_t distinctPartialFactors(const core::MapRequest& request) {
     return distinct.size();
 }
 
-// Threads kept from one map to the next, as a thread pool keeps them; pieces are handed out one
-// at a time, and the calling thread takes its share.
-class PiecePool {
-public:
-    explicit PiecePool(unsigned threads) {
-        for (unsigned i = 1; i < threads; ++i) helpers_.emplace_back([this] { help(); });
-    }
-    ~PiecePool() {
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-            ++generation_;
-        }
-        start_.notify_all();
-        for (std::thread& helper : helpers_) helper.join();
-    }
-    void fill(const core::MapFill& map, std::span<core::MapCell> cells) {
-        {
-            const std::lock_guard lock(mutex_);
-            map_ = &map;
-            cells_ = cells;
-            nextPiece_ = 0;
-            busy_ = helpers_.size();
-            ++generation_;
-        }
-        start_.notify_all();
-        fillPieces();
-        std::unique_lock lock(mutex_);
-        done_.wait(lock, [this] { return busy_ == 0; });
-    }
-
-private:
-    void help() {
-        unsigned long seen = 0;
-        for (;;) {
-            {
-                std::unique_lock lock(mutex_);
-                start_.wait(lock, [&] { return generation_ != seen; });
-                seen = generation_;
-                if (stopping_) return;
-            }
-            fillPieces();
-            {
-                const std::lock_guard lock(mutex_);
-                --busy_;
-            }
-            done_.notify_one();
-        }
-    }
-    void fillPieces() {
-        for (int piece = nextPiece_++; piece < map_->pieceCount(); piece = nextPiece_++) map_->fill(piece, cells_);
-    }
-
-    std::vector<std::thread> helpers_;
-    std::mutex mutex_;
-    std::condition_variable start_, done_;
-    unsigned long generation_ = 0;
-    bool stopping_ = false;
-    size_t busy_ = 0;
-    const core::MapFill* map_ = nullptr;
-    std::span<core::MapCell> cells_;
-    std::atomic<int> nextPiece_{0};
-};
-
 // The whole map on one thread per core, from the request as the comfort window hands it over.
 void BM_Map(benchmark::State& state) {
     std::vector<core::MapCell> cells(static_cast<size_t>(kMap.grid.cellCount()));
-    PiecePool pool(cores());
+    bench::PiecePool<core::MapFill, core::MapCell> pool(bench::cores());
     for (auto _ : state) {
         const core::MapFill map(kMap);
         pool.fill(map, cells);
@@ -257,7 +181,7 @@ BENCHMARK(BM_SixDirectionsFloor);
 BENCHMARK(BM_MapCellFloor);
 BENCHMARK(BM_Map)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-using Times = std::map<std::string, double>;  // ns per iteration, by benchmark
+using bench::Times;
 
 // What a ratio compares: the core's time, and the floor it is held to, from the measured times;
 // nullopt when a benchmark it needs was not run.
@@ -282,7 +206,7 @@ constexpr double kCellFloorFactors = 2 * core::kPartialFactorCount;
 
 std::vector<Ratio> ratioTable() {
     const size_t distinct = distinctPartialFactors(kMap);
-    const unsigned shared = cores();
+    const unsigned shared = bench::cores();
     return {
         {"study", "2 x one face's floor", 2, [](const Times& t) { return timeOf(t, "BM_Study"); },
          [](const Times& t) { return times(2, timeOf(t, "BM_FaceFloor")); }},
@@ -298,27 +222,15 @@ std::vector<Ratio> ratioTable() {
     };
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public bench::TimesReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // a median over repetitions wins over a single run
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (median || (run.run_type == Run::RT_Iteration && !times_.contains(run.run_name.function_name))) {
-                // in nanoseconds, whatever unit the run reports in
-                times_[run.run_name.function_name] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
     // Prints each ratio that could be measured; false when one misses its target.
     bool printRatios() const {
         bool allMet = true;
-        std::cout << "cores: " << cores() << ", distinct partial factors of the map: " << distinctPartialFactors(kMap)
-                  << '\n';
+        std::cout << "cores: " << bench::cores()
+                  << ", distinct partial factors of the map: " << distinctPartialFactors(kMap) << '\n';
         for (const Ratio& ratio : ratioTable()) {
-            const std::optional<double> measured = ratio.measured(times_), floor = ratio.floorTime(times_);
+            const std::optional<double> measured = ratio.measured(times()), floor = ratio.floorTime(times());
             if (!measured || !floor) {
                 std::cout << ratio.name << ": not measured\n";
                 continue;
@@ -332,9 +244,6 @@ public:
         }
         return allMet;
     }
-
-private:
-    Times times_;
 };
 
 // The floors compute what the core computes, or they would measure nothing.
@@ -357,20 +266,8 @@ int main(int argc, char** argv) {
         std::cerr << "the floors' formulas do not give the core's partial factors\n";
         return 2;
     }
-    // By default the medians of repetitions, interleaved, which a busy machine disturbs less.
-    std::vector<char*> arguments(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=9";
-    std::string aggregatesOnly = "--benchmark_report_aggregates_only=true";
-    std::string interleaved = "--benchmark_enable_random_interleaving=true";
-    if (argc == 1) {
-        arguments.push_back(repetitions.data());
-        arguments.push_back(aggregatesOnly.data());
-        arguments.push_back(interleaved.data());
-    }
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    bench::runBenchmarks(argc, argv, 9, reporter);
     const bool met = reporter.printRatios();
     benchmark::Shutdown();
     return met ? 0 : 1;

@@ -6,20 +6,14 @@
 // a ratio misses it.
 
 #include <benchmark/benchmark.h>
-#include <sched.h>
 
 #include <algorithm>
-#include <atomic>
-#include <condition_variable>
 #include <iostream>
-#include <map>
-#include <memory>
-#include <mutex>
 #include <span>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "bench_support.h"
 #include "core/internal/comfort_map.h"
 #include "core/seat_map.h"
 
@@ -41,14 +35,6 @@ core::SeatMapRequest requestFor(core::ComfortMethod method) {
 const core::SeatMapRequest kIso = requestFor(core::ComfortMethod::Iso7730);
 const core::SeatMapRequest kAshrae = requestFor(core::ComfortMethod::Ashrae55);
 
-// The cores this process may run on.
-unsigned cores() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
-    return std::max(1u, std::thread::hardware_concurrency());
-}
-
 // One position on its own, walking over the cells so that every position's cost counts.
 void seatCell(benchmark::State& state, const core::SeatMapRequest& request) {
     const core::MapGrid grid = request.grid;
@@ -60,76 +46,13 @@ void seatCell(benchmark::State& state, const core::SeatMapRequest& request) {
     }
 }
 
-// Threads kept from one map to the next, as a thread pool keeps them; each map's pieces are taken
-// one at a time, the calling thread taking its share.
-class Pool {
-public:
-    explicit Pool(unsigned threads) {
-        for (unsigned i = 1; i < threads; ++i) helpers_.emplace_back([this] { help(); });
-    }
-    ~Pool() {
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-            ++generation_;
-        }
-        start_.notify_all();
-        for (std::thread& helper : helpers_) helper.join();
-    }
-    void fill(const core::SeatMapRequest& request, std::span<core::SeatMapCell> cells) {
-        {
-            const std::lock_guard lock(mutex_);
-            map_ = std::make_unique<const core::SeatMapFill>(request);
-            cells_ = cells;
-            next_ = 0;
-            busy_ = helpers_.size();
-            ++generation_;
-        }
-        start_.notify_all();
-        pieces();
-        std::unique_lock lock(mutex_);
-        done_.wait(lock, [this] { return busy_ == 0; });
-    }
-
-private:
-    void help() {
-        unsigned long seen = 0;
-        for (;;) {
-            {
-                std::unique_lock lock(mutex_);
-                start_.wait(lock, [&] { return generation_ != seen; });
-                seen = generation_;
-                if (stopping_) return;
-            }
-            pieces();
-            {
-                const std::lock_guard lock(mutex_);
-                --busy_;
-            }
-            done_.notify_one();
-        }
-    }
-    void pieces() {
-        for (int piece = next_++; piece < map_->pieceCount(); piece = next_++) map_->fill(piece, cells_);
-    }
-
-    std::vector<std::thread> helpers_;
-    std::mutex mutex_;
-    std::condition_variable start_, done_;
-    unsigned long generation_ = 0;
-    bool stopping_ = false;
-    std::size_t busy_ = 0;
-    std::unique_ptr<const core::SeatMapFill> map_;
-    std::span<core::SeatMapCell> cells_;
-    std::atomic<int> next_{0};
-};
-
 // The whole map on one thread per core.
 void seatMap(benchmark::State& state, const core::SeatMapRequest& request) {
     std::vector<core::SeatMapCell> cells(static_cast<std::size_t>(request.grid.cellCount()));
-    Pool pool(cores());
+    bench::PiecePool<core::SeatMapFill, core::SeatMapCell> pool(bench::cores());
     for (auto _ : state) {
-        pool.fill(request, cells);
+        const core::SeatMapFill map(request);
+        pool.fill(map, cells);
         benchmark::DoNotOptimize(cells.data());
         benchmark::ClobberMemory();
     }
@@ -147,19 +70,8 @@ BENCHMARK(BM_SeatMapAshrae)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 constexpr double kMapTarget = 1.5;
 
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public bench::TimesReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            // a median over repetitions wins over a single run
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (median || (run.run_type == Run::RT_Iteration && !times_.contains(run.run_name.function_name))) {
-                times_[run.run_name.function_name] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
     // Whether every ratio measured meets its target.
     bool printRatios() const {
         bool met = true;
@@ -168,9 +80,9 @@ public:
             const double cell = time(std::string("BM_SeatCell") + method);
             if (map <= 0 || cell <= 0) continue;
             const int cells = kIso.grid.cellCount();
-            const double ratio = map / (cells * cell / cores());
+            const double ratio = map / (cells * cell / bench::cores());
             std::cout << "seat map (" << method << "): " << map << " ns, cell: " << cell << " ns, cells: " << cells
-                      << ", cores: " << cores() << ", map / (cells x cell / cores) = " << ratio
+                      << ", cores: " << bench::cores() << ", map / (cells x cell / cores) = " << ratio
                       << " (target <= " << kMapTarget << ")\n";
             met = met && ratio <= kMapTarget;
         }
@@ -179,29 +91,16 @@ public:
 
 private:
     double time(const std::string& name) const {
-        const auto found = times_.find(name);
-        return found == times_.end() ? 0.0 : found->second;
+        const auto found = times().find(name);
+        return found == times().end() ? 0.0 : found->second;
     }
-    std::map<std::string, double> times_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // By default medians of interleaved repetitions, which a busy machine disturbs less.
-    std::vector<char*> arguments(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=5";
-    std::string aggregatesOnly = "--benchmark_report_aggregates_only=true";
-    std::string interleaved = "--benchmark_enable_random_interleaving=true";
-    if (argc == 1) {
-        arguments.push_back(repetitions.data());
-        arguments.push_back(aggregatesOnly.data());
-        arguments.push_back(interleaved.data());
-    }
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    bench::runBenchmarks(argc, argv, 5, reporter);
     benchmark::Shutdown();
     return reporter.printRatios() ? 0 : 1;
 }

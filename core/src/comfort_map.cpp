@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 #include <memory>
-#include <vector>
 
 #include "core/internal/calc_error.h"
 #include "core/internal/comfort_analysis.h"
@@ -13,7 +12,7 @@
 #include "core/internal/numeric.h"
 #include "core/internal/six_directions.h"
 #include "core/internal/wall_factors.h"
-#include "face_terms.h"
+#include "face_lines.h"
 
 namespace core {
 namespace {
@@ -111,21 +110,14 @@ FloorPoint cellCentre(const Room& room, MapGrid grid, int column, int row) {
     return {.x = (column + 0.5) * floorWidth(room) / grid.columns, .y = (row + 0.5) * floorLength(room) / grid.rows};
 }
 
-namespace {
-
-// The distance from its wall of the centre of the cell `index` cells away from it.
-float fromWall(int index, int count, double extent) { return toSingle((index + 0.5) * extent / count); }
-
-}  // namespace
-
 Room cellRoom(const Room& room, MapGrid grid, int column, int row) {
     const double width = floorWidth(room), length = floorLength(room);
     return {.ceiling = room.ceiling,
-            .left = fromWall(column, grid.columns, width),
-            .right = fromWall(grid.columns - 1 - column, grid.columns, width),
+            .left = face_lines::fromWall(column, grid.columns, width),
+            .right = face_lines::fromWall(grid.columns - 1 - column, grid.columns, width),
             .floor = room.floor,
-            .front = fromWall(row, grid.rows, length),
-            .back = fromWall(grid.rows - 1 - row, grid.rows, length)};
+            .front = face_lines::fromWall(row, grid.rows, length),
+            .back = face_lines::fromWall(grid.rows - 1 - row, grid.rows, length)};
 }
 
 GridPosition gridPositionOf(const Room& room, MapGrid grid, FloorPoint point) {
@@ -149,27 +141,6 @@ MapCell evaluateMapCell(const MapRequest& request, const Room& here) noexcept {
 }
 
 namespace {
-
-using face_terms::kTermCount;
-using face_terms::Terms;
-
-enum class Varies : unsigned char { Never, ByRow, ByColumn, ByCell };
-
-constexpr Varies variesOf(RoomSurface surface) {
-    switch (surface) {
-        case RoomSurface::Ceiling:
-        case RoomSurface::Floor: return Varies::Never;
-        case RoomSurface::LeftWall:
-        case RoomSurface::RightWall: return Varies::ByColumn;
-        case RoomSurface::FrontWall:
-        case RoomSurface::BackWall: return Varies::ByRow;
-    }
-    return Varies::ByCell;
-}
-
-constexpr Varies join(Varies a, Varies b) {
-    return a == b || b == Varies::Never ? a : a == Varies::Never ? b : Varies::ByCell;
-}
 
 // How a face's partials are had from one of the two sets a block of cells computes.
 enum class Turn : unsigned char { None, Mirror, Flip, MirrorFlip };
@@ -231,26 +202,6 @@ constexpr BlockLayout layoutOf(AsymmetryAxis axis) {
     return {};
 }
 
-// A face's terms that do not change across a row, a column or the whole map, worked out once.
-struct FacePlan {
-    std::array<RoomSurface, kDistanceCount> surfaces{};  // of each of its distances, d1..d5
-    std::array<Varies, kTermCount> varies{};
-    Terms constant{};
-    bool constantFails = false;
-    // The terms that vary by row or by column, each line's held together: a term's slot is its
-    // place among its line's.
-    std::array<unsigned char, kTermCount> slot{};
-    size_t rowTerms = 0, columnTerms = 0;
-    std::vector<face_terms::Term> byRow, byColumn;
-    std::vector<char> rowFails, columnFails;
-};
-
-// The distances of the cells' centres from the walls, and whether each could be had.
-struct Lines {
-    std::vector<float> left, right, front, back;
-    std::vector<char> columnFails, rowFails;
-};
-
 }  // namespace
 
 struct MapFill::Plan {
@@ -259,54 +210,8 @@ struct MapFill::Plan {
     MapRequest request;
     CellJudge judge;
     BlockLayout layout{};
-    Lines lines;
-    std::array<FacePlan, 2> faces;
-    int plannedFaces = 0;
-
-    std::array<float, kDistanceCount> distances(const FacePlan& face, int column, int row) const {
-        std::array<float, kDistanceCount> d{};
-        const auto c = static_cast<size_t>(column), r = static_cast<size_t>(row);
-        for (size_t i = 0; i < kDistanceCount; ++i) {
-            switch (face.surfaces[i]) {
-                case RoomSurface::Ceiling: d[i] = request.room.ceiling; break;
-                case RoomSurface::Floor: d[i] = request.room.floor; break;
-                case RoomSurface::LeftWall: d[i] = lines.left[c]; break;
-                case RoomSurface::RightWall: d[i] = lines.right[c]; break;
-                case RoomSurface::FrontWall: d[i] = lines.front[r]; break;
-                case RoomSurface::BackWall: d[i] = lines.back[r]; break;
-            }
-        }
-        return d;
-    }
-
-    // The terms of `varying` at (column, row); the others stay as they are. Raises CalcError.
-    void termsAt(const FacePlan& face, Varies varying, int column, int row, Terms& terms) const {
-        const std::array<float, kDistanceCount> d = distances(face, column, row);
-        for (int i = 0; i < kTermCount; ++i) {
-            if (face.varies[static_cast<size_t>(i)] == varying)
-                terms[static_cast<size_t>(i)] = face_terms::termOf(i, d);
-        }
-    }
-
-    // Raises CalcError, though not necessarily the one the cell's own evaluation raises.
-    PartialFactors partialsAt(const FacePlan& face, int column, int row) const {
-        const auto c = static_cast<size_t>(column), r = static_cast<size_t>(row);
-        if (face.constantFails || face.rowFails[r] || face.columnFails[c] || lines.rowFails[r] ||
-            lines.columnFails[c]) {
-            throw CalcError(kOverflow);
-        }
-        const std::array<float, kDistanceCount> d = distances(face, column, row);
-        Terms terms;
-        for (size_t i = 0; i < kTermCount; ++i) {
-            switch (face.varies[i]) {
-                case Varies::Never: terms[i] = face.constant[i]; break;
-                case Varies::ByRow: terms[i] = face.byRow[r * face.rowTerms + face.slot[i]]; break;
-                case Varies::ByColumn: terms[i] = face.byColumn[c * face.columnTerms + face.slot[i]]; break;
-                case Varies::ByCell: terms[i] = face_terms::termOf(static_cast<int>(i), d); break;
-            }
-        }
-        return face_terms::partialsOf(terms);
-    }
+    face_lines::GridLines lines;
+    std::array<face_lines::FaceLines, 2> faces;
 
     // The block of (column, row), its cells at `at` in the order of BlockLayout. Raises CalcError.
     void fillBlock(int column, int row, const std::array<MapCell*, 4>& at) const {
@@ -314,8 +219,8 @@ struct MapFill::Plan {
         std::array<PartialFactors, 2> sets;
         for (size_t i = 0; i < sets.size(); ++i) {
             const SetAt& set = layout.sets[i];
-            sets[i] = partialsAt(faces[static_cast<size_t>(set.face)], set.mirroredColumn ? mirrorColumn : column,
-                                 set.mirroredRow ? mirrorRow : row);
+            sets[i] = faces[static_cast<size_t>(set.face)].partialsAt(lines, set.mirroredColumn ? mirrorColumn : column,
+                                                                      set.mirroredRow ? mirrorRow : row);
         }
         std::array<std::array<PartialFactors, 2>, 4> cellFaces;
         for (size_t i = 0; i < cellFaces.size(); ++i) {
@@ -329,76 +234,13 @@ struct MapFill::Plan {
     }
 };
 
-namespace {
-
-Lines linesOf(const MapRequest& request) {
-    const MapGrid grid = request.grid;
-    const double width = floorWidth(request.room), length = floorLength(request.room);
-    Lines lines;
-    const auto columns = static_cast<size_t>(std::max(grid.columns, 0)),
-               rows = static_cast<size_t>(std::max(grid.rows, 0));
-    lines.left.resize(columns);
-    lines.right.resize(columns);
-    lines.columnFails.resize(columns);
-    lines.front.resize(rows);
-    lines.back.resize(rows);
-    lines.rowFails.resize(rows);
-    for (int column = 0; column < grid.columns; ++column) {
-        const auto c = static_cast<size_t>(column);
-        try {
-            lines.left[c] = fromWall(column, grid.columns, width);
-            lines.right[c] = fromWall(grid.columns - 1 - column, grid.columns, width);
-        } catch (const CalcError&) {
-            lines.columnFails[c] = 1;
-        }
-    }
-    for (int row = 0; row < grid.rows; ++row) {
-        const auto r = static_cast<size_t>(row);
-        try {
-            lines.front[r] = fromWall(row, grid.rows, length);
-            lines.back[r] = fromWall(grid.rows - 1 - row, grid.rows, length);
-        } catch (const CalcError&) {
-            lines.rowFails[r] = 1;
-        }
-    }
-    return lines;
-}
-
-}  // namespace
-
 MapFill::MapFill(const MapRequest& request) {
     auto plan = std::make_unique<Plan>(request);
     plan->layout = layoutOf(request.axis);
-    plan->lines = linesOf(request);
+    plan->lines = face_lines::gridLinesOf(request.room, request.grid);
     const MapGrid grid = request.grid;
-    const bool empty = grid.columns <= 0 || grid.rows <= 0;
-    plan->plannedFaces = plan->layout.planned[0] == plan->layout.planned[1] ? 1 : 2;
-    for (int f = 0; f < plan->plannedFaces && !empty; ++f) {
-        FacePlan& face = plan->faces[static_cast<size_t>(f)];
-        const Frame frame = frameOf(plan->layout.planned[static_cast<size_t>(f)]);
-        face.surfaces = {frame.up, frame.viewerLeft, frame.viewerRight, frame.down, frame.facing};
-        for (int i = 0; i < kTermCount; ++i) {
-            const face_terms::TermSpec& spec = face_terms::kLayout.terms[static_cast<size_t>(i)];
-            face.varies[static_cast<size_t>(i)] = join(variesOf(face.surfaces[static_cast<size_t>(spec.p)]),
-                                                       variesOf(face.surfaces[static_cast<size_t>(spec.q)]));
-        }
-        for (size_t i = 0; i < kTermCount; ++i) {
-            if (face.varies[i] == Varies::ByRow) face.slot[i] = static_cast<unsigned char>(face.rowTerms++);
-            if (face.varies[i] == Varies::ByColumn) face.slot[i] = static_cast<unsigned char>(face.columnTerms++);
-        }
-        // A line whose distances fail has no terms; its cells fall back to their own evaluation.
-        const auto lineTerms = [&](Varies varying, int column, int row, face_terms::Term* line, char& fails) {
-            Terms terms;
-            try {
-                plan->termsAt(face, varying, column, row, terms);
-            } catch (const CalcError&) {
-                fails = 1;
-                return;
-            }
-            for (size_t i = 0; i < kTermCount; ++i) {
-                if (face.varies[i] == varying) line[face.slot[i]] = terms[i];
-            }
-        };
+    const int plannedFaces = plan->layout.planned[0] == plan->layout.planned[1] ? 1 : 2;
+    for (int f = 0; f < plannedFaces; ++f) {
         // Only the rows and columns some set of a block reads: for the front and the left face, a
         // block's sets are at mirrored rows or columns.
         const auto reads = [&plan, f](bool rows) {
@@ -409,26 +251,9 @@ MapFill::MapFill(const MapRequest& request) {
         };
         const int rows = reads(true) ? grid.rows : (grid.rows + 1) / 2;
         const int columns = reads(false) ? grid.columns : (grid.columns + 1) / 2;
-        // Terms of a line read only that line's distances; a line whose distances fail fails its cells.
-        char constantFails = 0;
-        try {
-            plan->termsAt(face, Varies::Never, 0, 0, face.constant);
-        } catch (const CalcError&) {
-            constantFails = 1;
-        }
-        face.constantFails = constantFails != 0;
-        face.byRow.resize(static_cast<size_t>(grid.rows) * face.rowTerms);
-        face.rowFails.resize(static_cast<size_t>(grid.rows));
-        for (int row = 0; row < rows; ++row) {
-            const auto r = static_cast<size_t>(row);
-            lineTerms(Varies::ByRow, 0, row, face.byRow.data() + r * face.rowTerms, face.rowFails[r]);
-        }
-        face.byColumn.resize(static_cast<size_t>(grid.columns) * face.columnTerms);
-        face.columnFails.resize(static_cast<size_t>(grid.columns));
-        for (int column = 0; column < columns; ++column) {
-            const auto c = static_cast<size_t>(column);
-            lineTerms(Varies::ByColumn, column, 0, face.byColumn.data() + c * face.columnTerms, face.columnFails[c]);
-        }
+        plan->faces[static_cast<size_t>(f)] =
+            face_lines::FaceLines(plan->layout.planned[static_cast<size_t>(f)], plan->lines,
+                                  static_cast<size_t>(std::max(rows, 0)), static_cast<size_t>(std::max(columns, 0)));
     }
     plan_ = std::move(plan);
 }
@@ -439,14 +264,16 @@ MapFill& MapFill::operator=(MapFill&&) noexcept = default;
 
 const MapRequest& MapFill::request() const { return plan_->request; }
 
-int MapFill::pieceCount() const {
-    return plan_->request.grid.columns <= 0 ? 0 : std::max(0, (plan_->request.grid.rows + 1) / 2);
+int mirroredPieceCount(MapGrid grid) { return grid.columns <= 0 ? 0 : std::max(0, (grid.rows + 1) / 2); }
+
+int rowsInMirroredPiece(MapGrid grid, int piece) {
+    if (piece < 0 || piece >= mirroredPieceCount(grid)) return 0;
+    return piece == grid.rows - 1 - piece ? 1 : 2;
 }
 
-int MapFill::rowsIn(int piece) const {
-    if (piece < 0 || piece >= pieceCount()) return 0;
-    return piece == plan_->request.grid.rows - 1 - piece ? 1 : 2;
-}
+int MapFill::pieceCount() const { return mirroredPieceCount(plan_->request.grid); }
+
+int MapFill::rowsIn(int piece) const { return rowsInMirroredPiece(plan_->request.grid, piece); }
 
 void MapFill::fill(int piece, std::span<MapCell> cells) const noexcept {
     const Plan& plan = *plan_;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "core/comfort_map.h"
@@ -45,37 +46,30 @@ struct GridLines {
 
 inline float fromWall(int index, int count, double extent) { return toSingle((index + 0.5) * extent / count); }
 
+// A line's distances from its own wall and from the one across, at each of `count` cells.
+inline void wallLinesOf(int count, double extent, std::vector<float>& near, std::vector<float>& far,
+                        std::vector<char>& fails) {
+    const auto cells = static_cast<std::size_t>(std::max(count, 0));
+    near.resize(cells);
+    far.resize(cells);
+    fails.resize(cells);
+    for (int index = 0; index < count; ++index) {
+        const auto i = static_cast<std::size_t>(index);
+        fails[i] = trapCalcError([&] {
+            near[i] = fromWall(index, count, extent);
+            far[i] = fromWall(count - 1 - index, count, extent);
+        })
+                       ? 1
+                       : 0;
+    }
+}
+
 inline GridLines gridLinesOf(const Room& room, MapGrid grid) {
     GridLines lines;
     lines.ceiling = room.ceiling;
     lines.floor = room.floor;
-    const auto columns = static_cast<std::size_t>(std::max(grid.columns, 0)),
-               rows = static_cast<std::size_t>(std::max(grid.rows, 0));
-    const double width = floorWidth(room), length = floorLength(room);
-    lines.left.resize(columns);
-    lines.right.resize(columns);
-    lines.columnFails.resize(columns);
-    lines.front.resize(rows);
-    lines.back.resize(rows);
-    lines.rowFails.resize(rows);
-    for (int column = 0; column < grid.columns; ++column) {
-        const auto i = static_cast<std::size_t>(column);
-        lines.columnFails[i] = trapCalcError([&] {
-            lines.left[i] = fromWall(column, grid.columns, width);
-            lines.right[i] = fromWall(grid.columns - 1 - column, grid.columns, width);
-        })
-                                   ? 1
-                                   : 0;
-    }
-    for (int row = 0; row < grid.rows; ++row) {
-        const auto i = static_cast<std::size_t>(row);
-        lines.rowFails[i] = trapCalcError([&] {
-            lines.front[i] = fromWall(row, grid.rows, length);
-            lines.back[i] = fromWall(grid.rows - 1 - row, grid.rows, length);
-        })
-                                ? 1
-                                : 0;
-    }
+    wallLinesOf(grid.columns, floorWidth(room), lines.left, lines.right, lines.columnFails);
+    wallLinesOf(grid.rows, floorLength(room), lines.front, lines.back, lines.rowFails);
     return lines;
 }
 
@@ -85,7 +79,10 @@ class FaceLines {
 public:
     FaceLines() = default;
 
-    FaceLines(Direction direction, const GridLines& lines) {
+    // Only the first `rowsRead` rows' and `columnsRead` columns' terms are worked out; the cells of
+    // the others must not be asked for.
+    FaceLines(Direction direction, const GridLines& lines, std::size_t rowsRead = SIZE_MAX,
+              std::size_t columnsRead = SIZE_MAX) {
         const Frame frame = frameOf(direction);
         surfaces_ = {frame.up, frame.viewerLeft, frame.viewerRight, frame.down, frame.facing};
         for (std::size_t i = 0; i < kTermCount; ++i) {
@@ -100,13 +97,13 @@ public:
         constantFails_ = trapCalcError([&] { termsAt(lines, Varies::Never, 0, 0, constant_); }).has_value();
         byRow_.resize(rows * rowTerms_);
         rowFails_.resize(rows);
-        for (std::size_t row = 0; row < rows; ++row) {
+        for (std::size_t row = 0; row < std::min(rows, rowsRead); ++row) {
             if (!lines.rowFails[row])
                 lineTerms(lines, Varies::ByRow, 0, row, byRow_.data() + row * rowTerms_, rowFails_[row]);
         }
         byColumn_.resize(columns * columnTerms_);
         columnFails_.resize(columns);
-        for (std::size_t column = 0; column < columns; ++column) {
+        for (std::size_t column = 0; column < std::min(columns, columnsRead); ++column) {
             if (!lines.columnFails[column]) {
                 lineTerms(lines, Varies::ByColumn, column, 0, byColumn_.data() + column * columnTerms_,
                           columnFails_[column]);

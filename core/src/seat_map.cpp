@@ -168,14 +168,9 @@ SeatMapFill& SeatMapFill::operator=(SeatMapFill&&) noexcept = default;
 
 const SeatMapRequest& SeatMapFill::request() const { return plan_->request; }
 
-int SeatMapFill::pieceCount() const {
-    return plan_->request.grid.columns <= 0 ? 0 : std::max(0, (plan_->request.grid.rows + 1) / 2);
-}
+int SeatMapFill::pieceCount() const { return mirroredPieceCount(plan_->request.grid); }
 
-int SeatMapFill::rowsIn(int piece) const {
-    if (piece < 0 || piece >= pieceCount()) return 0;
-    return piece == plan_->request.grid.rows - 1 - piece ? 1 : 2;
-}
+int SeatMapFill::rowsIn(int piece) const { return rowsInMirroredPiece(plan_->request.grid, piece); }
 
 void SeatMapFill::fill(int piece, std::span<SeatMapCell> cells) const noexcept {
     const MapGrid grid = plan_->request.grid;

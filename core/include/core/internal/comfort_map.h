@@ -15,4 +15,9 @@ Room roomAt(const Room& room, FloorPoint point);
 // mirrored distances. Raises CalcError.
 Room cellRoom(const Room& room, MapGrid grid, int column, int row);
 
+// The pieces of a map filled in mirrored rows: each a row and its mirror across the length, the
+// middle row of an odd grid alone. The rows of a piece are 2, or 1 for that middle row; 0 out of range.
+int mirroredPieceCount(MapGrid grid);
+int rowsInMirroredPiece(MapGrid grid, int piece);
+
 }  // namespace core
