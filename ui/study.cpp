@@ -376,16 +376,6 @@ std::optional<QString> Study::recompute() {
     return std::nullopt;
 }
 
-PrintedStudy Study::printed(const QString& fileName) {
-    MainWindow& main = mainWindow();
-    QStringList lines;
-    for (const std::string& line :
-         core::reportLines(context_.store, main.temperatureTexts(), main.resultCaptions(), context_.locale())) {
-        lines << QString::fromStdString(line);
-    }
-    return printedStudy(fileName, lines, context_.store, context_.locale());
-}
-
 namespace {
 
 // The comfort window's boxes and a study file's occupant are the same texts, in the same order.
@@ -414,6 +404,22 @@ OccupantTexts windowOccupantOf(const std::optional<studyfile::Occupant>& occupan
 }
 
 }  // namespace
+
+PrintedStudy Study::printed(const QString& fileName) {
+    MainWindow& main = mainWindow();
+    QStringList lines;
+    for (const std::string& line :
+         core::reportLines(context_.store, main.temperatureTexts(), main.resultCaptions(), context_.locale())) {
+        lines << QString::fromStdString(line);
+    }
+    // the comfort window's occupant and map, or what the window would open with
+    if (comfort_) {
+        return printedStudy(fileName, lines, context_.store, context_.locale(), comfort_->occupantInputs()->texts(),
+                            comfort_->mapQuantity());
+    }
+    return printedStudy(fileName, lines, context_.store, context_.locale(),
+                        windowOccupantOf(files_->keptOccupant(), context_.locale()));
+}
 
 // The comfort window's occupant; the defaults of a study that never had one are still none.
 std::optional<studyfile::Occupant> Study::occupant() {

@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The study's pages as a PDF: its text is text, as pdftotext reads it back.
+// The study's pages as a PDF: its text is text, as pdftotext reads it back, and it says what the
+// comfort window says.
 
+#include <QComboBox>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "core/study_run.h"
+#include "study_fixture.h"
+#include "ui/files/study_files.h"
 #include "ui/files/study_print.h"
+#include "ui/widgets/occupant_inputs.h"
+#include "ui/widgets/seat_map_view.h"
 #include "ui_test_main.h"
 
 namespace {
@@ -29,6 +35,13 @@ QStringList pdfText(const QString& path) {
         if (!line.trimmed().isEmpty()) lines << line.trimmed();
     }
     return lines;
+}
+
+// The PDF's text in one line, every run of blanks and line ends one blank: a long sentence wraps.
+QString pdfRunningText(const QString& path) { return pdfText(path).join(' ').simplified(); }
+
+QString shown(ui_testing::Study& study, const char* label) {
+    return study.caption(ui::WindowName::Comfort, label).simplified();
 }
 
 }  // namespace
@@ -65,7 +78,55 @@ private slots:
             QString::fromUtf8("Frontal: %1 °C").arg(QString::fromStdString(core::resultCaptions(run, kComma).front));
         QVERIFY2(text.contains(front), qPrintable(front));
         QVERIFY(text.contains(QString::fromUtf8("O elemento e as suas seis faces (°C)")));
-        QVERIFY(text.filter(QString::fromUtf8("% do piso atende ao limite.")).size() == 1);
+        // the window never opened: its default map, the PMV, which needs the air temperature
+        QVERIFY(text.contains(QString::fromUtf8("Mapa do piso à altura do elemento: PMV")));
+        QCOMPARE(text.filter(QString::fromUtf8("Informe a temperatura do ar para mapear o PMV e o PPD.")).size(), 1);
+    }
+
+    void paperSaysWhatTheComfortWindowSays_data() {
+        QTest::addColumn<QString>("airTemperature");
+        QTest::addColumn<int>("quantity");  // the map chooser's row
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("front-back asymmetry, no air temperature") << QString() << 3 << "Assimetria frontal – posterior";
+        QTest::newRow("PMV") << "22" << 0 << "PMV";
+        QTest::newRow("operative temperature") << "24,5" << 2 << "Temperatura operativa";
+    }
+
+    // A warm front wall causes the asymmetry: the paper judges it as the window does, against the
+    // warm wall's limit, and prints the chosen map's caption and share sentence.
+    void paperSaysWhatTheComfortWindowSays() {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("needs pdftotext");
+        QFETCH(QString, airTemperature);
+        QFETCH(int, quantity);
+        QFETCH(QString, caption);
+        ui_testing::Study study;
+        study.computeCubeRoom();
+        study.typeTemperatures("20", "20", "20", "20", "30", "20");
+        study.click(ui::WindowName::Main, ui_testing::main_window::kCalculate);
+        study.click(ui::WindowName::Main, ui_testing::main_window::kComfort);
+        QWidget* window = study.window(ui::WindowName::Comfort);
+        window->findChild<ui::OccupantInputs*>()->box(ui::OccupantBox::AirTemperature)->setText(airTemperature);
+        window->findChild<QComboBox*>("cb_mapa")->setCurrentIndex(quantity);
+        QTRY_VERIFY_WITH_TIMEOUT(window->findChild<ui::SeatMapView*>(ui_testing::comfort_window::kMap)->result() &&
+                                     !shown(study, ui_testing::comfort_window::kMapShare).startsWith("Calculando"),
+                                 20000);
+
+        QTemporaryDir dir;
+        study.dialogs().paths = {dir.filePath("sala")};
+        study.study().files().exportPdf();
+        QCOMPARE(study.dialogs().take().size(), 1u);  // the file dialog, no message
+        const QString text = pdfRunningText(dir.filePath("sala.pdf"));
+        const QString verdict = shown(study, "lb_veredito_frontal_posterior");
+        QVERIFY2(verdict.startsWith("parede quente") && verdict.contains("23,00 K"), qPrintable(verdict));
+        for (const char* label :
+             {"lb_veredito_frontal_posterior", "lb_veredito_esquerda_direita", "lb_veredito_vertical",
+              "lb_veredito_assento", "lb_ppd", ui_testing::comfort_window::kMapShare}) {
+            const QString said = shown(study, label);
+            QVERIFY2(text.contains(said), qPrintable(QString::fromUtf8("%1 not on paper: %2").arg(label, said)));
+        }
+        QVERIFY2(text.contains(QString::fromUtf8("Mapa do piso à altura do elemento: ") + caption),
+                 qPrintable(caption));
+        QVERIFY(!text.contains("parede fria (a parede posterior"));
     }
 
     void aStudyWithoutItsComfortAnalysisStillPrintsItsReport() {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/files/study_print.h"
 
+#include <algorithm>
 #include <memory>
+#include <span>
 
 #include <QFileInfo>
 #include <QFont>
@@ -14,11 +16,11 @@
 #include <QPdfWriter>
 
 #include "core/messages.h"
-#include "ui/jobs/map_job.h"
-#include "ui/text/comfort_verdict.h"
+#include "ui/jobs/seat_map_job.h"
 #include "ui/text/number_locale.h"
-#include "ui/widgets/comfort_map_view.h"
+#include "ui/text/seat_texts.h"
 #include "ui/widgets/element_drawing.h"
+#include "ui/widgets/seat_map_view.h"
 
 namespace ui {
 namespace {
@@ -35,16 +37,6 @@ struct DirectionCaption {
 constexpr DirectionCaption kDirectionCaptions[] = {
     {core::Direction::Front, "Frontal"}, {core::Direction::Back, "Posterior"}, {core::Direction::Left, "Esquerda"},
     {core::Direction::Right, "Direita"}, {core::Direction::Up, "Teto"},        {core::Direction::Down, "Piso"},
-};
-
-struct AxisCaption {
-    core::AsymmetryAxis axis;
-    const char* caption;
-};
-constexpr AxisCaption kAxisCaptions[] = {
-    {core::AsymmetryAxis::FrontBack, "Frontal – posterior"},
-    {core::AsymmetryAxis::LeftRight, "Esquerda – direita"},
-    {core::AsymmetryAxis::Vertical, "Vertical (teto – piso)"},
 };
 
 QString u(const char* text) { return QString::fromUtf8(text); }
@@ -67,14 +59,18 @@ public:
         line(text, true);
     }
 
+    // A long line wraps at its blanks onto the lines below.
     void line(const QString& text, bool bold = false) {
         QFont font = textFont();
         font.setBold(bold);
-        painter_.setFont(font);
-        const double height = QFontMetricsF(font, &device_).lineSpacing();
+        const QString shown = text.isEmpty() ? QString(" ") : text;
+        const QFontMetricsF metrics(font, &device_);
+        const double height = std::max(
+            metrics.lineSpacing(),
+            metrics.boundingRect(QRectF(0, 0, body_.width(), body_.height()), Qt::TextWordWrap, shown).height());
         if (y_ + height > body_.bottom()) newPage();
-        painter_.drawText(QRectF(body_.left(), y_, body_.width(), height), Qt::AlignLeft | Qt::AlignVCenter,
-                          text.isEmpty() ? QString(" ") : text);
+        painter_.setFont(font);  // after the header's
+        painter_.drawText(QRectF(body_.left(), y_, body_.width(), height), Qt::AlignLeft | Qt::TextWordWrap, shown);
         y_ += height;
     }
 
@@ -129,10 +125,54 @@ private:
     double y_ = 0;
 };
 
+// The occupant's inputs as the window holds them, a box left empty shown as "–".
+void writeOccupant(PageWriter& page, const OccupantTexts& texts) {
+    page.heading(u("Ocupante e ar no assento"));
+    QStringList items;
+    for (int i = 0; i < kOccupantBoxCount; ++i) {
+        const QString& text = texts.boxes[static_cast<size_t>(i)];
+        items << u("%1: %2").arg(occupantBoxName(static_cast<OccupantBox>(i)), text.isEmpty() ? u("–") : text);
+    }
+    // two or three to a line, as they fit on A4
+    for (qsizetype i = 0; i < items.size(); i += 3) page.line(items.mid(i, 3).join(u("; ")));
+    page.line(u("Postura: %1; Método: %2")
+                  .arg(u(texts.posture == core::Posture::Standing ? "Em pé" : "Sentado"), methodName(texts.method)));
+}
+
+void writeSeat(PageWriter& page, const core::SeatAssessment& seat, const core::Occupant& occupant,
+               const core::NumberLocale& locale) {
+    page.line(seatVerdict(seat, occupant.method, locale), true);
+    page.heading(u("Corpo inteiro (%1)").arg(methodName(occupant.method)));
+    QString whole = u("Temperatura radiante média da postura: %1").arg(celsiusText(seat.meanRadiant, locale));
+    if (seat.wholeBody) {
+        const core::WholeBody& body = *seat.wholeBody;
+        page.line(whole + u("; Temperatura operativa: %1").arg(celsiusText(body.operative, locale)));
+        page.line(u("PMV: %1; PPD: %2; Categoria (tabela A.1): %3")
+                      .arg(pmvText(body.pmv, locale), percentText(body.ppd, locale), categoryName(body.category)));
+        if (const QString outside = rangeText(body, occupant.method, locale); !outside.isEmpty()) page.line(outside);
+    } else {
+        page.line(whole + u("; PMV, PPD e temperatura operativa pedem a temperatura do ar"));
+    }
+    page.heading(u("Desconforto local (ISO 7730:2005, tabela A.1)"));
+    for (int i = 0; i < core::kLocalItemCount; ++i) {
+        const auto item = static_cast<core::LocalItem>(i);
+        const std::optional<core::LocalResult>& result = seat.local[static_cast<size_t>(i)];
+        if (!result) {
+            page.line(u("%1 – (%2)")
+                          .arg(localCaption(item), u(item == core::LocalItem::VerticalAir
+                                                         ? "não avaliada: a diferença vertical não foi informada"
+                                                         : "pede a temperatura do ar")));
+            continue;
+        }
+        page.line(u("%1 %2").arg(localCaption(item), localValueText(item, *result, locale)));
+        page.line(u("    ") + localVerdictText(item, *result, locale));
+    }
+}
+
 void writeComfort(PageWriter& page, const PrintedStudy& study) {
     const core::ComfortAnalysis& analysis = *study.comfort;
     const auto celsius = [&study](const std::optional<float>& value) {
-        return value ? shownNumber(*value, core::kTemperatureDecimals, study.locale) + u(" °C") : u("–");
+        return value ? celsiusText(*value, study.locale) : u("–");
     };
     page.heading(u("Temperatura radiante plana nas seis direções"));
     for (const DirectionCaption& row : kDirectionCaptions) {
@@ -140,16 +180,29 @@ void writeComfort(PageWriter& page, const PrintedStudy& study) {
                                   celsius(analysis.directions.planeRadiant[static_cast<size_t>(row.direction)])));
     }
     page.heading(u("Temperatura radiante média"));
-    page.line(u("Sentado: %1").arg(celsius(analysis.meanRadiantSeated)));
-    page.line(u("Em pé: %1").arg(celsius(analysis.meanRadiantStanding)));
-    page.heading(u("Assimetrias da temperatura radiante"));
-    for (const AxisCaption& row : kAxisCaptions) {
-        const auto& axis = analysis.asymmetries[static_cast<size_t>(row.axis)];
-        page.line(u("%1: %2").arg(u(row.caption), axis ? kelvins(axis->asymmetry.value, study.locale) : u("–")));
-        if (!axis) continue;
-        for (const core::AsymmetryVerdict& verdict : axis->verdicts)
-            page.line(u("    ") + verdictLine(verdict, study.locale));
+    page.line(
+        u("Sentado: %1; Em pé: %2").arg(celsius(analysis.meanRadiantSeated), celsius(analysis.meanRadiantStanding)));
+    writeOccupant(page, study.occupant);
+    page.heading(u("Avaliação do assento"));
+    if (analysis.errorCode || !study.room || !study.kelvins) return;
+    const std::optional<core::Occupant> occupant = occupantOf(study.occupant, study.locale);
+    if (!occupant) {
+        QStringList bad;
+        for (int i = 0; i < kOccupantBoxCount; ++i) {
+            const auto box = static_cast<OccupantBox>(i);
+            if (occupantBoxProblem(box, study.occupant.boxes[static_cast<size_t>(i)], study.locale))
+                bad << occupantBoxName(box);
+        }
+        page.line(u("Corrija a entrada marcada: %1.").arg(bad.join(u(", "))));
+        return;
     }
+    const core::SeatAssessmentResult seat = core::assessSeat(*occupant, *study.room, *study.kelvins);
+    if (!seat.value) {
+        const core::CalcErrorMessage message = core::calcErrorMessage(seat.errorCode.value_or(core::kInvalidArgument));
+        page.line(u("A avaliação parou: %1").arg(QString::fromStdString(message.text)));
+        return;
+    }
+    writeSeat(page, *seat.value, *occupant, study.locale);
 }
 
 void drawFigures(PageWriter& page, const PrintedStudy& study) {
@@ -158,7 +211,7 @@ void drawFigures(PageWriter& page, const PrintedStudy& study) {
     ElementDrawing::Values values;
     for (size_t i = 0; i < values.size(); ++i) {
         const auto& value = analysis.directions.planeRadiant[i];
-        values[i] = value ? shownNumber(*value, core::kTemperatureDecimals, study.locale) : u("–");
+        values[i] = value ? fixedNumber(*value, core::kTemperatureDecimals, study.locale) : u("–");
     }
     drawing.setValues(values);
     drawing.resize(kDrawingSize);
@@ -166,33 +219,34 @@ void drawFigures(PageWriter& page, const PrintedStudy& study) {
     page.widget(drawing);
 
     if (!study.room || !study.kelvins || analysis.errorCode) return;
-    auto result = std::make_shared<MapResult>();
-    result->request = {.room = *study.room, .kelvins = *study.kelvins, .axis = study.mapAxis, .grid = core::MapGrid{}};
+    const std::optional<core::Occupant> occupant = occupantOf(study.occupant, study.locale);
+    if (!occupant) return;
+    auto result = std::make_shared<SeatMapResult>();
+    result->request = {.room = *study.room, .kelvins = *study.kelvins, .occupant = *occupant, .grid = core::MapGrid{}};
     result->cells.resize(static_cast<size_t>(result->request.grid.cellCount()));
-    core::fillMap(result->request, result->cells);
-    ComfortMapView map;
+    core::SeatMapFill(result->request).fillRows(0, result->request.grid.rows, result->cells);
+    SeatMapView map;
     map.resize(kMapSize);
+    map.setQuantity(study.mapQuantity);
     map.showResult(result, study.locale);
-    const core::MapSummary summary = core::summariseMap(result->request, result->cells);
-    const char* axisWords = "";
-    for (const AxisCaption& row : kAxisCaptions) {
-        if (row.axis == summary.axis) axisWords = row.caption;
-    }
-    page.heading(u("Mapa do piso: assimetria %1").arg(u(axisWords).toLower()));
+    page.heading(u("Mapa do piso à altura do elemento: %1").arg(quantityName(study.mapQuantity)));
     page.widget(map);
-    page.line(u("%1 % do piso atende ao limite.").arg(summary.sharePercent));
+    page.line(mapShareText(result->cells, study.mapQuantity, study.locale));
 }
 
 }  // namespace
 
 PrintedStudy printedStudy(const QString& fileName, const QStringList& reportLines, const core::FactorStore& store,
-                          const core::NumberLocale& locale) {
+                          const core::NumberLocale& locale, const std::optional<OccupantTexts>& occupant,
+                          core::SeatQuantity mapQuantity) {
     PrintedStudy study{.fileName = fileName,
                        .date = QDateTime::currentDateTime(),
                        .reportLines = reportLines,
                        .comfort = std::nullopt,
                        .room = std::nullopt,
                        .kelvins = std::nullopt,
+                       .occupant = occupant.value_or(defaultOccupantTexts(locale)),
+                       .mapQuantity = mapQuantity,
                        .locale = locale};
     const core::StudyRoom room = core::studyRoomOf(store);
     if (room.ready() && !room.mismatched()) {

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A study on paper: on A4 pages, under a header with the study's file name and the date, the
-// report's thirty lines, the six directions with the mean radiant temperatures and the three
-// asymmetries, the element's drawing and the floor map. The same pages go to a PDF file, a printer
-// and the print preview; their text is text, so it can be selected and searched.
+// report's thirty lines, the six directions with the mean radiant temperatures, the seat's
+// assessment with the comfort window's occupant (whole body, every local item, the verdict), the
+// element's drawing and the floor map of the quantity the window shows, worded as the window words
+// it. The same pages go to a PDF file, a printer and the print preview; their text is text, so it
+// can be selected and searched.
 
 #include <optional>
 
@@ -12,10 +14,11 @@
 #include <QStringList>
 
 #include "core/comfort_analysis.h"
-#include "core/comfort_map.h"
 #include "core/factor_store.h"
 #include "core/numeric.h"
 #include "core/room.h"
+#include "core/seat_map.h"
+#include "ui/widgets/occupant_inputs.h"
 
 class QPagedPaintDevice;
 
@@ -29,13 +32,16 @@ struct PrintedStudy {
     std::optional<core::ComfortAnalysis> comfort;
     std::optional<core::Room> room;
     std::optional<core::SurfaceKelvins> kelvins;
-    core::AsymmetryAxis mapAxis = core::AsymmetryAxis::FrontBack;
+    OccupantTexts occupant;  // as the comfort window holds them
+    core::SeatQuantity mapQuantity = core::SeatQuantity::Pmv;
     core::NumberLocale locale;
 };
 
-// What a study's store, report and locale give to print.
+// What a study's store, report and locale give to print, with the comfort window's occupant and
+// map quantity (its defaults when not given).
 PrintedStudy printedStudy(const QString& fileName, const QStringList& reportLines, const core::FactorStore& store,
-                          const core::NumberLocale& locale);
+                          const core::NumberLocale& locale, const std::optional<OccupantTexts>& occupant = std::nullopt,
+                          core::SeatQuantity mapQuantity = core::SeatQuantity::Pmv);
 
 // Paints the pages on a device already set to A4 (a QPdfWriter, a QPrinter); false when the
 // device could not be painted on.

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/text/seat_texts.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QStringList>
 
 #include "ui/text/comfort_verdict.h"
@@ -223,6 +226,54 @@ QString quantityValueText(core::SeatQuantity quantity, double value, const core:
         case core::SeatQuantity::Vertical: return kelvinText(value, locale);
     }
     return {};
+}
+
+QString mapShareText(std::span<const core::SeatMapCell> cells, core::SeatQuantity quantity,
+                     const core::NumberLocale& locale) {
+    const int percent = core::shownSharePercent(core::shareMeeting(cells, quantity));
+    const QString share = QString::number(percent) + " %";
+    const bool whole = !cells.empty() && std::isfinite(cells.front().value[0]);
+    QString text;
+    switch (quantity) {
+        case core::SeatQuantity::Pmv:
+        case core::SeatQuantity::Ppd:
+            text =
+                !whole ? QStringLiteral("Informe a temperatura do ar para mapear o PMV e o PPD.")
+                : quantity == core::SeatQuantity::Pmv
+                    ? QStringLiteral("%1 do piso tem %2 < PMV < +%3 (categoria B da %4, critério da %5).")
+                          .arg(share, fixedNumber(-0.5, 1, locale), fixedNumber(0.5, 1, locale), kIsoName, kAshraeName)
+                    : QStringLiteral("%1 do piso tem PPD abaixo de 10 %.").arg(share);
+            break;
+        case core::SeatQuantity::Operative: {
+            double low = INFINITY, high = -INFINITY;
+            for (const core::SeatMapCell& cell : cells) {
+                const double value = cell.value[static_cast<size_t>(quantity)];
+                if (std::isfinite(value)) low = std::min(low, value), high = std::max(high, value);
+            }
+            text = !whole ? QStringLiteral("Informe a temperatura do ar para mapear a temperatura operativa.")
+                          : QStringLiteral("A temperatura operativa vai de %1 a %2 no piso.")
+                                .arg(celsiusText(low, locale), celsiusText(high, locale));
+            break;
+        }
+        case core::SeatQuantity::FrontBack:
+        case core::SeatQuantity::LeftRight:
+        case core::SeatQuantity::Vertical:
+            text = QStringLiteral(
+                       "%1 do piso atende ao limite da %2 do lado que a causa em cada ponto (parede quente %3, "
+                       "parede fria %4; teto quente %5, teto frio %6).")
+                       .arg(share, quantityName(quantity).toLower(),
+                            kelvinText(core::asymmetryLimit(core::AsymmetryKind::WarmWall), locale),
+                            kelvinText(core::asymmetryLimit(core::AsymmetryKind::CoolWall), locale),
+                            kelvinText(core::asymmetryLimit(core::AsymmetryKind::WarmCeiling), locale),
+                            kelvinText(core::asymmetryLimit(core::AsymmetryKind::CoolCeiling), locale));
+            break;
+    }
+    const bool asymmetry = quantity != core::SeatQuantity::Pmv && quantity != core::SeatQuantity::Ppd &&
+                           quantity != core::SeatQuantity::Operative;
+    text += core::hasLimit(quantity) && (whole || asymmetry)
+                ? QStringLiteral(" A linha preta é o limite; o círculo, o elemento do estudo.")
+                : QStringLiteral(" O círculo é o elemento do estudo.");
+    return text;
 }
 
 }  // namespace ui

@@ -4,6 +4,8 @@
 // user's notation: the whole body, each local item, the application range and the one-sentence
 // verdict naming the standards with their editions.
 
+#include <span>
+
 #include <QString>
 
 #include "core/numeric.h"
@@ -53,5 +55,10 @@ QString quantityName(core::SeatQuantity quantity);
 QString quantityTitle(core::SeatQuantity quantity);
 // A map value in the quantity's unit and decimals.
 QString quantityValueText(core::SeatQuantity quantity, double value, const core::NumberLocale& locale);
+
+// The sentence under a map of `quantity`: the share of the floor meeting its limit (or the
+// operative temperature's span), and what the black line and the circle are.
+QString mapShareText(std::span<const core::SeatMapCell> cells, core::SeatQuantity quantity,
+                     const core::NumberLocale& locale);
 
 }  // namespace ui

@@ -16,6 +16,7 @@
 
 #include "core/comfort_analysis.h"
 #include "core/room.h"
+#include "core/seat_map.h"
 #include "core/thermal_comfort.h"
 #include "ui/windows/app_context.h"
 
@@ -46,6 +47,7 @@ public:
     void refresh();
 
     OccupantInputs* occupantInputs() const { return controls_.occupant; }
+    core::SeatQuantity mapQuantity() const;
     // The map of the quantity now chosen, or the choice put back to the map shown.
     void drawChosenMap();
     void keepMapAxis();
