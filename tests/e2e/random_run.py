@@ -18,7 +18,8 @@ or SIGHUP. After every step it checks:
 The seed picks the screen, the locale and every step: a failure prints the seed and the steps that
 led to it, and the same seed replays the same run.
 Environment: RANDOM_RUN_SEED (default: a new one), RANDOM_RUN_STEPS (default 40). The suite runs
-the short run; a long one, past the suite's time limit, runs on its own in a session of its own:
+the short run with the seed of the CMake variable RANDOM_RUN_SEED (empty: a new one each run); a
+long one, past the suite's time limit, runs on its own in a session of its own:
   XDG_RUNTIME_DIR=$(mktemp -d) RANDOM_RUN_STEPS=5000 dbus-run-session -- /usr/bin/python3 \
       tests/e2e/random_run.py build/asan/app/assimetria-radiante
 Usage: random_run.py PROGRAM
