@@ -115,7 +115,8 @@ struct SeatMapFill::Plan {
                     partialsAt(kLeft, column, row),  partialsAt(kLeft, mirrorColumn, row),
                     partialsAt(kUp, column, row),    partialsAt(kDown, column, row)};
         });
-        const auto& [a, b, c, d, e, f] = sets;
+        // named references, not a structured binding: a lambda below reads them
+        const PartialFactors &a = sets[0], &b = sets[1], &c = sets[2], &d = sets[3], &e = sets[4], &f = sets[5];
         for (std::size_t i = 0; i < 4; ++i) {
             if (!at[i].wanted) continue;
             SeatMapCell& cell = cells[cellIndex(grid, at[i].column, at[i].row)];
