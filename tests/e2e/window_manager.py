@@ -5,6 +5,7 @@ program's windows, moving and closing windows through it as a user would, and sc
 Import it only after atspi_driver.require(WM_EXECUTABLES, WM_MODULES) has checked for its tools.
 """
 
+import contextlib
 import os
 import struct
 import subprocess
@@ -15,7 +16,7 @@ from Xlib import X, XK, Xatom, display as xdisplay, error as xerror
 from Xlib.ext import xtest
 from Xlib.protocol import event as xevent
 
-from atspi_driver import StudyFailed, check, wait_for
+from atspi_driver import StudyFailed, check, start_xvfb, stop, wait_for
 
 
 class Rect:
@@ -254,3 +255,18 @@ def expect_frame_at(desktop, title, x, y):
     except StudyFailed:
         _, frame = desktop.framed(title)
         raise StudyFailed(f"the frame of {title!r} is at {frame}, expected at +{x}+{y}") from None
+
+
+@contextlib.contextmanager
+def desktop_on(size):
+    """An Xvfb screen of that size managed by openbox, for the time of the with block."""
+    xvfb, display = start_xvfb(size)
+    desktop = None
+    try:
+        desktop = Desktop(display)
+        desktop.start_window_manager()
+        yield desktop
+    finally:
+        if desktop is not None:
+            desktop.shut_down()
+        stop(xvfb)
