@@ -12,7 +12,6 @@ Under a real window manager (openbox), after the front factors are computed:
 Usage: cancelled_quit.py PROGRAM
 """
 
-import os
 import sys
 
 import atspi_driver as e2e
@@ -96,12 +95,7 @@ def frames_closed_under_the_question(desktop, program):
 def body():
     import window_manager
 
-    with window_manager.desktop_on("1280x1024") as desktop:
-        os.environ["DISPLAY"] = desktop.name
-        e2e.run_each((answered_no, frames_closed_under_the_question),
-                     lambda scenario: e2e.run_to_exit(PROGRAM, lambda program: scenario(desktop, program),
-                                                      e2e.program_environment()),
-                     lambda scenario: scenario.__name__, "failed: ")
+    window_manager.run_scenarios(PROGRAM, (answered_no, frames_closed_under_the_question))
 
 
 if __name__ == "__main__":

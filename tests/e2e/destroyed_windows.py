@@ -14,7 +14,6 @@ program (XDestroyWindow), as a window manager or any client can:
 Usage: destroyed_windows.py PROGRAM
 """
 
-import os
 import sys
 
 import atspi_driver as e2e
@@ -128,12 +127,7 @@ def destroyed_windows(desktop, program):
 def body():
     import window_manager
 
-    with window_manager.desktop_on("1280x1024") as desktop:
-        os.environ["DISPLAY"] = desktop.name
-        e2e.run_each((destroyed_boxes, destroyed_windows),
-                     lambda scenario: e2e.run_to_exit(PROGRAM, lambda program: scenario(desktop, program),
-                                                      e2e.program_environment()),
-                     lambda scenario: scenario.__name__, "failed: ")
+    window_manager.run_scenarios(PROGRAM, (destroyed_boxes, destroyed_windows))
 
 
 if __name__ == "__main__":

@@ -82,26 +82,19 @@ def walk_focus(program, desktop, title, label):
     print(f"e2e: {label} {title}: {len(stops)} stops of the focus, each in view when it had the focus")
 
 
-def on_screen(size, scale, folder):
+def body():
     import window_manager
     import window_placement
 
-    label = e2e.screen_label((size, scale))
-    with window_manager.desktop_on(size) as desktop:
-        env = e2e.program_environment(DISPLAY=desktop.name, QT_SCALE_FACTOR=str(scale))
-
-        def study(program):
-            place = window_placement.Placement(program, desktop, label, scale, folder)
-            window_placement.open_all(place)
-            for title in WINDOWS:
-                walk_focus(program, desktop, title, label)
-            program.leave()
-        e2e.run_to_exit(PROGRAM, study, env)
-
-
-def body():
     folder = e2e.screenshot_folder()
-    e2e.run_each(SCREENS, lambda screen: on_screen(*screen, folder), e2e.screen_label, "failed at ")
+
+    def study(program, desktop, label, scale):
+        place = window_placement.Placement(program, desktop, label, scale, folder)
+        window_placement.open_all(place)
+        for title in WINDOWS:
+            walk_focus(program, desktop, title, label)
+        program.leave()
+    window_manager.run_on_screens(PROGRAM, SCREENS, study)
 
 
 if __name__ == "__main__":

@@ -117,23 +117,16 @@ def moved_and_reopened(place, frames):
               f"{place.label}: {name} moved to +{x}+{y} reopened at {again}, not where it was left")
 
 
-def on_screen(size, scale, folder):
+def body():
     import window_manager
 
-    label = e2e.screen_label((size, scale))
-    with window_manager.desktop_on(size) as desktop:
-        env = e2e.program_environment(DISPLAY=desktop.name, QT_SCALE_FACTOR=str(scale))
-
-        def study(program):
-            place = Placement(program, desktop, label, scale, folder)
-            moved_and_reopened(place, open_all(place))
-            program.leave()
-        e2e.run_to_exit(PROGRAM, study, env)
-
-
-def body():
     folder = e2e.screenshot_folder()
-    e2e.run_each(SCREENS, lambda screen: on_screen(*screen, folder), e2e.screen_label, "failed at ")
+
+    def study(program, desktop, label, scale):
+        place = Placement(program, desktop, label, scale, folder)
+        moved_and_reopened(place, open_all(place))
+        program.leave()
+    window_manager.run_on_screens(PROGRAM, SCREENS, study)
 
 
 if __name__ == "__main__":
