@@ -278,18 +278,37 @@ def stop(*children):
             child.wait()
 
 
-def run_to_exit(program_path, scenario, env=None):
-    """Starts the program, runs scenario(Program), which must leave it closing, and checks it ends with 0."""
-    process = subprocess.Popen([program_path], env=env or program_environment())
+def run_to_exit(program_path, scenario, env=None, args=(), preexec_fn=None, started=""):
+    """Starts the program, runs scenario(Program), which must leave it closing, and checks it ends with 0;
+    started tells how it was started, in front of the status it ended with."""
+    process = subprocess.Popen([program_path, *args], env=env or program_environment(), preexec_fn=preexec_fn)
     try:
         scenario(Program(process))
         try:
             status = process.wait(timeout=TIMEOUT)
         except subprocess.TimeoutExpired:
             raise StudyFailed("the program did not end after the closing was confirmed") from None
-        check(status == 0, f"the program ended with status {status}")
+        check(status == 0, f"{started}the program ended with status {status}")
     finally:
         stop(process)
+
+
+def screen_label(screen):
+    size, scale = screen
+    return f"{size}@{scale}"
+
+
+def run_each(cases, run, label, failed):
+    """Runs run(case) for every case, going on past those that fail, then fails naming them after failed."""
+    failures = []
+    for case in cases:
+        try:
+            run(case)
+            print(f"e2e: {label(case)}: passed")
+        except StudyFailed as failure:
+            print(f"e2e: {label(case)}: FAILED: {failure}", file=sys.stderr)
+            failures.append(label(case))
+    check(not failures, failed + ", ".join(failures))
 
 
 def main(name, body):

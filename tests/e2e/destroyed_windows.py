@@ -14,7 +14,6 @@ program (XDestroyWindow), as a window manager or any client can:
 Usage: destroyed_windows.py PROGRAM
 """
 
-import os
 import sys
 
 import atspi_driver as e2e
@@ -128,25 +127,7 @@ def destroyed_windows(desktop, program):
 def body():
     import window_manager
 
-    xvfb, display = e2e.start_xvfb("1280x1024")
-    desktop = None
-    failures = []
-    try:
-        desktop = window_manager.Desktop(display)
-        desktop.start_window_manager()
-        os.environ["DISPLAY"] = display
-        for scenario in (destroyed_boxes, destroyed_windows):
-            try:
-                e2e.run_to_exit(PROGRAM, lambda program: scenario(desktop, program), e2e.program_environment())
-                print(f"e2e: {scenario.__name__}: passed")
-            except e2e.StudyFailed as failure:
-                print(f"e2e: {scenario.__name__}: FAILED: {failure}", file=sys.stderr)
-                failures.append(scenario.__name__)
-    finally:
-        if desktop is not None:
-            desktop.shut_down()
-        e2e.stop(xvfb)
-    check(not failures, "failed: " + ", ".join(failures))
+    window_manager.run_scenarios(PROGRAM, (destroyed_boxes, destroyed_windows))
 
 
 if __name__ == "__main__":

@@ -77,15 +77,9 @@ def body():
             for moment in (main_only, closing_question_open, error_box_open):
                 ended_by(number, moment)
             print(f"e2e: {number.name} ended the program at every moment, with the signal's status")
-        environment = e2e.program_environment()
-        process = subprocess.Popen([PROGRAM], env=environment,
-                                   preexec_fn=lambda: signal.signal(signal.SIGHUP, signal.SIG_IGN))
-        try:
-            ignored_hangup(e2e.Program(process))
-            status = process.wait(timeout=e2e.TIMEOUT)
-            check(status == 0, f"started with SIGHUP ignored, the program ended with status {status}")
-        finally:
-            e2e.stop(process)
+        e2e.run_to_exit(PROGRAM, ignored_hangup, e2e.program_environment(),
+                        preexec_fn=lambda: signal.signal(signal.SIGHUP, signal.SIG_IGN),
+                        started="started with SIGHUP ignored, ")
     finally:
         e2e.stop(xvfb)
 

@@ -130,30 +130,15 @@ def rounds(desktop):
 def on_screen(size, scale):
     import window_manager
 
-    label = f"{size}@{scale}"
-    xvfb, display = e2e.start_xvfb(size)
-    desktop = None
-    try:
-        desktop = window_manager.Desktop(display)
-        desktop.start_window_manager()
-        os.environ["DISPLAY"] = display
+    label = e2e.screen_label((size, scale))
+    with window_manager.desktop_on(size) as desktop:
+        os.environ["DISPLAY"] = desktop.name
         e2e.run_to_exit(PROGRAM, rounds(desktop), e2e.program_environment(QT_SCALE_FACTOR=scale))
         print(f"e2e: {label}: {ROUNDS} rounds walked through, the program ended with 0")
-    finally:
-        if desktop is not None:
-            desktop.shut_down()
-        e2e.stop(xvfb)
 
 
 def body():
-    failures = []
-    for size, scale in SCREENS:
-        try:
-            on_screen(size, scale)
-        except e2e.StudyFailed as failure:
-            print(f"e2e: {size}@{scale}: FAILED: {failure}", file=sys.stderr)
-            failures.append(f"{size}@{scale}")
-    check(not failures, "failed at " + ", ".join(failures))
+    e2e.run_each(SCREENS, lambda screen: on_screen(*screen), e2e.screen_label, "failed at ")
 
 
 if __name__ == "__main__":

@@ -12,7 +12,6 @@ Usage: small_screens.py PROGRAM [SCREENSHOT_DIR]
 """
 
 import math
-import os
 import sys
 
 import atspi_driver as e2e
@@ -83,41 +82,19 @@ def walk_focus(program, desktop, title, label):
     print(f"e2e: {label} {title}: {len(stops)} stops of the focus, each in view when it had the focus")
 
 
-def on_screen(size, scale, folder):
+def body():
     import window_manager
     import window_placement
 
-    label = f"{size}@{scale}"
-    xvfb, display = e2e.start_xvfb(size)
-    desktop = None
-    try:
-        desktop = window_manager.Desktop(display)
-        desktop.start_window_manager()
-        env = e2e.program_environment(DISPLAY=display, QT_SCALE_FACTOR=str(scale))
-
-        def study(program):
-            place = window_placement.Placement(program, desktop, label, scale, folder)
-            window_placement.open_all(place)
-            for title in WINDOWS:
-                walk_focus(program, desktop, title, label)
-            program.leave()
-        e2e.run_to_exit(PROGRAM, study, env)
-    finally:
-        if desktop is not None:
-            desktop.shut_down()
-        e2e.stop(xvfb)
-
-
-def body():
     folder = e2e.screenshot_folder()
-    failures = []
-    for size, scale in SCREENS:
-        try:
-            on_screen(size, scale, folder)
-        except e2e.StudyFailed as failure:
-            print(f"e2e: {size}@{scale}: FAILED: {failure}", file=sys.stderr)
-            failures.append(f"{size}@{scale}")
-    check(not failures, "failed at " + ", ".join(failures))
+
+    def study(program, desktop, label, scale):
+        place = window_placement.Placement(program, desktop, label, scale, folder)
+        window_placement.open_all(place)
+        for title in WINDOWS:
+            walk_focus(program, desktop, title, label)
+        program.leave()
+    window_manager.run_on_screens(PROGRAM, SCREENS, study)
 
 
 if __name__ == "__main__":

@@ -9,7 +9,6 @@ Usage: study_files.py PROGRAM
 """
 
 import os
-import subprocess
 import sys
 import tempfile
 
@@ -67,13 +66,8 @@ def body():
             path = os.path.join(folder, "sala.assimetria")
             with open(path, "w", encoding="utf-8") as file:
                 file.write(STUDY)
-            process = subprocess.Popen([PROGRAM, path], env=e2e.program_environment(DISPLAY=display))
-            try:
-                scenario(e2e.Program(process), "sala.assimetria – " + TITLE_MAIN)
-                status = process.wait(timeout=e2e.TIMEOUT)
-                check(status == 0, f"the program ended with status {status}")
-            finally:
-                e2e.stop(process)
+            e2e.run_to_exit(PROGRAM, lambda program: scenario(program, "sala.assimetria – " + TITLE_MAIN),
+                            e2e.program_environment(DISPLAY=display), args=(path,))
     finally:
         e2e.stop(xvfb)
 

@@ -5,6 +5,7 @@ program's windows, moving and closing windows through it as a user would, and sc
 Import it only after atspi_driver.require(WM_EXECUTABLES, WM_MODULES) has checked for its tools.
 """
 
+import contextlib
 import os
 import struct
 import subprocess
@@ -15,7 +16,8 @@ from Xlib import X, XK, Xatom, display as xdisplay, error as xerror
 from Xlib.ext import xtest
 from Xlib.protocol import event as xevent
 
-from atspi_driver import StudyFailed, check, wait_for
+from atspi_driver import (StudyFailed, check, program_environment, run_each, run_to_exit, screen_label, start_xvfb,
+                          stop, wait_for)
 
 
 class Rect:
@@ -254,3 +256,40 @@ def expect_frame_at(desktop, title, x, y):
     except StudyFailed:
         _, frame = desktop.framed(title)
         raise StudyFailed(f"the frame of {title!r} is at {frame}, expected at +{x}+{y}") from None
+
+
+@contextlib.contextmanager
+def desktop_on(size):
+    """An Xvfb screen of that size managed by openbox, for the time of the with block."""
+    xvfb, display = start_xvfb(size)
+    desktop = None
+    try:
+        desktop = Desktop(display)
+        desktop.start_window_manager()
+        yield desktop
+    finally:
+        if desktop is not None:
+            desktop.shut_down()
+        stop(xvfb)
+
+
+def run_on_screens(program_path, screens, study):
+    """For each screen (size, scale), runs study(program, desktop, label, scale) in a program of its own at
+    that scale on a managed screen of that size, going on past those that fail."""
+    def on_screen(screen):
+        size, scale = screen
+        with desktop_on(size) as desktop:
+            env = program_environment(DISPLAY=desktop.name, QT_SCALE_FACTOR=str(scale))
+            run_to_exit(program_path, lambda program: study(program, desktop, screen_label(screen), scale), env)
+    run_each(screens, on_screen, screen_label, "failed at ")
+
+
+def run_scenarios(program_path, scenarios, size="1280x1024"):
+    """Runs each scenario(desktop, program) in a program of its own, all on one managed screen, going on
+    past those that fail."""
+    with desktop_on(size) as desktop:
+        os.environ["DISPLAY"] = desktop.name
+        run_each(scenarios,
+                 lambda scenario: run_to_exit(program_path, lambda program: scenario(desktop, program),
+                                              program_environment()),
+                 lambda scenario: scenario.__name__, "failed: ")

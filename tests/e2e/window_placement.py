@@ -117,38 +117,16 @@ def moved_and_reopened(place, frames):
               f"{place.label}: {name} moved to +{x}+{y} reopened at {again}, not where it was left")
 
 
-def on_screen(size, scale, folder):
+def body():
     import window_manager
 
-    label = f"{size}@{scale}"
-    xvfb, display = e2e.start_xvfb(size)
-    desktop = None
-    try:
-        desktop = window_manager.Desktop(display)
-        desktop.start_window_manager()
-        env = e2e.program_environment(DISPLAY=display, QT_SCALE_FACTOR=str(scale))
-
-        def study(program):
-            place = Placement(program, desktop, label, scale, folder)
-            moved_and_reopened(place, open_all(place))
-            program.leave()
-        e2e.run_to_exit(PROGRAM, study, env)
-    finally:
-        if desktop is not None:
-            desktop.shut_down()
-        e2e.stop(xvfb)
-
-
-def body():
     folder = e2e.screenshot_folder()
-    failures = []
-    for size, scale in SCREENS:
-        try:
-            on_screen(size, scale, folder)
-        except e2e.StudyFailed as failure:
-            print(f"e2e: {size}@{scale}: FAILED: {failure}", file=sys.stderr)
-            failures.append(f"{size}@{scale}")
-    check(not failures, "failed at " + ", ".join(failures))
+
+    def study(program, desktop, label, scale):
+        place = Placement(program, desktop, label, scale, folder)
+        moved_and_reopened(place, open_all(place))
+        program.leave()
+    window_manager.run_on_screens(PROGRAM, SCREENS, study)
 
 
 if __name__ == "__main__":
