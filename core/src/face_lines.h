@@ -86,9 +86,9 @@ public:
         const Frame frame = frameOf(direction);
         surfaces_ = {frame.up, frame.viewerLeft, frame.viewerRight, frame.down, frame.facing};
         for (std::size_t i = 0; i < kTermCount; ++i) {
-            const face_terms::TermSpec& spec = face_terms::kLayout.terms[i];
-            varies_[i] = join(variesOf(surfaces_[static_cast<std::size_t>(spec.p)]),
-                              variesOf(surfaces_[static_cast<std::size_t>(spec.q)]));
+            const face_terms::TermRecipe& recipe = face_terms::kLayout.terms[i];
+            varies_[i] = join(variesOf(surfaces_[static_cast<std::size_t>(recipe.p)]),
+                              variesOf(surfaces_[static_cast<std::size_t>(recipe.q)]));
             if (varies_[i] == Varies::ByRow) slot_[i] = static_cast<unsigned char>(rowTerms_++);
             if (varies_[i] == Varies::ByColumn) slot_[i] = static_cast<unsigned char>(columnTerms_++);
         }

@@ -20,7 +20,7 @@ namespace core::face_terms {
 // further (the perpendicular form's X), or the angle atan(1 / ratio) (its Y).
 enum class Use { Root, Plain, InverseAngle };
 
-struct TermSpec {
+struct TermRecipe {
     Distance p, q;
     Use use;
 };
@@ -33,19 +33,19 @@ struct RowTerms {
 inline constexpr int kMaxTerms = 2 * kPartialFactorCount;
 
 struct Layout {
-    std::array<TermSpec, kMaxTerms> terms{};
+    std::array<TermRecipe, kMaxTerms> terms{};
     int count = 0;
     std::array<RowTerms, kPartialFactorCount> rows{};
 };
 
 constexpr Layout layoutOf(const std::array<PartialFactorRow, kPartialFactorCount>& table) {
     Layout layout;
-    const auto find = [&layout](TermSpec spec) {
+    const auto find = [&layout](TermRecipe recipe) {
         for (int i = 0; i < layout.count; ++i) {
-            const TermSpec& known = layout.terms[static_cast<size_t>(i)];
-            if (known.p == spec.p && known.q == spec.q && known.use == spec.use) return i;
+            const TermRecipe& known = layout.terms[static_cast<size_t>(i)];
+            if (known.p == recipe.p && known.q == recipe.q && known.use == recipe.use) return i;
         }
-        layout.terms[static_cast<size_t>(layout.count)] = spec;
+        layout.terms[static_cast<size_t>(layout.count)] = recipe;
         return layout.count++;
     };
     for (size_t i = 0; i < table.size(); ++i) {
@@ -98,8 +98,8 @@ inline Term termOf(Use use, float p, float q) {
 }
 
 inline Term termOf(int index, const std::array<float, kDistanceCount>& d) {
-    const TermSpec& spec = kLayout.terms[static_cast<size_t>(index)];
-    return termOf(spec.use, d[static_cast<size_t>(spec.p)], d[static_cast<size_t>(spec.q)]);
+    const TermRecipe& recipe = kLayout.terms[static_cast<size_t>(index)];
+    return termOf(recipe.use, d[static_cast<size_t>(recipe.p)], d[static_cast<size_t>(recipe.q)]);
 }
 
 // The formulas in stages, each stage over all twelve rows before the next, so the calls of one
