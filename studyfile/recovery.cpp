@@ -20,17 +20,21 @@ QString recoveryPath() {
     return state + "/assimetria-radiante/recuperacao" + kExtension;
 }
 
-std::optional<QString> writeRecovery(const StudyDocument& document, const QString& fileName,
-                                     const QString& programVersion) {
+std::optional<WriteError> writeRecovery(const StudyDocument& document, const QString& fileName,
+                                        const QString& programVersion) {
     const QString path = recoveryPath();
     if (!QDir().mkpath(QFileInfo(path).path())) {
-        return QString::fromUtf8("Não foi possível criar a pasta de “%1”.").arg(path);
+        const QString reason = QString::fromUtf8("a pasta não pôde ser criada");
+        return WriteError{.failure = WriteFailure::System,
+                          .path = path,
+                          .reason = reason,
+                          .message = QString::fromUtf8("Não foi possível criar a pasta de “%1”.").arg(path)};
     }
     QByteArray bytes = serializeStudy(document, programVersion);
     // one more key, which the reader of study files passes over
     const QByteArray file = QJsonDocument(QJsonObject{{kFileKey, fileName}}).toJson(QJsonDocument::Compact);
     bytes.insert(bytes.indexOf('{') + 1, "\n  " + file.mid(1, file.size() - 2) + ',');
-    return writeBytes(path, bytes);
+    return writeBytes(path, bytes, LinkPolicy::Replace);
 }
 
 std::optional<Recovered> readRecovery() {

@@ -22,9 +22,10 @@ struct Recovered {
     QDateTime savedAt;
 };
 
-// Written atomically, as a study file with the file it belongs to; the error is one sentence.
-std::optional<QString> writeRecovery(const StudyDocument& document, const QString& fileName,
-                                     const QString& programVersion);
+// Written atomically, as a study file with the file it belongs to (a link there is replaced, never
+// written through); WriteFailure::TooLarge for a study the reader would refuse.
+std::optional<WriteError> writeRecovery(const StudyDocument& document, const QString& fileName,
+                                        const QString& programVersion);
 
 // The recovery file, when there is one the program can read; one that cannot be read is no
 // recovery and is left where it is.

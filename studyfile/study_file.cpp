@@ -7,7 +7,6 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QLocale>
-#include <QSaveFile>
 
 namespace studyfile {
 namespace {
@@ -387,24 +386,21 @@ QByteArray serializeStudy(const StudyDocument& document, const QString& programV
     return QByteArray::fromStdString(out);
 }
 
-std::optional<QString> writeStudy(const QString& path, const StudyDocument& document, const QString& programVersion) {
+std::optional<WriteError> writeStudy(const QString& path, const StudyDocument& document,
+                                     const QString& programVersion) {
     return writeBytes(path, serializeStudy(document, programVersion));
 }
 
-std::optional<QString> writeBytes(const QString& path, const QByteArray& bytes) {
-    const auto failed = [&path](const QString& reason) {
-        return u("Não foi possível salvar “%1”: %2.").arg(path, reason);
-    };
-    if (QFileInfo(path).isDir()) return failed(u("é uma pasta"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return failed(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return failed(reason);
+std::optional<WriteError> writeBytes(const QString& path, const QByteArray& bytes, LinkPolicy links) {
+    if (bytes.size() > kMaxBytes) {
+        const QString reason =
+            u("o estudo teria %1 bytes, mais que o limite de 1 MiB de um arquivo de estudo").arg(bytes.size());
+        return WriteError{.failure = WriteFailure::TooLarge,
+                          .path = path,
+                          .reason = reason,
+                          .message = u("Não foi possível salvar “%1”: %2.").arg(path, reason)};
     }
-    if (!file.commit()) return failed(file.errorString());
-    return std::nullopt;
+    return writeFileChecked(path, bytes, links);
 }
 
 core::NumberLocale systemNumberLocale() {

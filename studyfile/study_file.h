@@ -18,6 +18,7 @@
 
 #include "core/numeric.h"
 #include "core/study_run.h"
+#include "studyfile/checked_write.h"
 
 namespace studyfile {
 
@@ -97,12 +98,13 @@ ReadResult readStudy(const QString& path);
 
 QByteArray serializeStudy(const StudyDocument& document, const QString& programVersion);
 
-// Written through QSaveFile: the old file stays whole until the new one is complete. The error is
-// the one sentence naming the path and the system's reason.
-std::optional<QString> writeStudy(const QString& path, const StudyDocument& document, const QString& programVersion);
+// Written through writeFileChecked: the old file stays whole unless the new one reached the disk
+// whole. A study the reader would refuse as too large is not written (WriteFailure::TooLarge).
+std::optional<WriteError> writeStudy(const QString& path, const StudyDocument& document, const QString& programVersion);
 
-// The bytes written as writeStudy writes them.
-std::optional<QString> writeBytes(const QString& path, const QByteArray& bytes);
+// A study file's bytes written as writeStudy writes them.
+std::optional<WriteError> writeBytes(const QString& path, const QByteArray& bytes,
+                                     LinkPolicy links = LinkPolicy::Follow);
 
 // The user's number notation: QLocale::system() follows LC_ALL, then LC_NUMERIC, then LANG.
 core::NumberLocale systemNumberLocale();

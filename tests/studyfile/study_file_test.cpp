@@ -206,12 +206,12 @@ TEST(StudyFile, AFailedSaveNamesThePathAndTheReasonAndLeavesTheOldFileWhole) {
     EXPECT_TRUE(withoutPrivileges([&] {
         const auto error = writeStudy(study, typedIn(kEnUs), "1.0.0");
         const auto fresh = writeStudy(folder + "/outra.assimetria", typedIn(kEnUs), "1.0.0");
-        return error && error->contains(study) && fresh && fresh->contains("outra.assimetria");
+        return error && error->message.contains(study) && fresh && fresh->message.contains("outra.assimetria");
     }));
     QFile file(study);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
-    EXPECT_EQ(writeStudy(folder, typedIn(kPtBr), "1.0.0"),
+    EXPECT_EQ(writeStudy(folder, typedIn(kPtBr), "1.0.0")->message,
               QString::fromUtf8("Não foi possível salvar “%1”: é uma pasta.").arg(folder));
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
-#include <QSaveFile>
 #include <QTimer>
 
 #include "batch/batch.h"
@@ -119,7 +118,7 @@ void StudyFiles::keepRecovery() {
     if (!modified()) return;
     // nothing to ask anybody at this point: a recovery that cannot be written says so on the terminal
     if (const auto error = studyfile::writeRecovery(document(), path_, kVersion)) {
-        std::fprintf(stderr, "assimetria-radiante: %s\n", error->toUtf8().constData());
+        std::fprintf(stderr, "assimetria-radiante: %s\n", error->message.toUtf8().constData());
     }
 }
 
@@ -218,7 +217,7 @@ bool StudyFiles::saveAs() {
 
 bool StudyFiles::writeTo(const QString& path) {
     if (const auto error = studyfile::writeStudy(path, document(), kVersion)) {
-        dialogs_.critical(steps_.mainWindow(), appTitle(), *error);
+        dialogs_.critical(steps_.mainWindow(), appTitle(), error->message);
         return false;
     }
     path_ = QFileInfo(path).absoluteFilePath();
@@ -249,8 +248,8 @@ void StudyFiles::exportCsv() {
     const std::string file = path_.isEmpty() ? std::string() : QFileInfo(path_).fileName().toStdString();
     const QByteArray bytes =
         QByteArray::fromStdString(batch::csvOfTexts(file, steps_.texts(), document().occupant, locale_()));
-    if (const auto error = studyfile::writeBytes(path, bytes))
-        dialogs_.critical(steps_.mainWindow(), appTitle(), *error);
+    if (const auto error = studyfile::writeFileChecked(path, bytes))
+        dialogs_.critical(steps_.mainWindow(), appTitle(), error->message);
 }
 
 void StudyFiles::exportPdf() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
@@ -16,6 +17,7 @@
 #include <QPdfWriter>
 
 #include "core/messages.h"
+#include "studyfile/checked_write.h"
 #include "ui/jobs/seat_map_job.h"
 #include "ui/text/number_locale.h"
 #include "ui/text/seat_texts.h"
@@ -275,15 +277,23 @@ bool paintStudy(QPagedPaintDevice& device, const PrintedStudy& study) {
 }
 
 std::optional<QString> writeStudyPdf(const QString& path, const PrintedStudy& study) {
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(kPdfResolution);
-    writer.setTitle(study.fileName.isEmpty() ? u(core::kApplicationTitle) : QFileInfo(study.fileName).fileName());
-    writer.setCreator(u("assimetria-radiante"));
-    // QPdfWriter tells no reason: the file could be opened and written, or not
-    if (!paintStudy(writer, study)) {
-        return u("Não foi possível exportar o PDF para “%1”: o arquivo não pôde ser criado.").arg(path);
+    // QPdfWriter writes as it goes and tells no failure: the pages are made in memory and reach the
+    // file only whole, through the writer every file of the program takes
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setResolution(kPdfResolution);
+        writer.setTitle(study.fileName.isEmpty() ? u(core::kApplicationTitle) : QFileInfo(study.fileName).fileName());
+        writer.setCreator(u("assimetria-radiante"));
+        if (!paintStudy(writer, study)) {
+            return u("Não foi possível exportar o PDF para “%1”: as páginas não puderam ser feitas.").arg(path);
+        }
+    }
+    if (const auto error = studyfile::writeFileChecked(path, pdf.data())) {
+        return u("Não foi possível exportar o PDF para “%1”: %2.").arg(path, error->reason);
     }
     return std::nullopt;
 }
