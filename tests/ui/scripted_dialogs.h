@@ -7,7 +7,9 @@
 #include <deque>
 #include <vector>
 
+#include <QFileInfo>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 #include "ui/platform/dialogs.h"
@@ -57,16 +59,26 @@ public:
         saveChangesAnswers.pop_front();
         return answer;
     }
-    QString openPath(QWidget*, const QString& title, const QString&) override { return chosenPath(title); }
-    QString savePath(QWidget*, const QString& title, const QString&, const QString&) override {
+    QString openPath(QWidget*, const QString& title, const QString& folder, const QString&) override {
+        openFolders.push_back(folder);
         return chosenPath(title);
+    }
+    // As Qt's dialog does, a name without a suffix gets the default one before it is returned.
+    QString savePath(QWidget*, const QString& title, const QString& suggested, const QString&,
+                     const QString& suffix) override {
+        suggestedPaths.push_back(suggested);
+        QString path = chosenPath(title);
+        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += '.' + suffix;
+        return path;
     }
     void print(QWidget*, const ui::PagePainter&) override { shown.push_back({"print", {}, {}}); }
     void printPreview(QWidget*, const ui::PagePainter&) override { shown.push_back({"print preview", {}, {}}); }
     bool boxOpen() const override { return open; }
 
     std::deque<ui::SaveChangesAnswer> saveChangesAnswers;
-    std::deque<QString> paths;  // what the file dialogs choose, in turn; empty for a cancel
+    std::deque<QString> paths;   // what the file dialogs choose, in turn; empty for a cancel
+    QStringList openFolders;     // where each open dialog started
+    QStringList suggestedPaths;  // what each save dialog suggested
 
     QString chosenPath(const QString& title) {
         shown.push_back({"file", title, {}});

@@ -3,6 +3,9 @@
 // notation, the refusals, the title, the question before changes go, "Novo", the recent list, a
 // dropped file, the exports.
 
+#include <cerrno>
+#include <optional>
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -14,7 +17,9 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include "../studyfile/write_faults.h"
 #include "study_fixture.h"
+#include "studyfile/recovery.h"
 #include "studyfile/study_file.h"
 #include "ui/files/study_files.h"
 #include "ui/widgets/twips.h"
@@ -89,6 +94,26 @@ const char* kValid = R"({"format": "assimetria-radiante-study", "version": 1,
  "temperatures": {"t_pos": "20", "t_front": "30", "t_dir": "21", "t_esq": "19", "t_piso": "18", "t_teto": "24"}})";
 
 QByteArray validWith(const char* from, const char* to) { return QByteArray(kValid).replace(from, to); }
+
+QStringList recentItems(QWidget* main) {
+    QStringList items;
+    for (QAction* action : main->findChild<QMenu*>("menuRecentes")->actions()) items << action->text();
+    return items;
+}
+
+// The recovery file in a folder of the test's own while it lives.
+class StateFolder {
+public:
+    explicit StateFolder(const QString& folder) : before_(qgetenv("XDG_STATE_HOME")) {
+        qputenv("XDG_STATE_HOME", folder.toUtf8());
+    }
+    ~StateFolder() { qputenv("XDG_STATE_HOME", before_); }
+    StateFolder(const StateFolder&) = delete;
+    StateFolder& operator=(const StateFolder&) = delete;
+
+private:
+    QByteArray before_;
+};
 
 }  // namespace
 
@@ -343,6 +368,151 @@ private slots:
         QVERIFY(study.window(WindowName::Main)->isWindowModified());
     }
 
+    // Each of the four writers on a disk that refuses it: one message with the path and the reason,
+    // every file whole and nothing else in its folder, the study still unsaved, the recent list and
+    // the recovery file as they were.
+    void aRefusedWriteKeepsEverythingAsItWas_data() {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<int>("step");  // -1: a full tmpfs
+        QTest::addColumn<int>("error");
+        for (const char* writer : {"study", "csv", "pdf", "recovery"}) {
+            QTest::addRow("%s on a full tmpfs", writer) << writer << -1 << ENOSPC;
+            QTest::addRow("%s, a short write then ENOSPC", writer)
+                << writer << int(write_faults::Step::LaterWrite) << ENOSPC;
+            QTest::addRow("%s, EIO at fsync", writer) << writer << int(write_faults::Step::Sync) << EIO;
+            QTest::addRow("%s, EIO at close", writer) << writer << int(write_faults::Step::Close) << EIO;
+        }
+    }
+
+    void aRefusedWriteKeepsEverythingAsItWas() {
+        QFETCH(QString, writer);
+        QFETCH(int, step);
+        QFETCH(int, error);
+        std::optional<write_faults::FullDisk> disk;
+        QTemporaryDir dir;
+        QString folder = dir.path();
+        if (step < 0) {
+            disk.emplace(4 * 1024 * 1024);
+            if (!disk->unavailable().empty()) QSKIP(disk->unavailable().c_str());
+            folder = disk->folder();
+        }
+        const StateFolder state(folder + "/estado");
+        Study study;
+        ui::StudyFiles& files = study.study().files();
+        QWidget* main = study.window(WindowName::Main);
+        typeWorkedStudy(study, kCommaLocale);
+        const QString paths[] = {folder + "/sala.assimetria", folder + "/sala.csv", folder + "/sala.pdf",
+                                 studyfile::recoveryPath()};
+        study.dialogs().paths = {paths[0], paths[1], paths[2]};
+        QVERIFY(files.saveAs());
+        files.exportCsv();
+        files.exportPdf();
+        study.type(WindowName::Main, "t_teto", "99");
+        files.endForSignal();
+        study.type(WindowName::Main, "t_teto", "98");
+        QCOMPARE(study.dialogs().take().size(), 5u);
+        QByteArray before[4];
+        for (int i = 0; i < 4; ++i) {
+            before[i] = write_faults::contentOf(paths[i]);
+            QVERIFY2(!before[i].isEmpty(), qPrintable(paths[i]));
+        }
+        const QStringList recent = recentItems(main);
+
+        std::optional<write_faults::InjectedFault> fault;
+        if (disk) {
+            QVERIFY(disk->fill());
+        } else {
+            fault.emplace(write_faults::Step(step), error);
+        }
+        QString expected = QString::fromUtf8("Não foi possível salvar “%1”: %2.");
+        if (writer == "study") {
+            QVERIFY(!files.save());
+        } else if (writer == "csv") {
+            study.dialogs().paths = {paths[1]};
+            files.exportCsv();
+        } else if (writer == "pdf") {
+            study.dialogs().paths = {paths[2]};
+            files.exportPdf();
+            expected = QString::fromUtf8("Não foi possível exportar o PDF para “%1”: %2.");
+        } else {
+            // nobody to ask while the program ends: the terminal is told
+            files.endForSignal();
+        }
+        fault.reset();
+        const auto boxes = study.dialogs().take();
+        const int written = writer == "study" ? 0 : writer == "csv" ? 1 : writer == "pdf" ? 2 : 3;
+        if (written < 3) {
+            QVERIFY(!boxes.empty());
+            QCOMPARE(boxes.back(),
+                     (ShownBox{"critical", kTitle, expected.arg(paths[written], studyfile::systemReason(error))}));
+            QCOMPARE(boxes.size(), written == 0 ? 1u : 2u);
+        } else {
+            QCOMPARE(boxes.size(), 0u);
+        }
+        for (int i = 0; i < 4; ++i) QCOMPARE(write_faults::contentOf(paths[i]), before[i]);
+        QCOMPARE(write_faults::filesIn(folder), QStringList({"sala.assimetria", "sala.csv", "sala.pdf"}));
+        QCOMPARE(write_faults::filesIn(QFileInfo(paths[3]).path()), QStringList{"recuperacao.assimetria"});
+        QVERIFY(main->isWindowModified());
+        QCOMPARE(recentItems(main), recent);
+        QCOMPARE(files.fileName(), paths[0]);
+    }
+
+    // A study the reader would refuse is not written: one message, the old file as it was.
+    void aStudyTooLargeToOpenIsNotSaved() {
+        QTemporaryDir dir;
+        Study study;
+        ui::StudyFiles& files = study.study().files();
+        study.dialogs().paths = {dir.filePath("sala.assimetria")};
+        QVERIFY(files.saveAs());
+        study.dialogs().take();
+        const QByteArray before = write_faults::contentOf(dir.filePath("sala.assimetria"));
+        // control characters are written as \u escapes, six bytes each: six boxes of them are more
+        // than a study file may hold
+        for (const char* box : {"t_pos", "t_teto", "t_dir", "t_esq", "t_front", "t_piso"}) {
+            auto* edit = study.control<QLineEdit>(WindowName::Main, box);
+            edit->setMaxLength(32767);
+            edit->setText(QString(edit->maxLength(), QChar(0x01)));
+        }
+        QVERIFY(!files.save());
+        const auto boxes = study.dialogs().take();
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(boxes[0].kind, "critical");
+        QVERIFY2(boxes[0].text.contains(QString::fromUtf8("mais que o limite de 1 MiB de um arquivo de estudo")),
+                 qPrintable(boxes[0].text));
+        QCOMPARE(write_faults::contentOf(dir.filePath("sala.assimetria")), before);
+        QCOMPARE(write_faults::filesIn(dir.path()), QStringList{"sala.assimetria"});
+        QVERIFY(study.window(WindowName::Main)->isWindowModified());
+    }
+
+    // The open dialog starts where the last study file was opened or saved, in this run or an
+    // earlier one; a new study is suggested there too, an export beside its study.
+    void theFileDialogsStartWhereTheLastStudyWas() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("obra"));
+        const QString folder = dir.filePath("obra");
+        {
+            Study study;
+            ui::StudyFiles& files = study.study().files();
+            study.dialogs().paths = {folder + "/sala", folder + "/sala.csv"};
+            QVERIFY(files.saveAs());
+            QCOMPARE(files.fileName(), folder + "/sala.assimetria");
+            files.exportCsv();
+            files.newStudy();
+            study.dialogs().paths = {QString()};
+            files.open();
+            study.dialogs().take();
+            QCOMPARE(study.dialogs().openFolders, QStringList{folder});
+            QCOMPARE(study.dialogs().suggestedPaths.back(), folder + "/sala.csv");
+        }
+        Study later;
+        later.dialogs().paths = {QString(), QString()};
+        later.study().files().open();
+        QVERIFY(!later.study().files().saveAs());
+        later.dialogs().take();
+        QCOMPARE(later.dialogs().openFolders, QStringList{folder});
+        QCOMPARE(later.dialogs().suggestedPaths, QStringList{folder + "/estudo.assimetria"});
+    }
+
     void recentListDropsAFileThatIsGone() {
         QTemporaryDir dir;
         Study study;
@@ -409,7 +579,18 @@ private slots:
         QVERIFY(study.study().files().saveAs());
         study.study().files().exportCsv();
         study.study().files().exportPdf();
-        QCOMPARE(study.dialogs().take().size(), 3u);  // the three file dialogs, no message
+        // the three file dialogs, and each export says where it wrote
+        const auto boxes = study.dialogs().take();
+        QCOMPARE(boxes.size(), 5u);
+        QCOMPARE(
+            boxes[2],
+            (ShownBox{
+                "information", kTitle,
+                QString::fromUtf8("Os resultados foram exportados para “%1”.").arg(dir.filePath("resultados.csv"))}));
+        QCOMPARE(
+            boxes[4],
+            (ShownBox{"information", kTitle,
+                      QString::fromUtf8("O relatório foi exportado em PDF para “%1”.").arg(dir.filePath("sala.pdf"))}));
         QFile csv(dir.filePath("resultados.csv"));
         QVERIFY(csv.open(QIODevice::ReadOnly));
         const QList<QByteArray> rows = csv.readAll().split('\n');

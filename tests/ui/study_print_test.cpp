@@ -114,7 +114,11 @@ private slots:
         QTemporaryDir dir;
         study.dialogs().paths = {dir.filePath("sala")};
         study.study().files().exportPdf();
-        QCOMPARE(study.dialogs().take().size(), 1u);  // the file dialog, no message
+        // the file dialog, then where the PDF went, and no other message
+        const auto boxes = study.dialogs().take();
+        QCOMPARE(boxes.size(), 2u);
+        QCOMPARE(boxes[1].text,
+                 QString::fromUtf8("O relatório foi exportado em PDF para “%1”.").arg(dir.filePath("sala.pdf")));
         const QString text = pdfRunningText(dir.filePath("sala.pdf"));
         const QString verdict = shown(study, "lb_veredito_frontal_posterior");
         QVERIFY2(verdict.startsWith("parede quente") && verdict.contains("23,00 K"), qPrintable(verdict));

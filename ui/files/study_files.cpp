@@ -160,7 +160,7 @@ void StudyFiles::newStudy() {
 
 void StudyFiles::open() {
     if (!mayDiscardChanges()) return;
-    const QString path = dialogs_.openPath(steps_.mainWindow(), u("Abrir estudo"), u(kStudyFilter));
+    const QString path = dialogs_.openPath(steps_.mainWindow(), u("Abrir estudo"), lastFolder(), u(kStudyFilter));
     if (path.isEmpty()) return;
     const studyfile::ReadResult read = studyfile::readStudy(path);
     if (read.error) {
@@ -208,10 +208,10 @@ bool StudyFiles::openDocument(const studyfile::StudyDocument& opened, const QStr
 bool StudyFiles::save() { return path_.isEmpty() ? saveAs() : writeTo(path_); }
 
 bool StudyFiles::saveAs() {
-    const QString suggested = path_.isEmpty() ? QDir::home().filePath(u("estudo.assimetria")) : path_;
-    QString path = dialogs_.savePath(steps_.mainWindow(), u("Salvar estudo como"), suggested, u(kStudyFilter));
+    const QString suggested = path_.isEmpty() ? QDir(lastFolder()).filePath(u("estudo.assimetria")) : path_;
+    const QString path = dialogs_.savePath(steps_.mainWindow(), u("Salvar estudo como"), suggested, u(kStudyFilter),
+                                           u(studyfile::kExtension).mid(1));
     if (path.isEmpty()) return false;
-    if (QFileInfo(path).suffix().isEmpty()) path += studyfile::kExtension;
     return writeTo(path);
 }
 
@@ -232,14 +232,20 @@ bool StudyFiles::writeTo(const QString& path) {
 }
 
 QString StudyFiles::baseName() const {
-    return path_.isEmpty() ? QDir::home().filePath(u("estudo"))
+    return path_.isEmpty() ? QDir(lastFolder()).filePath(u("estudo"))
                            : QFileInfo(path_).path() + '/' + QFileInfo(path_).completeBaseName();
 }
 
+// The folder of the study file opened or saved last, this run or an earlier one (the recent
+// list), else the user's home.
+QString StudyFiles::lastFolder() const {
+    if (!path_.isEmpty()) return QFileInfo(path_).path();
+    const QStringList files = recent_.files();
+    return files.isEmpty() ? QDir::homePath() : QFileInfo(files.first()).path();
+}
+
 QString StudyFiles::askExportPath(const char* title, const char* extension, const char* filter) {
-    QString path = dialogs_.savePath(steps_.mainWindow(), u(title), baseName() + extension, u(filter));
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += extension;
-    return path;
+    return dialogs_.savePath(steps_.mainWindow(), u(title), baseName() + extension, u(filter), u(extension).mid(1));
 }
 
 void StudyFiles::exportCsv() {
@@ -248,8 +254,11 @@ void StudyFiles::exportCsv() {
     const std::string file = path_.isEmpty() ? std::string() : QFileInfo(path_).fileName().toStdString();
     const QByteArray bytes =
         QByteArray::fromStdString(batch::csvOfTexts(file, steps_.texts(), document().occupant, locale_()));
-    if (const auto error = studyfile::writeFileChecked(path, bytes))
+    if (const auto error = studyfile::writeFileChecked(path, bytes)) {
         dialogs_.critical(steps_.mainWindow(), appTitle(), error->message);
+        return;
+    }
+    dialogs_.information(steps_.mainWindow(), appTitle(), u("Os resultados foram exportados para “%1”.").arg(path));
 }
 
 void StudyFiles::exportPdf() {
@@ -257,7 +266,9 @@ void StudyFiles::exportPdf() {
     if (path.isEmpty()) return;
     if (const auto error = writeStudyPdf(path, steps_.printed(path_))) {
         dialogs_.critical(steps_.mainWindow(), appTitle(), *error);
+        return;
     }
+    dialogs_.information(steps_.mainWindow(), appTitle(), u("O relatório foi exportado em PDF para “%1”.").arg(path));
 }
 
 void StudyFiles::printPreview() {

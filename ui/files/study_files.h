@@ -99,6 +99,7 @@ private:
     void openRecent(const QString& path);
     QString askExportPath(const char* title, const char* extension, const char* filter);
     QString baseName() const;
+    QString lastFolder() const;
     void showTitle();
 
     Dialogs& dialogs_;

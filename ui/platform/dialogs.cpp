@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPageSize>
 #include <QPointer>
@@ -79,13 +80,34 @@ SaveChangesAnswer MessageBoxDialogs::askSaveChanges(QWidget* parent, const QStri
     return SaveChangesAnswer::Cancel;
 }
 
-QString MessageBoxDialogs::openPath(QWidget* parent, const QString& title, const QString& filter) {
-    return whileOpen([&] { return QFileDialog::getOpenFileName(parent, title, QString(), filter); });
+// Qt's own dialog rather than the desktop's: it adds the suffix before its question about
+// replacing a file (a native one may return a name the suffix is added to afterwards, unasked).
+QString MessageBoxDialogs::runFileDialog(QFileDialog* created) {
+    QPointer<QFileDialog> dialog = created;
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    const int answer = whileOpen([&dialog] { return dialog->exec(); });
+    if (!dialog) return {};
+    const QStringList files = dialog->selectedFiles();
+    delete dialog.data();
+    return answer == QDialog::Accepted && !files.isEmpty() ? files.first() : QString();
+}
+
+QString MessageBoxDialogs::openPath(QWidget* parent, const QString& title, const QString& folder,
+                                    const QString& filter) {
+    auto* dialog = new QFileDialog(parent, title, folder, filter);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    return runFileDialog(dialog);
 }
 
 QString MessageBoxDialogs::savePath(QWidget* parent, const QString& title, const QString& suggested,
-                                    const QString& filter) {
-    return whileOpen([&] { return QFileDialog::getSaveFileName(parent, title, suggested, filter); });
+                                    const QString& filter, const QString& suffix) {
+    auto* dialog = new QFileDialog(parent, title, QFileInfo(suggested).path(), filter);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setDefaultSuffix(suffix);
+    dialog->selectFile(QFileInfo(suggested).fileName());
+    return runFileDialog(dialog);
 }
 
 void MessageBoxDialogs::print(QWidget* parent, const PagePainter& paint) {

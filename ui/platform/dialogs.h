@@ -9,6 +9,7 @@
 
 #include "core/error_code.h"
 
+class QFileDialog;
 class QPagedPaintDevice;
 class QWidget;
 
@@ -30,10 +31,12 @@ public:
     // "Salvar", "Descartar" and "Cancelar"; Escape and the frame's close answer Cancelar.
     virtual SaveChangesAnswer askSaveChanges(QWidget* parent, const QString& title, const QString& text) = 0;
     // A file to open or to save to, chosen by the user; empty when cancelled. `filter` as Qt's file
-    // dialogs take it, e.g. "Estudos (*.assimetria)".
-    virtual QString openPath(QWidget* parent, const QString& title, const QString& filter) = 0;
-    virtual QString savePath(QWidget* parent, const QString& title, const QString& suggested,
-                             const QString& filter) = 0;
+    // dialogs take it, e.g. "Estudos (*.assimetria)". Opening starts in `folder`. A name typed
+    // without `suffix` ("csv") gets it in the dialog, before it checks whether the file exists, so
+    // replacing a file always asks.
+    virtual QString openPath(QWidget* parent, const QString& title, const QString& folder, const QString& filter) = 0;
+    virtual QString savePath(QWidget* parent, const QString& title, const QString& suggested, const QString& filter,
+                             const QString& suffix) = 0;
     // The print dialog, or the print preview, for pages `paint` lays out on A4.
     virtual void print(QWidget* parent, const PagePainter& paint) = 0;
     virtual void printPreview(QWidget* parent, const PagePainter& paint) = 0;
@@ -52,14 +55,16 @@ public:
     void plain(QWidget* parent, const QString& title, const QString& text) override;
     bool askYesNo(QWidget* parent, const QString& title, const QString& text) override;
     SaveChangesAnswer askSaveChanges(QWidget* parent, const QString& title, const QString& text) override;
-    QString openPath(QWidget* parent, const QString& title, const QString& filter) override;
-    QString savePath(QWidget* parent, const QString& title, const QString& suggested, const QString& filter) override;
+    QString openPath(QWidget* parent, const QString& title, const QString& folder, const QString& filter) override;
+    QString savePath(QWidget* parent, const QString& title, const QString& suggested, const QString& filter,
+                     const QString& suffix) override;
     void print(QWidget* parent, const PagePainter& paint) override;
     void printPreview(QWidget* parent, const PagePainter& paint) override;
     bool boxOpen() const override;
 
 private:
     int show(QWidget* parent, int icon, const QString& title, const QString& text, int buttons);
+    QString runFileDialog(QFileDialog* dialog);
     // Counts a dialog as an open box while `run` runs its loop.
     template <class Run>
     auto whileOpen(Run run);
