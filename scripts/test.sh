@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, then builds and runs every test: the whole suite with warnings as errors,
-# everything again under ASan + UBSan, and each fuzz target for about 30 seconds. The fuzz build
-# leaves the windows out, so it also shows the core builds with no Qt on its include path.
+# everything again under ASan + UBSan, and each fuzz target on its committed corpus and a fixed
+# number of runs (scripts/fuzz.sh). The fuzz build leaves the windows out, so it also shows the
+# core builds with no Qt on its include path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
@@ -19,30 +20,6 @@ run_quietly cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
 
-echo "== fuzzing"
-run_quietly cmake --preset fuzz
-cmake --build --preset fuzz -j "$jobs" --target parse_fuzz format_fuzz study_file_fuzz
-seconds=${FUZZ_SECONDS:-30}
-for target in parse_fuzz format_fuzz study_file_fuzz; do
-  corpus=$(mktemp -d)
-  log=$(mktemp)
-  findings=build/fuzz/findings/$target
-  mkdir -p "$findings"
-  # a target's dictionary and seed inputs, where it has them
-  extra=()
-  [ ! -f "fuzz/$target.dict" ] || extra+=("-dict=fuzz/$target.dict")
-  seeds=()
-  [ ! -d "fuzz/seeds/$target" ] || seeds+=("fuzz/seeds/$target")
-  if ./build/fuzz/fuzz/$target -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$findings/" \
-      "${extra[@]}" "$corpus" "${seeds[@]}" >"$log" 2>&1; then
-    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-    echo "$target: ${runs:-?} runs in $seconds s, $(find "$corpus" -type f | wc -l) inputs kept, no findings"
-    rm -rf "$corpus" "$log"
-  else
-    # The report without libFuzzer's progress lines, then where the input that failed is kept.
-    grep -v -E '^#[0-9]+' "$log" >&2
-    echo "$target: FOUND A FAILURE; the input is in $findings/, the corpus in $corpus" >&2
-    exit 1
-  fi
-done
+echo "== fuzzing (the committed corpus, then a fixed seed and number of runs)"
+bash scripts/fuzz.sh
 echo "all tests passed"

@@ -238,12 +238,18 @@ void readHeader(FieldReader& reader, const QJsonObject& root) {
     }
 }
 
-// A JSON string of a UTF-8 text.
+// A JSON string of a UTF-8 text. U+FEFF is escaped: a reader may take it for a byte order mark
+// and drop it.
 std::string jsonString(std::string_view text) {
+    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     std::string out = "\"";
-    for (const char c : text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
+        if (text.substr(i, kByteOrderMark.size()) == kByteOrderMark) {
+            out += "\\ufeff";
+            i += kByteOrderMark.size() - 1;
+        } else if (c == '"' || c == '\\') {
             out += '\\';
             out += c;
         } else if (byte < 0x20) {

@@ -109,6 +109,33 @@ TEST(StudyFile, RoundTripsAndOpensUnderAnyNotationWithTheSameNumbers) {
     }
 }
 
+TEST(StudyFile, EveryTextItWritesOpensAgainAsTyped) {
+    using namespace std::string_literals;
+    const std::string texts[] = {
+        "\xEF\xBB\xBF",  // U+FEFF alone, which a reader may take for a byte order mark
+        "\xEF\xBB\xBF"
+        "1,5",
+        "1\xEF\xBB\xBF",
+        "\0"s,
+        "a\0b"s,
+        "\t\n\r\x1b\x7f",
+        "\"\\/",
+        "\xF0\x9F\x8C\xA1",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        StudyDocument document = typedIn(kPtBr);
+        document.texts.front[0] = text;
+        document.texts.temperatures.ceiling = text;
+        document.occupant->texts[static_cast<size_t>(OccupantBox::Clothing)] = text;
+        const QByteArray bytes = serializeStudy(document, "1.0.0");
+        EXPECT_FALSE(bytes.contains("\xEF\xBB\xBF"));
+        const ReadResult read = parseStudy(bytes, "sala.assimetria");
+        ASSERT_FALSE(read.error) << read.error->message.toStdString();
+        EXPECT_EQ(*read.document, document);
+    }
+}
+
 TEST(StudyFile, RefusesWhatIsNotAStudyNamingTheReason) {
     struct Case {
         const char* what;
