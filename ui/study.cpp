@@ -36,7 +36,8 @@ WindowName windowNameOf(core::Face face) {
 
 using core::Face;
 
-Study::Study(AppContext context, studyfile::RecentFiles recent) : context_(std::move(context)) {
+Study::Study(AppContext context, studyfile::RecentFiles recent)
+    : context_(std::move(context)), model_(defaultOccupantTexts(context_.locale())) {
     StudySteps steps{
         .texts = [this] { return texts(); },
         .reset = [this] { resetStudy(); },
@@ -49,6 +50,7 @@ Study::Study(AppContext context, studyfile::RecentFiles recent) : context_(std::
         .fillOccupant = [this](const std::optional<studyfile::Occupant>& occupant) { fillOccupant(occupant); },
     };
     files_ = std::make_unique<StudyFiles>(context_.dialogs, context_.locale, std::move(steps), std::move(recent));
+    QObject::connect(&model_, &::study::Study::occupantChanged, files_.get(), &StudyFiles::textsChanged);
 }
 
 Study::~Study() {
@@ -160,18 +162,27 @@ ComfortWindow& Study::comfortWindow() {
     if (!comfort_) {
         ComfortWindow& window = adopt(WindowName::Comfort, new ComfortWindow(context_));
         onRequest(&window, &ComfortWindow::closeRequested, [this] { hide(WindowName::Comfort); });
-        // chosen behind an open box: the choice is put back
+        // the window shows what the study holds and edits it; chosen behind an open box, a choice is put back
+        OccupantInputs* inputs = window.occupantInputs();
+        inputs->setTexts(model_.occupant());
+        inputs->setGate([this] { return mayAct(); });
+        window.showMapQuantity(model_.mapQuantity());
+        QObject::connect(inputs, &OccupantInputs::changed, &window,
+                         [this, inputs] { model_.setOccupant(inputs->texts()); });
+        QObject::connect(&model_, &::study::Study::occupantChanged, &window, [this, inputs] {
+            if (inputs->texts() != model_.occupant()) inputs->setTexts(model_.occupant());
+        });
+        QObject::connect(&model_, &::study::Study::mapQuantityChanged, &window,
+                         [this, &window] { window.showMapQuantity(model_.mapQuantity()); });
         QObject::connect(&window, &ComfortWindow::mapAxisChosen, &window, [this, &window] {
             if (mayAct()) {
                 window.drawChosenMap();
+                model_.setMapQuantity(window.mapQuantity());
             } else {
                 window.keepMapAxis();
             }
         });
         comfort_ = &window;
-        // a study opened before the window came keeps its occupant for it
-        if (files_->keptOccupant()) fillOccupant(files_->keptOccupant());
-        QObject::connect(window.occupantInputs(), &OccupantInputs::changed, files_.get(), &StudyFiles::textsChanged);
     }
     return *comfort_;
 }
@@ -344,6 +355,7 @@ void Study::resetStudy() {
     const bool closing = context_.store.closingApp;
     context_.store = core::FactorStore{};
     context_.store.closingApp = closing;
+    model_.reset(defaultOccupantTexts(context_.locale()));
     mainWindow().reset();
 }
 
@@ -412,25 +424,18 @@ PrintedStudy Study::printed(const QString& fileName) {
          core::reportLines(context_.store, main.temperatureTexts(), main.resultCaptions(), context_.locale())) {
         lines << QString::fromStdString(line);
     }
-    // the comfort window's occupant and map, or what the window would open with
-    if (comfort_) {
-        return printedStudy(fileName, lines, context_.store, context_.locale(), comfort_->occupantInputs()->texts(),
-                            comfort_->mapQuantity());
-    }
-    return printedStudy(fileName, lines, context_.store, context_.locale(),
-                        windowOccupantOf(files_->keptOccupant(), context_.locale()));
+    return printedStudy(fileName, lines, context_.store, context_.locale(), model_.occupant(), model_.mapQuantity());
 }
 
-// The comfort window's occupant; the defaults of a study that never had one are still none.
+// The study's occupant, whole; the defaults of a study that never had one are still none.
 std::optional<studyfile::Occupant> Study::occupant() {
-    if (!comfort_) return files_->keptOccupant();
-    const OccupantTexts texts = comfort_->occupantInputs()->texts();
-    if (!files_->keptOccupant() && texts == defaultOccupantTexts(context_.locale())) return std::nullopt;
-    return fileOccupantOf(texts);
+    if (!files_->keptOccupant() && model_.occupant() == defaultOccupantTexts(context_.locale())) return std::nullopt;
+    return fileOccupantOf(model_.occupant());
 }
 
+// The keys a file leaves out read as their defaults, once: what is saved next is what was opened.
 void Study::fillOccupant(const std::optional<studyfile::Occupant>& occupant) {
-    if (comfort_) comfort_->occupantInputs()->setTexts(windowOccupantOf(occupant, context_.locale()));
+    model_.setOccupant(windowOccupantOf(occupant, context_.locale()));
 }
 
 }  // namespace ui

@@ -16,6 +16,7 @@
 
 #include "core/study_run.h"
 #include "core/wall_factors.h"
+#include "study/study.h"
 #include "studyfile/recent_files.h"
 #include "studyfile/study_file.h"
 #include "ui/windows/app_context.h"
@@ -117,6 +118,7 @@ private:
     PrintedStudy printed(const QString& fileName);
 
     AppContext context_;
+    ::study::Study model_;  // what the study holds apart from its windows' boxes
     QPointer<MainWindow> main_;
     QPointer<ViewFactorWindow> front_;
     QPointer<ViewFactorWindow> back_;

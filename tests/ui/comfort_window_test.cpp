@@ -5,9 +5,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "study_fixture.h"
+#include "ui/files/study_files.h"
 #include "ui/widgets/occupant_inputs.h"
 #include "ui/widgets/seat_map_view.h"
 #include "ui_test_main.h"
@@ -231,6 +233,63 @@ private slots:
         QVERIFY2(shown(study, "lb_veredito_assento").startsWith("Pela ASHRAE 55-2020, o PMV de -0,"),
                  qPrintable(shown(study, "lb_veredito_assento")));
         QVERIFY(shown(study, "lb_ashrae").startsWith("velocidade relativa do ar 0,16 m/s"));
+    }
+
+    // What an assistive technology or a combo's own list can do behind a box: each is put back.
+    void noInputChangesBehindAnOpenBox_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("index");  // of a combo; -1 for a box, which is typed into
+        for (const char* box : {"tx_temperatura_ar", "tx_umidade", "tx_velocidade_ar", "tx_taxa_metabolica",
+                                "tx_isolamento_roupa", "tx_turbulencia", "tx_diferenca_vertical"}) {
+            QTest::newRow(box) << box << -1;
+        }
+        QTest::newRow("posture") << "cb_postura" << 1;
+        QTest::newRow("method") << "cb_metodo" << 1;
+        QTest::newRow("typical activity") << "cb_atividade" << 5;
+        QTest::newRow("typical clothing") << "cb_vestimenta" << 5;
+        QTest::newRow("map quantity") << comfort_window::kMapAxis << 2;
+    }
+    void noInputChangesBehindAnOpenBox() {
+        QFETCH(QString, control);
+        QFETCH(int, index);
+        Study study;
+        studyTheCube(study, {"20", "20", "20", "20", "30", "20"});
+        study.click(WindowName::Main, main_window::kComfort);
+        occupantOf(study)->box(ui::OccupantBox::AirTemperature)->setText("22");
+        const QTemporaryDir dir;
+        study.dialogs().paths = {dir.filePath("sala.assimetria")};
+        QVERIFY(study.study().files().saveAs());
+        study.dialogs().take();
+        const ui::OccupantTexts before = occupantOf(study)->texts();
+        const QString pmv = shown(study, "lb_pmv");
+        QWidget* main = study.window(WindowName::Main);
+        QWidget* comfort = study.window(WindowName::Comfort);
+        const auto choices = [comfort] {
+            QList<int> indexes;
+            for (const char* combo : {"cb_mapa", "cb_atividade", "cb_vestimenta", "cb_postura", "cb_metodo"})
+                indexes << comfort->findChild<QComboBox*>(combo)->currentIndex();
+            return indexes;
+        };
+        const QList<int> chosen = choices();
+        study.dialogs().open = true;
+        if (index < 0) {
+            comfort->findChild<QLineEdit*>(control)->setText("35");
+        } else {
+            auto* combo = comfort->findChild<QComboBox*>(control);
+            combo->setCurrentIndex(index);
+            emit combo->activated(index);
+        }
+        study.dialogs().open = false;
+        QCOMPARE(occupantOf(study)->texts(), before);
+        QCOMPARE(shown(study, "lb_pmv"), pmv);
+        QVERIFY(!main->isWindowModified());
+        QCOMPARE(choices(), chosen);
+        // once the box has gone the same change is taken
+        if (index < 0) {
+            comfort->findChild<QLineEdit*>(control)->setText("35");
+            QCOMPARE(comfort->findChild<QLineEdit*>(control)->text(), "35");
+            QVERIFY(main->isWindowModified());
+        }
     }
 
     void aBadEntryHoldsTheAssessmentAndIsNamed() {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -115,6 +116,34 @@ private:
     QByteArray before_;
 };
 
+void dropOn(QWidget* window, const QString& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+}
+
+// Every way a study file is opened, as the user reaches it.
+enum class OpenWay { Menu, Recent, Drop, CommandLine };
+
+void openBy(Study& study, OpenWay way, const QString& path) {
+    QWidget* main = study.window(WindowName::Main);
+    switch (way) {
+        case OpenWay::Menu:
+            study.dialogs().paths = {path};
+            menuItem(main, QString::fromUtf8("&Abrir…"))->trigger();
+            break;
+        case OpenWay::Recent: main->findChild<QMenu*>("menuRecentes")->actions().front()->trigger(); break;
+        case OpenWay::Drop: dropOn(main, path); break;
+        case OpenWay::CommandLine: study.study().files().openPath(path); break;
+    }
+}
+
+// The comfort window goes in each way a user or another client can make it go.
+enum class CloseWay { Button, Frame, Escape, Destroyed };
+
 }  // namespace
 
 class StudyFilesTest : public QObject {
@@ -217,6 +246,113 @@ private slots:
         QCOMPARE(reopened.control<QLineEdit>(WindowName::Comfort, "tx_velocidade_ar")->text(), "0.25");
         QCOMPARE(reopened.control<QLineEdit>(WindowName::Comfort, "tx_umidade")->text(), "50");
         QVERIFY(!reopened.window(WindowName::Main)->isWindowModified());
+    }
+
+    void openingItsOwnFileAsksFirstThenReadsWhatWasSaved_data() {
+        QTest::addColumn<OpenWay>("way");
+        QTest::newRow("Abrir") << OpenWay::Menu;
+        QTest::newRow("recent") << OpenWay::Recent;
+        QTest::newRow("dropped") << OpenWay::Drop;
+        QTest::newRow("command line") << OpenWay::CommandLine;
+    }
+    void openingItsOwnFileAsksFirstThenReadsWhatWasSaved() {
+        QFETCH(OpenWay, way);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("sala.assimetria");
+        Study study;
+        study.type(WindowName::Main, "t_teto", "24");
+        study.dialogs().paths = {path};
+        QVERIFY(study.study().files().saveAs());
+        study.dialogs().take();
+        study.type(WindowName::Main, "t_teto", "99");
+        study.dialogs().saveChangesAnswers = {SaveChangesAnswer::Save};
+        openBy(study, way, path);
+        const auto boxes = study.dialogs().take();
+        QVERIFY(!boxes.empty());
+        QCOMPARE(boxes[0].kind, "save changes");
+        QCOMPARE(studyfile::readStudy(path).document->texts.temperatures.ceiling, "99");
+        QCOMPARE(study.control<QLineEdit>(WindowName::Main, "t_teto")->text(), "99");
+        QVERIFY(!study.window(WindowName::Main)->isWindowModified());
+        // what the next save writes is what the window shows
+        QVERIFY(study.study().files().save());
+        QCOMPARE(studyfile::readStudy(path).document->texts.temperatures.ceiling, "99");
+    }
+
+    void theOccupantStaysWithTheStudyHoweverTheComfortWindowGoes_data() {
+        QTest::addColumn<CloseWay>("way");
+        QTest::newRow("Fechar") << CloseWay::Button;
+        QTest::newRow("frame") << CloseWay::Frame;
+        QTest::newRow("Escape") << CloseWay::Escape;
+        QTest::newRow("X window destroyed") << CloseWay::Destroyed;
+    }
+    void theOccupantStaysWithTheStudyHoweverTheComfortWindowGoes() {
+        QFETCH(CloseWay, way);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("sala.assimetria");
+        Study study;
+        typeWorkedStudy(study, kCommaLocale);
+        study.dialogs().paths = {path};
+        QVERIFY(study.study().files().saveAs());
+        study.dialogs().take();
+        study.click(WindowName::Main, "Command6");
+        study.type(WindowName::Comfort, "tx_velocidade_ar", "0,25");
+        study.control<QComboBox>(WindowName::Comfort, "cb_postura")->setCurrentIndex(1);
+        study.control<QComboBox>(WindowName::Comfort, "cb_metodo")->setCurrentIndex(1);
+        study.control<QComboBox>(WindowName::Comfort, "cb_mapa")->setCurrentIndex(2);
+        QWidget* comfort = study.window(WindowName::Comfort);
+        switch (way) {
+            case CloseWay::Button: study.click(WindowName::Comfort, "bt_fechar"); break;
+            case CloseWay::Frame: comfort->close(); break;
+            case CloseWay::Escape: QTest::keyClick(comfort, Qt::Key_Escape); break;
+            case CloseWay::Destroyed: study.study().windowLost(comfort); break;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QWidget* main = study.window(WindowName::Main);
+        QVERIFY(main->isWindowModified());
+        // the closing question agrees with the mark
+        study.dialogs().saveChangesAnswers = {SaveChangesAnswer::Cancel};
+        QVERIFY(!study.study().files().mayDiscardChanges());
+        QCOMPARE(study.dialogs().take().size(), 1u);
+        QVERIFY(study.study().files().save());
+        const auto saved = studyfile::readStudy(path).document->occupant;
+        QVERIFY(saved);
+        QCOMPARE(saved->texts[static_cast<size_t>(studyfile::OccupantBox::AirSpeed)], "0,25");
+        QCOMPARE(saved->posture, "standing");
+        QCOMPARE(saved->method, "ASHRAE 55");
+        QVERIFY(!main->isWindowModified());
+        QVERIFY(study.study().files().mayDiscardChanges());
+        // the window comes back with them, the map's quantity too
+        study.click(WindowName::Main, "Command6");
+        QCOMPARE(study.control<QLineEdit>(WindowName::Comfort, "tx_velocidade_ar")->text(), "0,25");
+        QCOMPARE(study.control<QComboBox>(WindowName::Comfort, "cb_postura")->currentIndex(), 1);
+        QCOMPARE(study.control<QComboBox>(WindowName::Comfort, "cb_metodo")->currentIndex(), 1);
+        QCOMPARE(study.control<QComboBox>(WindowName::Comfort, "cb_mapa")->currentIndex(), 2);
+        QVERIFY(!main->isWindowModified());
+    }
+
+    void aFilesMissingOccupantKeysReadAsTheirDefaultsOnce_data() {
+        QTest::addColumn<QByteArray>("occupant");
+        QTest::newRow("one box") << QByteArray(R"({"air_temperature": "23"})");
+        QTest::newRow("method only") << QByteArray(R"({"method": "ASHRAE 55"})");
+        QTest::newRow("empty") << QByteArray("{}");
+        QTest::newRow("no occupant") << QByteArray();
+    }
+    void aFilesMissingOccupantKeysReadAsTheirDefaultsOnce() {
+        QFETCH(QByteArray, occupant);
+        QTemporaryDir dir;
+        QByteArray bytes(kValid);
+        if (!occupant.isEmpty()) bytes.insert(bytes.lastIndexOf('}'), ",\n \"occupant\": " + occupant);
+        const QString path = writeFile(dir.filePath("sala.assimetria"), bytes);
+        Study study;
+        QVERIFY(study.study().files().openPath(path));
+        QWidget* main = study.window(WindowName::Main);
+        QVERIFY(!main->isWindowModified());
+        study.click(WindowName::Main, "Command6");
+        QVERIFY(!main->isWindowModified());
+        QVERIFY(study.study().files().mayDiscardChanges());  // no question
+        study.click(WindowName::Comfort, "bt_fechar");
+        QVERIFY(study.study().files().mayDiscardChanges());
+        QCOMPARE(study.dialogs().take().size(), 0u);
     }
 
     void aRefusedFileChangesNothing_data() {
@@ -544,8 +680,7 @@ private slots:
         QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(main, &enter);
         QVERIFY(enter.isAccepted());
-        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(main, &drop);
+        dropOn(main, path);
         QCOMPARE(study.control<QLineEdit>(WindowName::Main, "t_teto")->text(), "24");
         QVERIFY(study.caption(WindowName::Main, "lb_Trp_diferenca") != "N/D");
     }

@@ -162,21 +162,18 @@ void StudyFiles::open() {
     if (!mayDiscardChanges()) return;
     const QString path = dialogs_.openPath(steps_.mainWindow(), u("Abrir estudo"), lastFolder(), u(kStudyFilter));
     if (path.isEmpty()) return;
-    const studyfile::ReadResult read = studyfile::readStudy(path);
-    if (read.error) {
-        dialogs_.critical(steps_.mainWindow(), appTitle(), read.error->message);
-        return;
-    }
-    openDocument(*read.document, path, true);
+    readAndOpen(path);
 }
 
-bool StudyFiles::openPath(const QString& path) {
+// The question comes before the read: on "Salvar" the file may be the one just saved.
+bool StudyFiles::openPath(const QString& path) { return mayDiscardChanges() && readAndOpen(path); }
+
+bool StudyFiles::readAndOpen(const QString& path) {
     const studyfile::ReadResult read = studyfile::readStudy(path);
     if (read.error) {
         dialogs_.critical(steps_.mainWindow(), appTitle(), read.error->message);
         return false;
     }
-    if (!mayDiscardChanges()) return false;
     return openDocument(*read.document, path, true);
 }
 

@@ -91,6 +91,7 @@ signals:
     void titleChanged(const QString& title, bool modified);
 
 private:
+    bool readAndOpen(const QString& path);  // the question already answered
     bool openDocument(const studyfile::StudyDocument& opened, const QString& path, bool saved);
     bool writeTo(const QString& path);
     studyfile::StudyDocument document() const;

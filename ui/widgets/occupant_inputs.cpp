@@ -243,25 +243,42 @@ void OccupantInputs::createWidgets() {
 }
 
 void OccupantInputs::createConnections() {
-    for (QLineEdit* edit : boxes_) {
-        connect(edit, &QLineEdit::textChanged, this, [this] {
-            markBoxes();
-            if (!settingTexts_) emit changed();
-        });
-    }
+    for (QLineEdit* edit : boxes_) connect(edit, &QLineEdit::textChanged, this, &OccupantInputs::edited);
     for (QComboBox* combo : {posture_, method_}) {
-        connect(combo, &QComboBox::currentIndexChanged, this, [this] {
-            if (!settingTexts_) emit changed();
-        });
+        connect(combo, &QComboBox::currentIndexChanged, this, &OccupantInputs::edited);
     }
     connect(activities_, &QComboBox::activated, this,
             [this] { chooseTypical(activities_, OccupantBox::MetabolicRate); });
     connect(clothing_, &QComboBox::activated, this, [this] { chooseTypical(clothing_, OccupantBox::Clothing); });
 }
 
+void OccupantInputs::edited() {
+    if (settingTexts_) return;
+    if (!mayChange_()) {
+        // put back as it was, the typical choosers with their boxes
+        settingTexts_ = true;
+        for (int i = 0; i < kOccupantBoxCount; ++i) {
+            const auto at = static_cast<std::size_t>(i);
+            if (boxes_[at]->text() != accepted_.boxes[at]) boxes_[at]->setText(accepted_.boxes[at]);
+        }
+        posture_->setCurrentIndex(accepted_.posture == core::Posture::Standing ? 1 : 0);
+        method_->setCurrentIndex(accepted_.method == core::ComfortMethod::Ashrae55 ? 1 : 0);
+        settingTexts_ = false;
+        markBoxes();
+        return;
+    }
+    markBoxes();
+    accepted_ = texts();
+    emit changed();
+}
+
 void OccupantInputs::chooseTypical(QComboBox* chooser, OccupantBox target) {
     const QVariant value = chooser->currentData();
     if (!value.isValid()) return;
+    if (!mayChange_()) {
+        markBoxes();  // the chooser back to what its box holds
+        return;
+    }
     box(target)->setText(numberText(value.toDouble(), locale_()));
 }
 
@@ -314,6 +331,7 @@ void OccupantInputs::setTexts(const OccupantTexts& texts) {
     posture_->setCurrentIndex(texts.posture == core::Posture::Standing ? 1 : 0);
     method_->setCurrentIndex(texts.method == core::ComfortMethod::Ashrae55 ? 1 : 0);
     settingTexts_ = false;
+    accepted_ = this->texts();
     markBoxes();
     emit changed();
 }

@@ -6,12 +6,14 @@
 // Activity and clothing offer the typical values of ISO 7730:2005 Annexes B and C beside their box.
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include <QGroupBox>
 #include <QString>
 
 #include "core/thermal_comfort.h"
+#include "study/study.h"
 #include "ui/text/number_locale.h"
 
 class QComboBox;
@@ -29,16 +31,11 @@ enum class OccupantBox {
     Turbulence = 5,
     VerticalDifference = 6
 };
-inline constexpr int kOccupantBoxCount = 7;
+inline constexpr int kOccupantBoxCount = study::kOccupantBoxCount;
 
-// What a study file keeps of the occupant: the boxes' texts as typed, the posture and the method.
-struct OccupantTexts {
-    std::array<QString, kOccupantBoxCount> boxes;  // by OccupantBox
-    core::Posture posture = core::Posture::Seated;
-    core::ComfortMethod method = core::ComfortMethod::Iso7730;
-
-    bool operator==(const OccupantTexts&) const = default;
-};
+// What the study holds of the occupant: the boxes' texts as typed (by OccupantBox), the posture and
+// the method.
+using OccupantTexts = study::OccupantTexts;
 
 // The defaults in the user's notation: air temperature and vertical difference empty, 50 %,
 // 0,1 m/s, 1,2 met, 0,5 clo, 40 %; seated; ISO 7730.
@@ -62,6 +59,9 @@ public:
     OccupantTexts texts() const;
     // Shows the texts and marks each box as it reads; emits changed once.
     void setTexts(const OccupantTexts& texts);
+    // Asked before any input changes (the open-box rule): while it says no, an input changed by any
+    // path (an assistive technology, a combo's list) is put back and nothing is emitted.
+    void setGate(std::function<bool()> mayChange) { mayChange_ = std::move(mayChange); }
     // The occupant typed, or nothing while a box holds a bad entry.
     std::optional<core::Occupant> occupant() const;
 
@@ -80,6 +80,7 @@ private:
     void createConnections();
     void markBoxes();
     void chooseTypical(QComboBox* chooser, OccupantBox target);
+    void edited();  // an input changed, by the user or any other path
 
     LocaleProvider locale_;
     std::array<QLineEdit*, kOccupantBoxCount> boxes_{};
@@ -88,6 +89,8 @@ private:
     QComboBox* activities_ = nullptr;
     QComboBox* clothing_ = nullptr;
     bool settingTexts_ = false;
+    std::function<bool()> mayChange_ = [] { return true; };
+    OccupantTexts accepted_;  // as last set or edited through the gate
 };
 
 }  // namespace ui

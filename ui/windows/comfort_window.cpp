@@ -271,6 +271,16 @@ void ComfortWindow::drawChosenMap() {
 
 core::SeatQuantity ComfortWindow::mapQuantity() const { return controls_.map->quantity(); }
 
+void ComfortWindow::showMapQuantity(core::SeatQuantity quantity) {
+    const auto* found = std::find(std::begin(kMapQuantities), std::end(kMapQuantities), quantity);
+    if (found == std::end(kMapQuantities)) return;
+    {
+        const QSignalBlocker blocker(controls_.mapQuantity);
+        controls_.mapQuantity->setCurrentIndex(static_cast<int>(found - std::begin(kMapQuantities)));
+    }
+    drawChosenMap();
+}
+
 void ComfortWindow::keepMapAxis() {
     const QSignalBlocker blocker(controls_.mapQuantity);
     controls_.mapQuantity->setCurrentIndex(mapQuantityIndex_);

@@ -48,6 +48,8 @@ public:
 
     OccupantInputs* occupantInputs() const { return controls_.occupant; }
     core::SeatQuantity mapQuantity() const;
+    // Chooses the map's quantity, as the study holds it, without emitting mapAxisChosen.
+    void showMapQuantity(core::SeatQuantity quantity);
     // The map of the quantity now chosen, or the choice put back to the map shown.
     void drawChosenMap();
     void keepMapAxis();
