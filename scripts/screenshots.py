@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the README's screenshots from the real program, in an X server of its own.
 
-Types the README's example study through AT-SPI, then grabs the main window and the comfort window
-as drawn. The screen, scale, fonts, locale and the focus (no window has it, the pointer rests
-where no window is) are the same each time, so that two runs give the same pixels.
+Types an example study (the front wall at 40 °C) through AT-SPI, then grabs the main window and
+the comfort window as drawn. The screen, scale, fonts, locale and the focus (no window has it, the
+pointer rests where no window is) are the same each time, so that two runs give the same pixels.
 Usage, inside a D-Bus session of its own: screenshots.py PROGRAM FOLDER
 """
 

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The study files' JSON Schema is a valid schema, takes the README's example and a file with an
-occupant, and refuses what the program refuses: another format, a newer version, a missing or
-non-string box, an unknown posture.
-Usage: study_schema_test.py SCHEMA README SEED
+"""The study files' JSON Schema is a valid schema, takes the example of docs/study-files.md and a
+file with an occupant, and refuses what the program refuses: another format, a newer version, a
+missing or non-string box, an unknown posture.
+Usage: study_schema_test.py SCHEMA STUDY_FILES_PAGE SEED
 """
 
 import copy
@@ -17,20 +17,20 @@ except ImportError:
     print("SKIP: needs the Python module jsonschema (Debian package python3-jsonschema)")
     sys.exit(77)
 
-schema_path, readme_path, seed_path = sys.argv[1:4]
+schema_path, page_path, seed_path = sys.argv[1:4]
 with open(schema_path, encoding="utf-8") as file:
     schema = json.load(file)
 jsonschema.Draft202012Validator.check_schema(schema)
 validator = jsonschema.Draft202012Validator(schema)
 
-with open(readme_path, encoding="utf-8") as file:
-    readme = file.read()
-example = json.loads(re.search(r"```json\n(.*?)```", readme, re.S).group(1))
+with open(page_path, encoding="utf-8") as file:
+    page = file.read()
+example = json.loads(re.search(r"```json\n(.*?)```", page, re.S).group(1))
 with open(seed_path, encoding="utf-8") as file:
     seed = json.load(file)
 
 failures = []
-for name, document in (("the README's example", example), ("a study with an occupant", seed)):
+for name, document in (("the example of docs/study-files.md", example), ("a study with an occupant", seed)):
     errors = [error.message for error in validator.iter_errors(document)]
     if errors:
         failures.append(f"{name} is refused: {errors}")
