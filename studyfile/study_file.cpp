@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "studyfile/study_file.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonParseError>
 #include <QLocale>
+
+#include "studyfile/strict_json.h"
 
 namespace studyfile {
 namespace {
@@ -63,27 +65,6 @@ ReadResult refuse(const QString& name, ReadError error) {
     return {.document = std::nullopt, .error = std::move(error)};
 }
 
-QString jsonComplaint(QJsonParseError::ParseError error) {
-    switch (error) {
-        case QJsonParseError::UnterminatedObject: return u("falta “,” ou “}”");
-        case QJsonParseError::MissingNameSeparator: return u("falta “:” depois do nome");
-        case QJsonParseError::UnterminatedArray: return u("falta “,” ou “]”");
-        case QJsonParseError::MissingValueSeparator: return u("falta “,” entre os valores");
-        case QJsonParseError::IllegalValue: return u("valor inválido");
-        case QJsonParseError::TerminationByNumber: return u("o texto acaba num número");
-        case QJsonParseError::IllegalNumber: return u("número inválido");
-        case QJsonParseError::IllegalEscapeSequence: return u("sequência de escape inválida");
-        case QJsonParseError::IllegalUTF8String: return u("texto com UTF-8 inválido");
-        case QJsonParseError::UnterminatedString: return u("texto sem aspas de fechamento");
-        case QJsonParseError::MissingObject: return u("falta o objeto");
-        case QJsonParseError::DeepNesting: return u("aninhamento fundo demais");
-        case QJsonParseError::DocumentTooLarge: return u("documento grande demais");
-        case QJsonParseError::GarbageAtEnd: return u("há texto depois do fim");
-        case QJsonParseError::NoError: break;
-    }
-    return u("erro");
-}
-
 // Line and column (in code points) of a byte offset, both from 1.
 std::pair<int, int> lineAndColumn(const QByteArray& bytes, qsizetype offset) {
     int line = 1, column = 1;
@@ -134,34 +115,38 @@ std::optional<qsizetype> firstInvalidUtf8(const QByteArray& bytes) {
     return std::nullopt;
 }
 
+using Json = nlohmann::json;
+
 // Reads the fields of a parsed document; the first problem ends it.
 class FieldReader {
 public:
-    explicit FieldReader(const QString& name) : name_(name) {}
-
     std::optional<ReadError> error;
 
-    QJsonObject object(const QJsonObject& parent, const QString& path, const char* key, bool required = true) {
-        const QJsonValue value = field(parent, path, key, required);
-        if (value.isUndefined() || error) return {};
-        if (!value.isObject()) fail(Refusal::WrongType, join(path, key), u("um objeto"));
-        return value.toObject();
+    // The object at `key`, or an empty one when it is absent or wrong.
+    const Json& object(const Json& parent, const QString& path, const char* key, bool required = true) {
+        static const Json kEmpty = Json::object();
+        const Json* value = field(parent, path, key, required);
+        if (!value) return kEmpty;
+        if (!value->is_object()) {
+            fail(Refusal::WrongType, join(path, key), u("um objeto"));
+            return kEmpty;
+        }
+        return *value;
     }
 
-    std::optional<std::string> text(const QJsonObject& parent, const QString& path, const char* key,
-                                    bool required = true) {
-        const QJsonValue value = field(parent, path, key, required);
-        if (value.isUndefined() || error) return std::nullopt;
-        if (!value.isString()) {
+    std::optional<std::string> text(const Json& parent, const QString& path, const char* key, bool required = true) {
+        const Json* value = field(parent, path, key, required);
+        if (!value) return std::nullopt;
+        if (!value->is_string()) {
             fail(Refusal::WrongType, join(path, key), u("um texto"));
             return std::nullopt;
         }
-        return value.toString().toStdString();
+        return value->get<std::string>();
     }
 
     // One of `allowed`, when present.
     template <size_t N>
-    std::optional<std::string> choice(const QJsonObject& parent, const QString& path, const char* key,
+    std::optional<std::string> choice(const Json& parent, const QString& path, const char* key,
                                       const char* const (&allowed)[N]) {
         std::optional<std::string> value = text(parent, path, key, false);
         if (!value) return value;
@@ -179,19 +164,20 @@ public:
 private:
     static QString join(const QString& path, const char* key) { return path.isEmpty() ? u(key) : path + '.' + u(key); }
 
-    QJsonValue field(const QJsonObject& parent, const QString& path, const char* key, bool required) {
-        if (error) return QJsonValue::Undefined;
-        const QJsonValue value = parent.value(u(key));
-        if (value.isUndefined() && required) fail(Refusal::MissingField, join(path, key));
-        return value;
+    const Json* field(const Json& parent, const QString& path, const char* key, bool required) {
+        if (error) return nullptr;
+        const auto found = parent.find(key);
+        if (found == parent.end()) {
+            if (required) fail(Refusal::MissingField, join(path, key));
+            return nullptr;
+        }
+        return &*found;
     }
-
-    QString name_;
 };
 
-std::optional<Occupant> readOccupant(FieldReader& reader, const QJsonObject& root) {
-    if (!root.contains(u("occupant"))) return std::nullopt;
-    const QJsonObject object = reader.object(root, {}, "occupant");
+std::optional<Occupant> readOccupant(FieldReader& reader, const Json& root) {
+    if (!root.contains("occupant")) return std::nullopt;
+    const Json& object = reader.object(root, {}, "occupant");
     Occupant occupant;
     for (int i = 0; i < kOccupantBoxCount; ++i) {
         occupant.texts[static_cast<size_t>(i)] = reader.text(object, u("occupant"), kOccupantKeys[i], false);
@@ -201,37 +187,40 @@ std::optional<Occupant> readOccupant(FieldReader& reader, const QJsonObject& roo
     return occupant;
 }
 
-// One character that cannot be part of a number itself; a group separator may also be none.
+// What a locale may give as its separators: a group separator may also be none, a decimal one
+// neither none nor a blank.
 bool isSeparator(const std::string& text, bool group) {
+    static constexpr std::string_view kSeparators[] = {",", ".", "'", "\u2019", "\u00A0", "\u202F", " "};
     if (text.empty()) return group;
-    if (QString::fromStdString(text).toUcs4().size() != 1) return false;
-    return text.find_first_of("0123456789+-eE\t") == std::string::npos && (group || text != " ");
+    if (!group && text == " ") return false;
+    return std::find(std::begin(kSeparators), std::end(kSeparators), text) != std::end(kSeparators);
 }
 
-core::NumberLocale readNotation(FieldReader& reader, const QJsonObject& root) {
-    const QJsonObject object = reader.object(root, {}, "notation");
+core::NumberLocale readNotation(FieldReader& reader, const Json& root) {
+    const Json& object = reader.object(root, {}, "notation");
     core::NumberLocale notation{.decimalSeparator = reader.text(object, u("notation"), "decimal").value_or("."),
                                 .groupSeparator = reader.text(object, u("notation"), "group").value_or("")};
+    if (reader.error) return notation;
     if (!isSeparator(notation.decimalSeparator, false)) {
-        reader.fail(Refusal::BadValue, u("notation.decimal"), u("não é um caractere separador"));
+        reader.fail(Refusal::BadValue, u("notation.decimal"), u("não é um separador decimal"));
     } else if (!isSeparator(notation.groupSeparator, true)) {
-        reader.fail(Refusal::BadValue, u("notation.group"), u("não é um caractere separador"));
+        reader.fail(Refusal::BadValue, u("notation.group"), u("não é um separador de milhares"));
     } else if (notation.decimalSeparator == notation.groupSeparator) {
         reader.fail(Refusal::BadValue, u("notation.group"), u("igual ao separador decimal"));
     }
     return notation;
 }
 
-void readHeader(FieldReader& reader, const QJsonObject& root) {
+void readHeader(FieldReader& reader, const Json& root) {
     const std::optional<std::string> format = reader.text(root, {}, "format");
     if (format && *format != kFormat) reader.fail(Refusal::OtherFormat, u("format"), QString::fromStdString(*format));
     if (reader.error) return;
-    const QJsonValue version = root.value(u("version"));
-    if (version.isUndefined()) {
+    const auto version = root.find("version");
+    if (version == root.end()) {
         reader.fail(Refusal::MissingField, u("version"));
-    } else if (!version.isDouble()) {
+    } else if (!version->is_number()) {
         reader.fail(Refusal::WrongType, u("version"), u("um número"));
-    } else if (const double number = version.toDouble(); number > kVersion) {
+    } else if (const double number = version->get<double>(); number > kVersion) {
         reader.fail(Refusal::NewerVersion, u("version"), QString::number(number));
     } else if (number != kVersion) {
         reader.fail(Refusal::BadValue, u("version"), QString::number(number));
@@ -301,30 +290,26 @@ ReadResult parseStudy(const QByteArray& bytes, const QString& name) {
         const auto [line, column] = lineAndColumn(bytes, *invalid);
         return refuse(name, {.refusal = Refusal::NotUtf8, .line = line, .column = column});
     }
-    const bool bom = bytes.startsWith("\xEF\xBB\xBF");
-    QJsonParseError parseError;
-    const QJsonDocument json = QJsonDocument::fromJson(bom ? bytes.mid(3) : bytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        // the parser's offset is just past the token it stopped at
-        const auto [line, column] = lineAndColumn(bytes, std::max(0, parseError.offset - 1) + (bom ? 3 : 0));
-        return refuse(
-            name,
-            {.refusal = Refusal::NotJson, .line = line, .column = column, .detail = jsonComplaint(parseError.error)});
+    const StrictJson json = parseStrictJson(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    if (json.error) {
+        const auto [line, column] = lineAndColumn(bytes, static_cast<qsizetype>(json.error->offset));
+        return refuse(name,
+                      {.refusal = Refusal::NotJson, .line = line, .column = column, .detail = json.error->complaint});
     }
-    if (!json.isObject()) return refuse(name, {.refusal = Refusal::NotAnObject});
-    const QJsonObject root = json.object();
+    if (!json.value.is_object()) return refuse(name, {.refusal = Refusal::NotAnObject});
+    const Json& root = json.value;
 
-    FieldReader reader(name);
+    FieldReader reader;
     StudyDocument document;
     readHeader(reader, root);
     document.notation = readNotation(reader, root);
-    const QJsonObject front = reader.object(root, {}, "front");
+    const Json& front = reader.object(root, {}, "front");
     for (int i = 0; i < core::kDistanceCount; ++i) {
         document.texts.front[static_cast<size_t>(i)] = reader.text(front, u("front"), kFrontKeys[i]).value_or("");
     }
-    const QJsonObject back = reader.object(root, {}, "back");
+    const Json& back = reader.object(root, {}, "back");
     document.texts.backFacing = reader.text(back, u("back"), kBackFacingKey).value_or("");
-    const QJsonObject temperatures = reader.object(root, {}, "temperatures");
+    const Json& temperatures = reader.object(root, {}, "temperatures");
     for (const TemperatureKey& box : kTemperatureKeys) {
         document.texts.temperatures.*box.text = reader.text(temperatures, u("temperatures"), box.key).value_or("");
     }

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A study saved to a file: every box as typed, with the notation its strict boxes were typed in.
-// UTF-8 JSON of at most 1 MiB:
+// UTF-8 JSON by RFC 8259 to the letter (strict_json.h), of at most 1 MiB:
 //   {"format": "assimetria-radiante-study", "version": 1,
 //    "notation": {"decimal": ",", "group": "."},
 //    "front": {"d1": …, "d5": …}, "back": {"d5": …},
 //    "temperatures": {"t_pos": …, "t_front": …, "t_dir": …, "t_esq": …, "t_piso": …, "t_teto": …},
 //    "occupant": {…}}            (optional)
-// Keys it does not know are ignored. A refused file is one message in Portuguese naming why.
+// Keys it does not know are ignored. The separators are ones a locale gives: "," "." "'" U+2019,
+// and for the group also a blank, U+00A0, U+202F or "" (none); never the same two. A refused file
+// is one message in Portuguese naming why, and where for a fault in the JSON.
 
 #include <array>
 #include <optional>

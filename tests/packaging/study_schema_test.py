@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The study files' JSON Schema is a valid schema, takes the example of docs/study-files.md and a
 file with an occupant, and refuses what the program refuses: another format, a newer version, a
-missing or non-string box, an unknown posture.
+missing or non-string box, an unknown posture, a separator no locale gives.
 Usage: study_schema_test.py SCHEMA STUDY_FILES_PAGE SEED
 """
 
@@ -49,6 +49,9 @@ refused = {
     "a number for a box": spoiled(lambda d: d["temperatures"].update(t_pos=20)),
     "no notation": spoiled(lambda d: d.pop("notation")),
     "an unknown posture": spoiled(lambda d: d.update(occupant={"posture": "lying"})),
+    "a letter for a separator": spoiled(lambda d: d["notation"].update(decimal="a")),
+    "no decimal separator": spoiled(lambda d: d["notation"].update(decimal="")),
+    "a line feed for a group separator": spoiled(lambda d: d["notation"].update(group="\n")),
 }
 for name, document in refused.items():
     if validator.is_valid(document):

@@ -146,7 +146,7 @@ TEST(StudyFile, RefusesWhatIsNotAStudyNamingTheReason) {
     };
     const Case cases[] = {
         {"JSON error on a later line", "{\n  \"format\": \"x\"\n  \"version\": 1}", Refusal::NotJson, "", 3, 3},
-        {"cut short", "{\"format\": \"assimetria-radiante-study\", ", Refusal::NotJson, "", 1, 40},
+        {"cut short", "{\"format\": \"assimetria-radiante-study\", ", Refusal::NotJson, "", 1, 41},
         {"not UTF-8", "{\"a\":\n \"\xc3\xa9\xff\"}", Refusal::NotUtf8, "", 2, 4},
         {"overlong UTF-8", "{\"a\": \"\xc0\xaf\"}", Refusal::NotUtf8, "", 1, 8},
         {"an array", "[1, 2]", Refusal::NotAnObject, "", 0, 0},
@@ -190,6 +190,95 @@ TEST(StudyFile, RefusesWhatIsNotAStudyNamingTheReason) {
     EXPECT_EQ(parseStudy("{\n  \"format\": \"x\"\n  \"version\": 1}", "a").error->message,
               QString::fromUtf8("Não foi possível abrir “a”: não é JSON válido: falta “,” ou “}” na linha "
                                 "3, coluna 3."));
+}
+
+TEST(StudyFile, RefusesWhatRfc8259DoesNotAllowSayingWhere) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        int line, column;
+        const char* complaint;
+    };
+    const std::string withOccupant = "\"occupant\": {\"me\\hod\": \"ASHRAE 55\"}, \"back\"";
+    const Case cases[] = {
+        {"a raw tab in a text", validWith("\"1,6\"", "\"1\t6\""), 3, 20, "caractere de controle dentro de um texto"},
+        {"a raw line feed", validWith("\"1,6\"", "\"1\n6\""), 3, 20, "caractere de controle dentro de um texto"},
+        {"a raw carriage return", validWith("\"1,6\"", "\"1\r6\""), 3, 20, "caractere de controle dentro de um texto"},
+        {"a raw NUL", validWith("\"1,6\"", "\"1\0006\""s), 3, 20, "caractere de controle dentro de um texto"},
+        {"an unknown escape in a key", validWith("\"back\"", withOccupant), 4, 19, "sequência de escape inválida"},
+        {"a short \\u escape", validWith("\"1,6\"", "\"\\u12\""), 3, 23, "sequência de escape inválida"},
+        {"an escaped high surrogate alone", validWith("\"1,6\"", "\"\\ud800\""), 3, 25, "par substituto"},
+        {"an escaped low surrogate alone", validWith("\"1,6\"", "\"\\udc00\""), 3, 24, "par substituto"},
+        {"a second byte order mark", "\xEF\xBB\xBF" + QByteArray(kValid).prepend("\xEF\xBB\xBF"), 1, 2,
+         "valor inválido"},
+        {"text after the object", QByteArray(kValid) + "\n{}", 6, 1, "há texto depois do fim"},
+        {"a second value", QByteArray(kValid) + " 1", 5, 114, "há texto depois do fim"},
+        {"a comment", QByteArray(kValid).append(" // x"), 5, 114, "há texto depois do fim"},
+        {"a trailing comma", validWith("\"d5\": \"2,5\"}", "\"d5\": \"2,5\",}"), 4, 23, "falta um nome entre aspas"},
+        {"a key without quotes", validWith("\"d1\"", "d1"), 3, 12, "falta um nome entre aspas"},
+        {"a number with a leading zero", validWith("\"version\": 1", "\"version\": 01"), 1, 53, "falta “,” ou “}”"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ReadResult read = parseStudy(c.bytes, "sala.assimetria");
+        ASSERT_TRUE(read.error);
+        EXPECT_FALSE(read.document);
+        EXPECT_EQ(read.error->refusal, Refusal::NotJson);
+        EXPECT_EQ(read.error->line, c.line);
+        EXPECT_EQ(read.error->column, c.column);
+        EXPECT_TRUE(read.error->detail.contains(QString::fromUtf8(c.complaint))) << read.error->detail.toStdString();
+        EXPECT_TRUE(
+            read.error->message.contains(QString::fromUtf8("na linha %1, coluna %2.").arg(c.line).arg(c.column)))
+            << read.error->message.toStdString();
+    }
+    // one byte order mark is the file's own; the escapes RFC 8259 lists, and a whole pair, read
+    const ReadResult read = parseStudy(
+        validWith("\"1,6\"", "\"\\\"\\\\\\/\\b\\f\\n\\r\\t\\u00e9\\ud83c\\udf21\"").prepend("\xEF\xBB\xBF"), "a");
+    ASSERT_FALSE(read.error) << read.error->message.toStdString();
+    EXPECT_EQ(read.document->texts.front[0], "\"\\/\b\f\n\r\t\xC3\xA9\xF0\x9F\x8C\xA1");
+}
+
+TEST(StudyFile, TakesOnlySeparatorsALocaleGives) {
+    struct Case {
+        const char* decimal;
+        const char* group;
+        const char* refusedField;  // "" when it reads
+    };
+    const Case cases[] = {
+        {",", ".", ""},
+        {".", ",", ""},
+        {",", " ", ""},
+        {",", "\u00A0", ""},
+        {",", "\u202F", ""},
+        {".", "'", ""},
+        {".", "\u2019", ""},
+        {",", "", ""},
+        {".", ".", "notation.group"},
+        {"", ".", "notation.decimal"},
+        {" ", "", "notation.decimal"},
+        {"\\n", "", "notation.decimal"},
+        {"\\u0000", "", "notation.decimal"},
+        {"\\t", "", "notation.decimal"},
+        {"a", "", "notation.decimal"},
+        {"\xF0\x9F\x8C\xA1", "", "notation.decimal"},
+        {"\\u066b", "", "notation.decimal"},
+        {",", "_", "notation.group"},
+        {",", "\\n", "notation.group"},
+        {",", "..", "notation.group"},
+        {",", "\xEF\xBB\xBF", "notation.group"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.decimal) + " " + c.group);
+        const ReadResult read =
+            parseStudy(validWith("{\"decimal\": \",\", \"group\": \".\"}",
+                                 std::string("{\"decimal\": \"") + c.decimal + "\", \"group\": \"" + c.group + "\"}"),
+                       "a");
+        EXPECT_EQ(read.error ? read.error->field.toStdString() : "", c.refusedField);
+        if (read.error) {
+            EXPECT_EQ(read.error->refusal, Refusal::BadValue);
+        }
+    }
 }
 
 TEST(StudyFile, TakesWhatItDoesNotKnowAndAFileOfExactly1MiB) {
