@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The core against honest floors (floors.h): a whole study from the texts a user types against its
 // two faces' formulas, the comfort analysis of one point against its six faces' formulas, and the
-// 200 x 200 comfort map over all cores against the map's distinct partial factors at one factor's
-// floor cost shared among the cores. Prints each ratio with its target and exits non-zero when one
-// misses it.
+// 200 x 200 seat map of the radiant items alone (no air temperature typed) over all cores against
+// the map's distinct partial factors at one factor's floor cost shared among the cores. Prints
+// each ratio with its target and exits non-zero when one misses it.
 
 #include <benchmark/benchmark.h>
 
@@ -24,10 +24,10 @@
 
 #include "bench_support.h"
 #include "core/comfort_analysis.h"
-#include "core/comfort_map.h"
-#include "core/internal/comfort_map.h"
+#include "core/internal/map_grid.h"
 #include "core/internal/wall_factors.h"
 #include "core/radiant_temperature.h"
+#include "core/seat_map.h"
 #include "core/six_directions.h"
 #include "core/wall_factors.h"
 #include "floors.h"
@@ -43,7 +43,9 @@ const core::SurfaceTemperatureTexts kTemperatures{"20", "30", "21", "19", "18", 
 const core::Room kRoom{.ceiling = 1.6f, .left = 1, .right = 3, .floor = 1.1f, .front = 2, .back = 2.5f};
 const core::SurfaceKelvins kKelvins{
     .back = 293.15f, .front = 303.15f, .right = 294.15f, .left = 292.15f, .floor = 291.15f, .ceiling = 297.15f};
-const core::MapRequest kMap{.room = kRoom, .kelvins = kKelvins, .axis = core::AsymmetryAxis::FrontBack, .grid = {}};
+// The map as the comfort window asks for it before the air temperature is typed: the six faces, t_r
+// and the three asymmetries of every cell.
+const core::SeatMapRequest kMap{.room = kRoom, .kelvins = kKelvins, .occupant = {}, .grid = {}};
 
 floors::Distances distancesOf(const core::WallGeometry& g) { return {g.d1, g.d2, g.d3, g.d4, g.d5}; }
 
@@ -125,7 +127,7 @@ void BM_MapCellFloor(benchmark::State& state) {
 }
 
 // The partial factors of the map that differ in their formula or their distances.
-size_t distinctPartialFactors(const core::MapRequest& request) {
+size_t distinctPartialFactors(const core::SeatMapRequest& request) {
     struct Key {
         uint8_t formula;
         std::array<uint32_t, 3> distances;
@@ -144,11 +146,10 @@ size_t distinctPartialFactors(const core::MapRequest& request) {
         return bits;
     };
     std::unordered_set<Key, Hash> distinct;
-    const auto [first, second] = core::directionsOf(request.axis);
     for (int row = 0; row < request.grid.rows; ++row) {
         for (int column = 0; column < request.grid.columns; ++column) {
             const core::Room here = core::cellRoom(request.room, request.grid, column, row);
-            for (core::Direction direction : {first, second}) {
+            for (core::Direction direction : core::kDirections) {
                 const core::WallGeometry local = core::localGeometry(here, direction);
                 for (const core::PartialFactorRow& partial : core::kPartialFactorTable) {
                     distinct.insert(
@@ -164,10 +165,10 @@ size_t distinctPartialFactors(const core::MapRequest& request) {
 
 // The whole map on one thread per core, from the request as the comfort window hands it over.
 void BM_Map(benchmark::State& state) {
-    std::vector<core::MapCell> cells(static_cast<size_t>(kMap.grid.cellCount()));
-    bench::PiecePool<core::MapFill, core::MapCell> pool(bench::cores());
+    std::vector<core::SeatMapCell> cells(static_cast<size_t>(kMap.grid.cellCount()));
+    bench::PiecePool<core::SeatMapFill, core::SeatMapCell> pool(bench::cores());
     for (auto _ : state) {
-        const core::MapFill map(kMap);
+        const core::SeatMapFill map(kMap);
         pool.fill(map, cells);
         benchmark::DoNotOptimize(cells.data());
         benchmark::ClobberMemory();

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "core/internal/comfort_map.h"
+#include "core/internal/map_grid.h"
 #include "core/seat_map.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/comfort_map.h"
 #include "core/internal/calc_error.h"
+#include "core/internal/map_grid.h"
 #include "core/internal/numeric.h"
 #include "core/six_directions.h"
 #include "face_terms.h"
@@ -36,15 +36,13 @@ constexpr Varies join(Varies a, Varies b) {
     return a == b || b == Varies::Never ? a : a == Varies::Never ? b : Varies::ByCell;
 }
 
-// The distances of the cells' centres from the walls, each from the cell's index counted from its
-// own wall as cellRoom counts it, and whether each column's and row's could be had.
+// The distances of the cells' centres from the walls, each as cellRoom has it (fromWall), and
+// whether each column's and row's could be had.
 struct GridLines {
     float ceiling = 0, floor = 0;
     std::vector<float> left, right, front, back;
     std::vector<char> columnFails, rowFails;
 };
-
-inline float fromWall(int index, int count, double extent) { return toSingle((index + 0.5) * extent / count); }
 
 // A line's distances from its own wall and from the one across, at each of `count` cells.
 inline void wallLinesOf(int count, double extent, std::vector<float>& near, std::vector<float>& far,

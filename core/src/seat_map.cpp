@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/internal/calc_error.h"
-#include "core/internal/comfort_map.h"
+#include "core/internal/map_grid.h"
 #include "core/internal/six_directions.h"
 #include "core/internal/wall_factors.h"
 #include "core/numeric.h"

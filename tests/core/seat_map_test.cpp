@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/internal/calc_error.h"
-#include "core/internal/comfort_map.h"
+#include "core/internal/map_grid.h"
 #include "core/seat_map.h"
 
 using namespace core;
@@ -215,4 +215,56 @@ TEST(SeatMap, WithoutAnAirTemperatureOnlyTheAsymmetriesAreMapped) {
         EXPECT_FALSE(std::isnan(cell.value[static_cast<int>(SeatQuantity::Vertical)]));
     }
     EXPECT_EQ(shareMeeting(cells, SeatQuantity::Pmv), 0.0);
+}
+
+TEST(SeatMap, ACubesMapIsAsSymmetricAsItsSurfaces) {
+    const SurfaceKelvins warmCeiling{
+        .back = 293.15f, .front = 293.15f, .right = 293.15f, .left = 293.15f, .floor = 293.15f, .ceiling = 313.15f};
+    const struct {
+        const char* name;
+        SurfaceKelvins kelvins;
+        bool acrossTheLength;  // also symmetric front to back
+    } cases[] = {{"warm_front", kWarmFront, false}, {"warm_ceiling", warmCeiling, true}};
+    const MapGrid grid{20, 20};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SeatMapRequest request{
+            .room = Room{1, 1, 1, 1, 1, 1}, .kelvins = c.kelvins, .occupant = occupantAt(22), .grid = grid};
+        const std::vector<SeatMapCell> cells = mapOf(request);
+        // the study's cell is assessed at the study's point, not at its centre
+        const GridPosition study = studyCell(request);
+        const auto isStudys = [&](int column, int row) {
+            return (column == study.cellColumn || grid.columns - 1 - column == study.cellColumn) &&
+                   (row == study.cellRow || grid.rows - 1 - row == study.cellRow);
+        };
+        for (int row = 0; row < grid.rows; ++row) {
+            for (int column = 0; column < grid.columns; ++column) {
+                const SeatMapCell& cell = cells[cellIndex(grid, column, row)];
+                ASSERT_FALSE(cell.errorCode);
+                if (isStudys(column, row)) continue;
+                const SeatMapCell& across = cells[cellIndex(grid, grid.columns - 1 - column, row)];
+                const SeatMapCell& along = cells[cellIndex(grid, column, grid.rows - 1 - row)];
+                for (SeatQuantity q :
+                     {SeatQuantity::Pmv, SeatQuantity::FrontBack, SeatQuantity::LeftRight, SeatQuantity::Vertical}) {
+                    const auto i = static_cast<std::size_t>(q);
+                    EXPECT_NEAR(cell.value[i], across.value[i], 1e-4) << i;
+                    if (c.acrossTheLength) {
+                        EXPECT_NEAR(cell.value[i], along.value[i], 1e-4) << i;
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(SeatMap, AFailingCellSaysWhy) {
+    const Room noHeight{.ceiling = 0, .left = 1, .right = 1, .floor = 1, .front = 1, .back = 1};
+    const std::vector<SeatMapCell> cells =
+        mapOf({.room = noHeight, .kelvins = kUneven, .occupant = occupantAt(22), .grid = {5, 5}});
+    for (const SeatMapCell& cell : cells) {
+        EXPECT_EQ(cell.errorCode, kDivisionByZero);
+        EXPECT_TRUE(std::isnan(cell.value[static_cast<int>(SeatQuantity::LeftRight)]));
+        EXPECT_FALSE(cell.meets[static_cast<int>(SeatQuantity::LeftRight)]);
+    }
+    EXPECT_EQ(shareMeeting(cells, SeatQuantity::LeftRight), 0.0);
 }

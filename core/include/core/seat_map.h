@@ -10,8 +10,8 @@
 #include <optional>
 #include <span>
 
-#include "core/comfort_map.h"
 #include "core/error_code.h"
+#include "core/map_grid.h"
 #include "core/seat_assessment.h"
 
 namespace core {
