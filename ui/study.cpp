@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/study.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDialog>
 
@@ -113,6 +114,13 @@ Window& Study::adopt(WindowName name, Window* window) {
     created_.push_back(window);
     QObject::connect(window, &Window::closing, window,
                      [this, name, window](QCloseEvent* event) { answerClose(name, window, event); });
+    // the file shortcuts work in the window where the change was typed, not only in the main one
+    if (name != WindowName::Main) {
+        const MenuActions& menu = mainWindow().menu();
+        for (QAction* action : {menu.novo, menu.abrir, menu.salvar, menu.salvarComo, menu.imprimir, menu.sair}) {
+            window->addAction(action);
+        }
+    }
     return *window;
 }
 

@@ -487,6 +487,45 @@ private slots:
         QCOMPARE(study.caption(WindowName::FrontFactors, "lb_frontal_I"), "I");
     }
 
+    void theFileShortcutsWorkInEveryWindow_data() {
+        QTest::addColumn<WindowName>("window");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("front") << WindowName::FrontFactors << "d1";
+        QTest::newRow("back") << WindowName::BackFactors << "d5";
+        QTest::newRow("comfort") << WindowName::Comfort << "tx_velocidade_ar";
+    }
+    void theFileShortcutsWorkInEveryWindow() {
+        QFETCH(WindowName, window);
+        QFETCH(QString, box);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("sala.assimetria");
+        Study study;
+        study.click(WindowName::Main, "Command1");
+        study.click(WindowName::FrontFactors, "Command2");
+        study.click(WindowName::Main, "Command6");
+        QWidget* shown = study.window(window);
+        shown->show();
+        shown->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        auto* edit = shown->findChild<QLineEdit*>(box);
+        edit->setText("3");
+        study.dialogs().paths = {path};
+        QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(study.dialogs().take().size(), 1u);  // the file dialog of a study never saved
+        QVERIFY(QFileInfo::exists(path));
+        QVERIFY(!study.window(WindowName::Main)->isWindowModified());
+        edit->setText("4");
+        QVERIFY(study.window(WindowName::Main)->isWindowModified());
+        QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!study.window(WindowName::Main)->isWindowModified());
+        // Ctrl+O asks for a file there too
+        study.dialogs().paths = {QString()};
+        QTest::keyClick(edit, Qt::Key_O, Qt::ControlModifier);
+        const auto boxes = study.dialogs().take();
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(boxes[0].title, "Abrir estudo");
+    }
+
     void aFailedSaveSaysWhereAndWhyAndTheStudyStaysUnsaved() {
         QTemporaryDir dir;
         Study study;
