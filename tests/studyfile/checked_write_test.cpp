@@ -32,6 +32,18 @@ StudyDocument studyWithCeiling(const std::string& ceiling) {
 
 // The two writers of study files: a study the user saves and the recovery file, each writing to the
 // one path of `folder` it writes to.
+// One program's recovery file in the state folder `folder`, the same while the folder is.
+OwnRecovery& recoveryIn(const QString& folder) {
+    static QString current;
+    static std::unique_ptr<OwnRecovery> recovery;
+    if (!recovery || folder != current) {
+        qputenv("XDG_STATE_HOME", folder.toUtf8());
+        recovery = std::make_unique<OwnRecovery>();
+        current = folder;
+    }
+    return *recovery;
+}
+
 struct Writer {
     const char* name;
     std::function<QString(const QString& folder)> pathIn;
@@ -43,14 +55,9 @@ const Writer kWriters[] = {
      [](const QString& folder, const StudyDocument& document) {
          return writeStudy(folder + "/sala.assimetria", document, "1.0.0");
      }},
-    {"recovery",
-     [](const QString& folder) {
-         qputenv("XDG_STATE_HOME", folder.toUtf8());
-         return recoveryPath();
-     },
+    {"recovery", [](const QString& folder) { return recoveryIn(folder).path(); },
      [](const QString& folder, const StudyDocument& document) {
-         qputenv("XDG_STATE_HOME", folder.toUtf8());
-         return writeRecovery(document, "/home/eng/sala.assimetria", "1.0.0");
+         return recoveryIn(folder).write(document, "/home/eng/sala.assimetria", "1.0.0");
      }},
 };
 
@@ -158,12 +165,12 @@ TEST(CheckedWrite, ALinkIsWrittenThroughForAStudyAndReplacedForTheRecovery) {
     EXPECT_TRUE(QFileInfo(dir.filePath("link.assimetria")).isSymLink());
     EXPECT_EQ(readStudy(real).document->texts.temperatures.ceiling, "99");
 
-    qputenv("XDG_STATE_HOME", dir.path().toUtf8());
+    OwnRecovery& recovery = recoveryIn(dir.path());
     const QByteArray before = write_faults::contentOf(real);
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(recoveryPath()).path()));
-    ASSERT_TRUE(QFile::link(real, recoveryPath()));
-    ASSERT_EQ(writeRecovery(studyWithCeiling("11"), "", "1.0.0"), std::nullopt);
-    EXPECT_FALSE(QFileInfo(recoveryPath()).isSymLink());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(recovery.path()).path()));
+    ASSERT_TRUE(QFile::link(real, recovery.path()));
+    ASSERT_EQ(recovery.write(studyWithCeiling("11"), "", "1.0.0"), std::nullopt);
+    EXPECT_FALSE(QFileInfo(recovery.path()).isSymLink());
     EXPECT_EQ(write_faults::contentOf(real), before);
     qunsetenv("XDG_STATE_HOME");
 }

@@ -332,30 +332,6 @@ TEST(StudyFile, AFailedSaveNamesThePathAndTheReasonAndLeavesTheOldFileWhole) {
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-TEST(StudyFile, RecoveryKeepsTheStudyAndItsFileInTheStateFolder) {
-    QTemporaryDir dir;
-    qputenv("XDG_STATE_HOME", dir.path().toUtf8());
-    EXPECT_EQ(recoveryPath(), dir.path() + "/assimetria-radiante/recuperacao.assimetria");
-    EXPECT_FALSE(readRecovery());
-    const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
-    ASSERT_EQ(writeRecovery(typedIn(kFrFr), "/home/eng/sala.assimetria", "1.0.0"), std::nullopt);
-    const auto recovered = readRecovery();
-    ASSERT_TRUE(recovered);
-    EXPECT_EQ(recovered->document, typedIn(kFrFr));
-    EXPECT_EQ(recovered->fileName, "/home/eng/sala.assimetria");
-    EXPECT_GE(recovered->savedAt, before);
-    // a recovery is a study file like any other
-    EXPECT_FALSE(readStudy(recoveryPath()).error);
-    ASSERT_EQ(writeRecovery(typedIn(kPtBr), "", "1.0.0"), std::nullopt);
-    EXPECT_EQ(readRecovery()->fileName, "");
-    removeRecovery();
-    EXPECT_FALSE(readRecovery());
-
-    qputenv("XDG_STATE_HOME", "relativa");
-    EXPECT_EQ(recoveryPath(), QDir::homePath() + "/.local/state/assimetria-radiante/recuperacao.assimetria");
-    qunsetenv("XDG_STATE_HOME");
-}
-
 TEST(StudyFile, RecentFilesKeepTheLastEightOnceEachMostRecentFirst) {
     QTemporaryDir dir;
     RecentFiles recent(dir.filePath("config.conf"));

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <optional>
 
+#include <sys/time.h>
+
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -526,6 +528,99 @@ private slots:
         QCOMPARE(boxes[0].title, "Abrir estudo");
     }
 
+    // A study left by a program that is gone comes back with its file's name, but replaces that
+    // file only through the save dialog, which asks before it replaces anything.
+    void aRecoveredStudyReplacesItsFileOnlyThroughTheSaveDialog() {
+        QTemporaryDir dir;
+        const StateFolder state(dir.filePath("estado"));
+        const QString path = dir.filePath("sala.assimetria");
+        QString left;
+        {
+            Study gone;
+            gone.type(WindowName::Main, "t_teto", "24");
+            gone.dialogs().paths = {path};
+            QVERIFY(gone.study().files().saveAs());
+            gone.dialogs().take();
+            gone.type(WindowName::Main, "t_teto", "99");
+            gone.study().files().endForSignal();
+            left = gone.study().files().recoveryPath();
+        }
+        QVERIFY(QFileInfo::exists(left));
+        Study study(kCommaLocale, {.answers = {true}});
+        auto boxes = study.dialogs().take();
+        QCOMPARE(boxes.size(), 1u);
+        QVERIFY2(boxes[0].text.startsWith(QString::fromUtf8("Recuperar o estudo não salvo de ")),
+                 qPrintable(boxes[0].text));
+        QCOMPARE(study.control<QLineEdit>(WindowName::Main, "t_teto")->text(), "99");
+        QVERIFY(study.window(WindowName::Main)->isWindowModified());
+        // kept at once in this program's own recovery file, the other's gone
+        QVERIFY(!QFileInfo::exists(left));
+        QCOMPARE(studyfile::readStudy(study.study().files().recoveryPath()).document->texts.temperatures.ceiling, "99");
+        // Ctrl+S asks where; cancelled, the file is as it was
+        study.dialogs().paths = {QString()};
+        QVERIFY(!study.study().files().save());
+        QCOMPARE(study.dialogs().take().size(), 1u);
+        QCOMPARE(studyfile::readStudy(path).document->texts.temperatures.ceiling, "24");
+        QCOMPARE(study.dialogs().suggestedPaths.back(), path);
+        study.dialogs().paths = {path};
+        QVERIFY(study.study().files().save());
+        study.dialogs().take();
+        QCOMPARE(studyfile::readStudy(path).document->texts.temperatures.ceiling, "99");
+        // saved through the dialog, the file is the study's own again
+        study.type(WindowName::Main, "t_teto", "98");
+        QVERIFY(study.study().files().save());
+        QCOMPARE(study.dialogs().take().size(), 0u);
+        QCOMPARE(studyfile::readStudy(path).document->texts.temperatures.ceiling, "98");
+    }
+
+    // The study on the command line always opens; each recovery is asked about after it, the newest
+    // first, and one accepted goes to a program of its own; "Não" removes it.
+    void aStudyOnTheCommandLineOpensAndEachRecoveryIsOfferedAfterIt() {
+        QTemporaryDir dir;
+        const StateFolder state(dir.filePath("estado"));
+        const QString path = writeFile(dir.filePath("sala.assimetria"), kValid);
+        QStringList left;
+        {
+            // two programs at once, each with its own recovery, both ended by a signal
+            Study first;
+            Study second;
+            first.type(WindowName::Main, "t_teto", "31");
+            second.type(WindowName::Main, "t_teto", "32");
+            for (Study* gone : {&first, &second}) {
+                gone->study().files().endForSignal();
+                left << gone->study().files().recoveryPath();
+            }
+            QVERIFY(left[0] != left[1]);
+        }
+        // the newer of the two is the second; a folder where a recovery would be is put aside
+        QDir().mkdir(QFileInfo(left[0]).path() + "/recuperacao-pasta.assimetria");
+        struct timeval times[2] = {};
+        gettimeofday(&times[0], nullptr);
+        times[0].tv_sec -= 120;
+        times[1] = times[0];
+        QCOMPARE(utimes(QFile::encodeName(left[0]).constData(), times), 0);
+        QStringList elsewhere;
+        Study study(kCommaLocale,
+                    {.path = path, .answers = {true, false}, .openElsewhere = [&elsewhere](const QString& at) {
+                         elsewhere << at;
+                         return true;
+                     }});
+        const auto boxes = study.dialogs().take();
+        QCOMPARE(boxes.size(), 3u);
+        QCOMPARE(boxes[0].kind, "critical");
+        QVERIFY2(boxes[0].text.contains("recuperacao-pasta.assimetria") &&
+                     boxes[0].text.contains(QString::fromUtf8("não é um arquivo comum (é uma pasta)")),
+                 qPrintable(boxes[0].text));
+        QCOMPARE(boxes[1].kind, "question");
+        QCOMPARE(boxes[2].kind, "question");
+        QCOMPARE(study.control<QLineEdit>(WindowName::Main, "t_teto")->text(), "24");
+        QCOMPARE(study.study().files().fileName(), path);
+        QVERIFY(!study.window(WindowName::Main)->isWindowModified());
+        QCOMPARE(elsewhere, QStringList{left[1]});
+        QVERIFY(QFileInfo::exists(left[1]));  // for the program that opens it
+        QVERIFY(!QFileInfo::exists(left[0]));
+    }
+
     void aFailedSaveSaysWhereAndWhyAndTheStudyStaysUnsaved() {
         QTemporaryDir dir;
         Study study;
@@ -577,7 +672,7 @@ private slots:
         QWidget* main = study.window(WindowName::Main);
         typeWorkedStudy(study, kCommaLocale);
         const QString paths[] = {folder + "/sala.assimetria", folder + "/sala.csv", folder + "/sala.pdf",
-                                 studyfile::recoveryPath()};
+                                 files.recoveryPath()};
         study.dialogs().paths = {paths[0], paths[1], paths[2]};
         QVERIFY(files.saveAs());
         files.exportCsv();
@@ -626,7 +721,7 @@ private slots:
         }
         for (int i = 0; i < 4; ++i) QCOMPARE(write_faults::contentOf(paths[i]), before[i]);
         QCOMPARE(write_faults::filesIn(folder), QStringList({"sala.assimetria", "sala.csv", "sala.pdf"}));
-        QCOMPARE(write_faults::filesIn(QFileInfo(paths[3]).path()), QStringList{"recuperacao.assimetria"});
+        QCOMPARE(write_faults::filesIn(QFileInfo(paths[3]).path()), QStringList{QFileInfo(paths[3]).fileName()});
         QVERIFY(main->isWindowModified());
         QCOMPARE(recentItems(main), recent);
         QCOMPARE(files.fileName(), paths[0]);

@@ -4,6 +4,8 @@
 // study with its windows, and helpers that act on the real widgets as a user would. A box shown
 // and never checked with `dialogs().take()` fails the test when the study ends.
 
+#include <functional>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 #include "control_names.h"
 #include "core/factor_store.h"
 #include "scripted_dialogs.h"
+#include "ui/files/study_files.h"
 #include "ui/study.h"
 
 namespace ui_testing {
@@ -23,11 +26,27 @@ inline const core::NumberLocale kPointLocale{".", ","};
 inline const QStringList kWorkedFront{"1,6", "1", "3", "1,1", "2"};
 inline const QString kWorkedBackFacing = "2,5";
 
+// How the program starts: the study named on its command line, the answers to the questions of
+// the start, and where a recovered study that does not open here goes.
+struct StartWith {
+    QString path = {};
+    std::deque<bool> answers = {};
+    std::function<bool(const QString& recoveryPath)> openElsewhere = {};
+};
+
 class Study {
 public:
-    explicit Study(core::NumberLocale locale = kCommaLocale)
+    explicit Study(core::NumberLocale locale = kCommaLocale, StartWith with = {})
         : locale_(std::move(locale)), study_({store_, dialogs_, [this] { return locale_; }}) {
-        study_.start();
+        dialogs_.answers = std::move(with.answers);
+        if (!with.openElsewhere) {
+            with.openElsewhere = [](const QString& path) {
+                QTest::qFail(qPrintable("a recovery opened in another program: " + path), __FILE__, __LINE__);
+                return false;
+            };
+        }
+        study_.files().setOpenElsewhere(std::move(with.openElsewhere));
+        study_.start(with.path);
     }
     ~Study() {
         if (!dialogs_.shown.empty()) {

@@ -4,10 +4,12 @@
 #include <cstdio>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
+#include <QProcess>
 #include <QTimer>
 
 #include "batch/batch.h"
@@ -70,17 +72,65 @@ void StudyFiles::connectMenu(const MenuActions& menu, std::function<bool()> mayA
     refreshRecent();
 }
 
+// A program started to recover one study is told which by its parent, through the environment.
 void StudyFiles::start(const QString& path) {
     showTitle();
-    if (const std::optional<studyfile::Recovered> recovered = studyfile::readRecovery()) {
-        const QString question = u("Recuperar o estudo não salvo de %1?").arg(shownDate(recovered->savedAt));
-        if (dialogs_.askYesNo(steps_.mainWindow(), appTitle(), question)) {
-            openDocument(recovered->document, recovered->fileName, false);
-            return;
+    bool taken = false;  // this program holds a study now: any other opens in a program of its own
+    std::vector<studyfile::RefusedRecovery> refused;
+    const QString handed = qEnvironmentVariable(kRecoverVariable);
+    qunsetenv(kRecoverVariable);
+    if (!handed.isEmpty()) {
+        if (std::optional<studyfile::LeftRecovery> recovery = studyfile::claimRecovery(handed, refused)) {
+            taken = openRecovered(*recovery);
         }
-        studyfile::removeRecovery();
     }
-    if (!path.isEmpty()) openPath(path);
+    studyfile::LeftRecoveries left = studyfile::claimLeftRecoveries(recovery_.path());
+    refused.insert(refused.end(), left.refused.begin(), left.refused.end());
+    for (const studyfile::RefusedRecovery& refusal : refused) {
+        dialogs_.critical(steps_.mainWindow(), appTitle(), refusal.message);
+    }
+    // the study named on the command line first; the recoveries are offered after it, never instead
+    if (!taken && !path.isEmpty()) taken = openPath(path);
+    for (studyfile::LeftRecovery& recovery : left.offered) {
+        const QString question = u("Recuperar o estudo não salvo de %1?").arg(shownDate(recovery.savedAt));
+        if (!dialogs_.askYesNo(steps_.mainWindow(), appTitle(), question)) {
+            recovery.discard();
+        } else if (!taken) {
+            taken = openRecovered(recovery);
+        } else {
+            const QString where = recovery.path;
+            recovery.release();
+            if (!openElsewhere_(where)) {
+                dialogs_.critical(steps_.mainWindow(), appTitle(),
+                                  u("Não foi possível abrir outra janela para o estudo recuperado; ele será oferecido "
+                                    "de novo no próximo início."));
+            }
+        }
+    }
+}
+
+// The study comes in unsaved and goes to this program's own recovery file at once; the other
+// program's file goes only then.
+bool StudyFiles::openRecovered(studyfile::LeftRecovery& recovery) {
+    openDocument(recovery.document, recovery.fileName, false);
+    confirmPath_ = !path_.isEmpty();
+    recoveryTimer_->stop();
+    if (const auto error = recovery_.write(document(), path_, kVersion)) {
+        std::fprintf(stderr, "assimetria-radiante: %s\n", error->message.toUtf8().constData());
+        recovery.release();
+    } else {
+        recovery.discard();
+    }
+    return true;
+}
+
+bool StudyFiles::launchRecovering(const QString& recoveryPath) {
+    QProcess process;
+    process.setProgram(QCoreApplication::applicationFilePath());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u(kRecoverVariable), recoveryPath);
+    process.setProcessEnvironment(environment);
+    return process.startDetached();
 }
 
 // The notation is not part of it: the same study in another notation has not changed.
@@ -103,7 +153,7 @@ void StudyFiles::textsChanged() {
     if (nowModified != lastModified_) showTitle();
     if (!nowModified) {
         recoveryTimer_->stop();
-        studyfile::removeRecovery();
+        recovery_.remove();
     } else if (!recoveryTimer_->isActive()) {
         recoveryTimer_->start();
     }
@@ -117,7 +167,7 @@ studyfile::StudyDocument StudyFiles::document() const {
 void StudyFiles::keepRecovery() {
     if (!modified()) return;
     // nothing to ask anybody at this point: a recovery that cannot be written says so on the terminal
-    if (const auto error = studyfile::writeRecovery(document(), path_, kVersion)) {
+    if (const auto error = recovery_.write(document(), path_, kVersion)) {
         std::fprintf(stderr, "assimetria-radiante: %s\n", error->message.toUtf8().constData());
     }
 }
@@ -129,7 +179,7 @@ void StudyFiles::endForSignal() {
 
 void StudyFiles::cleanEnd() {
     recoveryTimer_->stop();
-    studyfile::removeRecovery();
+    recovery_.remove();
 }
 
 bool StudyFiles::mayDiscardChanges() {
@@ -154,7 +204,7 @@ void StudyFiles::newStudy() {
     if (steps_.fillOccupant) steps_.fillOccupant(std::nullopt);
     saved_ = document();
     recoveryTimer_->stop();
-    studyfile::removeRecovery();
+    recovery_.remove();
     showTitle();
 }
 
@@ -202,7 +252,8 @@ bool StudyFiles::openDocument(const studyfile::StudyDocument& opened, const QStr
     return true;
 }
 
-bool StudyFiles::save() { return path_.isEmpty() ? saveAs() : writeTo(path_); }
+// A recovered study names the file it came from, but only the save dialog may replace it.
+bool StudyFiles::save() { return path_.isEmpty() || confirmPath_ ? saveAs() : writeTo(path_); }
 
 bool StudyFiles::saveAs() {
     const QString suggested = path_.isEmpty() ? QDir(lastFolder()).filePath(u("estudo.assimetria")) : path_;
@@ -218,12 +269,13 @@ bool StudyFiles::writeTo(const QString& path) {
         return false;
     }
     path_ = QFileInfo(path).absoluteFilePath();
+    confirmPath_ = false;
     saved_ = document();
     occupant_ = saved_->occupant;
     recent_.add(path_);
     refreshRecent();
     recoveryTimer_->stop();
-    studyfile::removeRecovery();
+    recovery_.remove();
     showTitle();
     return true;
 }

@@ -15,6 +15,7 @@
 #include "core/factor_store.h"
 #include "core/study_run.h"
 #include "studyfile/recent_files.h"
+#include "studyfile/recovery.h"
 #include "studyfile/study_file.h"
 #include "ui/files/study_print.h"
 #include "ui/widgets/menu_bar.h"
@@ -49,6 +50,8 @@ class StudyFiles final : public QObject {
 
 public:
     static constexpr int kRecoveryDelayMs = 30'000;
+    // Names the recovery file a program is started to open, without a question.
+    static constexpr const char* kRecoverVariable = "ASSIMETRIA_RADIANTE_RECUPERAR";
 
     StudyFiles(Dialogs& dialogs, std::function<core::NumberLocale()> locale, StudySteps steps,
                studyfile::RecentFiles recent = {});
@@ -56,8 +59,15 @@ public:
     // Connects the menu's items, each carried out only when `mayAct` says so.
     void connectMenu(const MenuActions& menu, std::function<bool()> mayAct, std::function<void()> quit);
 
-    // At start: offers the recovery file, else opens `path` when given.
+    // At start: opens `path` when given, says which recoveries cannot be offered and why, then
+    // offers each study of a program that is gone, newest first, one question each. The first
+    // accepted opens here unless `path` did; any other in a program of its own (see
+    // setOpenElsewhere). "Não" removes that recovery.
     void start(const QString& path);
+    // How a recovered study is opened in a program of its own; by default this program started
+    // again with kRecoverVariable naming the recovery file.
+    void setOpenElsewhere(std::function<bool(const QString& recoveryPath)> open) { openElsewhere_ = std::move(open); }
+    QString recoveryPath() const { return recovery_.path(); }
 
     void newStudy();
     void open();
@@ -92,6 +102,8 @@ signals:
 
 private:
     bool readAndOpen(const QString& path);  // the question already answered
+    bool openRecovered(studyfile::LeftRecovery& recovery);
+    static bool launchRecovering(const QString& recoveryPath);
     bool openDocument(const studyfile::StudyDocument& opened, const QString& path, bool saved);
     bool writeTo(const QString& path);
     studyfile::StudyDocument document() const;
@@ -114,6 +126,9 @@ private:
     std::function<bool()> mayAct_ = [] { return true; };
     QTimer* recoveryTimer_;
     bool lastModified_ = false;
+    bool confirmPath_ = false;  // a recovered study's file is replaced only through the save dialog
+    studyfile::OwnRecovery recovery_;
+    std::function<bool(const QString&)> openElsewhere_ = &StudyFiles::launchRecovering;
     bool loading_ = false;  // the boxes are being cleared or filled: no change of the user's yet
 };
 
