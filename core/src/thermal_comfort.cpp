@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/internal/thermal_comfort.h"
 #include "core/numeric.h"
 
 namespace core {
@@ -18,6 +19,12 @@ double fourth(double x) {
     return square * square;
 }
 
+// The convection of the body's own movement, W/(m² K), in both the exposure and the standard
+// environment of one evaluation or in neither: ASHRAE 55's SET counts it, its cooling effect not.
+double activityConvection(double met, Activity activity) {
+    return activity == Activity::Counted && met > 0.85 ? 5.66 * std::pow(met - 0.85, 0.39) : 0.0;
+}
+
 // What the two-node model ends a one-hour exposure with.
 struct Exposure {
     double skinTemperature;
@@ -27,8 +34,10 @@ struct Exposure {
 };
 
 // ASHRAE 55-2020 Normative Appendix D: sixty one-minute steps of the core and skin heat balance
-// with the body's regulation (vasomotion, sweating, shivering), starting from neutral.
-Exposure exposeForAnHour(double ta, double tr, double v, double rh, double met, double clo, Posture posture) {
+// with the body's regulation (vasomotion, sweating, shivering), starting from neutral. The
+// clothing surface temperature of each minute is settled to `tolerance` K.
+Exposure exposeForAnHour(double ta, double tr, double v, double rh, double met, double clo, Posture posture,
+                         Activity activity, double tolerance) {
     constexpr double kBodyMass = 69.9;    // kg
     constexpr double kBodyArea = 1.8258;  // m²
     constexpr double kWattsPerMetSet = 58.2;
@@ -47,7 +56,11 @@ Exposure exposeForAnHour(double ta, double tr, double v, double rh, double met, 
     const bool clothed = clo > 0;
     const double criticalWettedness = clothed ? 0.59 * std::pow(speed, -0.08) : 0.38 * std::pow(speed, -0.29);
     const double permeation = clothed ? 0.45 : 1.0;
-    const double convective = std::max(3.0, 8.600001 * std::pow(speed, 0.53));
+    const double convective = std::max({3.0, 8.600001 * std::pow(speed, 0.53), activityConvection(met, activity)});
+    const double evaporationResistance =
+        1.0 / (kLewisRatio * clothingArea * convective) + clothingResistance / (kLewisRatio * permeation);
+    const double radiativeFactor = 4.0 * radiating * kStefanBoltzmann;
+    const double skinCapacity = kBodyArea / (0.97 * kBodyMass * 60.0);
 
     double skin = kSkinNeutral, core = kCoreNeutral, bloodFlow = kBloodFlowNeutral;
     double skinShare = 0.1;
@@ -64,13 +77,13 @@ Exposure exposeForAnHour(double ta, double tr, double v, double rh, double met, 
     for (int minute = 0; minute < 60; ++minute) {
         for (int step = 0; step < 150; ++step) {
             const double mean = (clothingSurface + tr) / 2.0 + 273.15;
-            radiative = 4.0 * radiating * kStefanBoltzmann * mean * mean * mean;
+            radiative = radiativeFactor * mean * mean * mean;
             combined = radiative + convective;
             airResistance = 1.0 / (clothingArea * combined);
             operative = (radiative * tr + convective * ta) / combined;
             const double next =
                 (airResistance * skin + clothingResistance * operative) / (airResistance + clothingResistance);
-            const bool settled = std::fabs(next - clothingSurface) < 1e-9;
+            const bool settled = std::fabs(next - clothingSurface) < tolerance;
             clothingSurface = next;
             if (settled) break;
         }
@@ -80,8 +93,8 @@ Exposure exposeForAnHour(double ta, double tr, double v, double rh, double met, 
         const double respiredSensible = 0.0014 * metabolism * (34.0 - ta);
         const double coreStorage = metabolism - coreToSkin - respiredLatent - respiredSensible;
         const double skinStorage = coreToSkin - dry - evaporative;
-        skin += skinStorage * kBodyArea / (0.97 * skinShare * kBodyMass * 60.0);
-        core += coreStorage * kBodyArea / (0.97 * (1 - skinShare) * kBodyMass * 60.0);
+        skin += skinStorage * skinCapacity / skinShare;
+        core += coreStorage * skinCapacity / (1 - skinShare);
 
         const double body = skinShare * skin + (1 - skinShare) * core;
         const double skinSignal = skin - kSkinNeutral, coreSignal = core - kCoreNeutral;
@@ -91,10 +104,9 @@ Exposure exposeForAnHour(double ta, double tr, double v, double rh, double met, 
         const double warmBody = std::max(bodySignal, 0.0);
         bloodFlow = std::clamp((kBloodFlowNeutral + kDilationDrive * warmCore) / (1 + kConstrictionDrive * coldSkin),
                                0.5, 90.0);
-        const double sweat = std::min(kSweatDrive * warmBody * std::exp(warmSkin / 10.7), 500.0);
+        // no regulatory sweating while the body is not warm: the exponential is skipped then
+        const double sweat = warmBody > 0 ? std::min(kSweatDrive * warmBody * std::exp(warmSkin / 10.7), 500.0) : 0.0;
         double sweatLoss = 0.68 * sweat;
-        const double evaporationResistance =
-            1.0 / (kLewisRatio * clothingArea * convective) + clothingResistance / (kLewisRatio * permeation);
         double maximum = (saturatedTorr(skin) - vapour) / evaporationResistance;
         if (maximum == 0) maximum = 1e-3;
         double sweatShare = sweatLoss / maximum;
@@ -119,7 +131,97 @@ Exposure exposeForAnHour(double ta, double tr, double v, double rh, double met, 
         .skinTemperature = skin, .skinHeatLoss = dry + evaporative, .wettedness = wettedness, .radiative = radiative};
 }
 
+// The standard environment: 50 % humidity, still air, radiant = air, clothing standardised for
+// the activity. `at(t)` is the exposure's skin heat loss less what the standard environment at
+// t °C would take from the same skin; it rises with t, and SET is its root.
+class StandardEnvironment {
+public:
+    StandardEnvironment(const Exposure& exposure, double met, Activity activity) : exposure_(exposure) {
+        constexpr double kLewisRatio = 2.2;
+        const double radiative = exposure.radiative;
+        const double convective = std::max(3.0, activityConvection(met, activity));
+        const double combined = convective + radiative;
+        const double standardClo = 1.52 / (met + 0.6944) - 0.1835;
+        const double resistance = 0.155 * standardClo;
+        const double area = 1.0 + 0.25 * standardClo;
+        const double ratio = 1.0 / (1.0 + 0.155 * area * combined * standardClo);
+        constexpr double kPermeation = 0.45;
+        const double permeation =
+            kPermeation * convective / combined * (1 - ratio) / (convective / combined - ratio * kPermeation);
+        dry_ = 1.0 / (1.0 / (area * combined) + resistance);
+        wet_ =
+            exposure.wettedness / (1.0 / (kLewisRatio * area * convective) + resistance / (kLewisRatio * permeation));
+        skinVapour_ = saturatedTorr(exposure.skinTemperature);
+    }
+
+    double at(double t) const {
+        return exposure_.skinHeatLoss - dry_ * (exposure_.skinTemperature - t) -
+               wet_ * (skinVapour_ - 0.5 * saturatedTorr(t));
+    }
+    // d at / dt, the saturation curve's slope being 4030,183 / (t + 235)² of its value
+    double slope(double t) const {
+        const double shift = t + 235.0;
+        return dry_ + wet_ * 0.5 * saturatedTorr(t) * 4030.183 / (shift * shift);
+    }
+    double firstGuess() const { return exposure_.skinTemperature - exposure_.skinHeatLoss / dry_; }
+
+private:
+    Exposure exposure_;
+    double dry_ = 0, wet_ = 0, skinVapour_ = 0;
+};
+
+double setOf(const StandardEnvironment& standard) {
+    double t = standard.firstGuess();
+    for (int step = 0; step < 100; ++step) {
+        const double next = t - standard.at(t) / standard.slope(t);
+        const bool settled = std::fabs(next - t) < 1e-9;
+        t = next;
+        if (settled) break;
+    }
+    return t;
+}
+
+constexpr double kStillAir = 0.1;
+constexpr double kClothingTolerance = 1e-9;
+// ASHRAE 55's cooling effect, as its reference table gives it, compares SETs without the
+// activity's convection: counted, it would already stir the still air and take most of the
+// moving air's effect away (0,75 K for 1,68 K at 25 °C, 0,3 m/s, 1,2 met).
+constexpr Activity kCoolingActivity = Activity::Omitted;
+// Still air warmer by less than this, in SET, is no cooling: below it the two SETs differ by
+// their rounding alone.
+constexpr double kNoCooling = 1e-9;
+
 }  // namespace
+
+namespace internal {
+
+double standardEffectiveTemperature(double ta, double tr, double v, double rh, double met, double clo, Posture posture,
+                                    Activity activity, double clothingTolerance) {
+    const Exposure exposure = exposeForAnHour(ta, tr, v, rh, met, clo, posture, activity, clothingTolerance);
+    return setOf(StandardEnvironment(exposure, met, activity));
+}
+
+std::optional<double> coolingEffectByBracketing(double ta, double tr, double v, double rh, double met, double clo,
+                                                Posture posture) {
+    if (!(v > kStillAir)) return 0.0;
+    constexpr double kTight = 1e-12;
+    const double moving = standardEffectiveTemperature(ta, tr, v, rh, met, clo, posture, kCoolingActivity, kTight);
+    const auto g = [&](double x) {
+        return standardEffectiveTemperature(ta - x, tr - x, kStillAir, rh, met, clo, posture, kCoolingActivity,
+                                            kTight) -
+               moving;
+    };
+    double low = 0, high = 40;
+    if (g(low) <= kNoCooling) return 0.0;
+    if (g(high) > 0) return std::nullopt;
+    while (high - low > 1e-11) {
+        const double middle = (low + high) / 2;
+        (g(middle) > 0 ? low : high) = middle;
+    }
+    return (low + high) / 2;
+}
+
+}  // namespace internal
 
 double waterVapourPressure(double airTemperature, double relativeHumidity) {
     return relativeHumidity * 10 * std::exp(16.6536 - 4030.183 / (airTemperature + 235));
@@ -174,72 +276,53 @@ double dynamicClothing(double clothing, double metabolicRate) {
 
 double standardEffectiveTemperature(double ta, double tr, double v, double rh, double met, double clo,
                                     Posture posture) {
-    const Exposure exposure = exposeForAnHour(ta, tr, v, rh, met, clo, posture);
-    // The standard environment: 50 % humidity, still air, radiant = air, clothing standardised for
-    // the activity; SET is its temperature of the same skin heat loss.
-    constexpr double kLewisRatio = 2.2;
-    const double radiative = exposure.radiative;
-    const double convective = met < 0.85 ? 3.0 : std::max(3.0, 5.66 * std::pow(met - 0.85, 0.39));
-    const double combined = convective + radiative;
-    const double standardClo = 1.52 / (met + 0.6944) - 0.1835;
-    const double resistance = 0.155 * standardClo;
-    const double area = 1.0 + 0.25 * standardClo;
-    const double ratio = 1.0 / (1.0 + 0.155 * area * combined * standardClo);
-    constexpr double kPermeation = 0.45;
-    const double permeation =
-        kPermeation * convective / combined * (1 - ratio) / (convective / combined - ratio * kPermeation);
-    const double dryConductance = 1.0 / (1.0 / (area * combined) + resistance);
-    const double wetConductance =
-        1.0 / (1.0 / (kLewisRatio * area * convective) + resistance / (kLewisRatio * permeation));
-    const double skinVapour = saturatedTorr(exposure.skinTemperature);
-    const auto imbalance = [&](double t) {
-        return exposure.skinHeatLoss - dryConductance * (exposure.skinTemperature - t) -
-               exposure.wettedness * wetConductance * (skinVapour - 0.5 * saturatedTorr(t));
-    };
-    double t = exposure.skinTemperature - exposure.skinHeatLoss / dryConductance;
-    for (int step = 0; step < 100; ++step) {
-        constexpr double kDelta = 1e-4;
-        const double here = imbalance(t);
-        const double next = t - kDelta * here / (imbalance(t + kDelta) - here);
-        const bool settled = std::fabs(next - t) < 1e-9;
-        t = next;
-        if (settled) break;
-    }
-    return t;
+    return internal::standardEffectiveTemperature(ta, tr, v, rh, met, clo, posture, Activity::Counted,
+                                                  kClothingTolerance);
 }
 
 std::optional<double> coolingEffect(double ta, double tr, double v, double rh, double met, double clo,
                                     Posture posture) {
-    constexpr double kStillAir = 0.1;
     if (!(v > kStillAir)) return 0.0;
-    const double moving = standardEffectiveTemperature(ta, tr, v, rh, met, clo, posture);
-    // Cooler still air lowers SET: g falls from g(0) > 0 and its root is CE.
+    const double moving =
+        internal::standardEffectiveTemperature(ta, tr, v, rh, met, clo, posture, kCoolingActivity, kClothingTolerance);
+    // CE is where the still air's standard environment balances at the moving air's SET: the
+    // balance, scaled to kelvins by its slope, is about SET(still, x) - SET(moving) without
+    // inverting each still-air SET, and it is zero exactly where that difference is.
     const auto g = [&](double x) {
-        return standardEffectiveTemperature(ta - x, tr - x, kStillAir, rh, met, clo, posture) - moving;
+        const StandardEnvironment still(
+            exposeForAnHour(ta - x, tr - x, kStillAir, rh, met, clo, posture, kCoolingActivity, kClothingTolerance),
+            met, kCoolingActivity);
+        return -still.at(moving) / still.slope(moving);
     };
-    double low = 0, high = 40;
-    double gLow = g(low), gHigh = g(high);
-    if (gLow <= 0) return 0.0;
-    if (gHigh > 0) return std::nullopt;
-    // False position with the Illinois step: a root of a smooth monotone g in few evaluations.
-    int side = 0;
-    double x = low;
-    for (int step = 0; step < 100 && high - low > 1e-7; ++step) {
-        x = (low * gHigh - high * gLow) / (gHigh - gLow);
+    constexpr double kMost = 40;
+    // A secant kept inside the bracket of a sign change, halving it where the step would leave it;
+    // SET falls about 1 K per K taken from air and radiant, which gives the first step.
+    double low = 0, gLow = g(0);
+    if (!std::isfinite(gLow)) return std::nullopt;
+    if (gLow <= kNoCooling) return 0.0;
+    double high = kMost, gHigh = NAN;  // NaN until a point of the other sign is found
+    double last = low, gLast = gLow;
+    double x = std::min(gLow, kMost);
+    for (int step = 0; step < 60; ++step) {
         const double gx = g(x);
+        if (!std::isfinite(gx)) return std::nullopt;
         if (gx == 0) return x;
         if (gx > 0) {
             low = x, gLow = gx;
-            if (side == 1) gHigh /= 2;
-            side = 1;
         } else {
             high = x, gHigh = gx;
-            if (side == -1) gLow /= 2;
-            side = -1;
         }
-        if (std::fabs(gx) < 1e-9) break;
+        double next = x - gx * (x - last) / (gx - gLast);
+        if (!(next > low && next < high)) {
+            next = std::isnan(gHigh) ? std::min(2 * x + 1, kMost) : (low + high) / 2;
+        }
+        if (std::isnan(gHigh) && x == kMost) return std::nullopt;
+        // the secant's error is about the product of the last two steps: well below this one's
+        const bool settled = std::fabs(next - x) < 1e-7;
+        last = x, gLast = gx, x = next;
+        if (settled) return x;
     }
-    return x;
+    return std::nullopt;
 }
 
 double operativeTemperature(double ta, double tr, double v, ComfortMethod method) {
