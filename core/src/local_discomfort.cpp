@@ -21,30 +21,51 @@ double verticalDifferenceDissatisfied(double dt) { return 100 / (1 + std::exp(5.
 
 double floorDissatisfied(double t) { return 100 - 94 * std::exp(-1.387 + 0.118 * t - 0.0025 * t * t); }
 
-ComfortCategory localCategory(LocalItem item, double pd) {
-    // ISO 7730:2005 Table A.1, the bounds of A, B and C.
-    const auto bounds = [item]() -> std::array<double, 3> {
-        switch (item) {
-            case LocalItem::Draught: return {10, 20, 30};
-            case LocalItem::VerticalAir: return {3, 5, 10};
-            case LocalItem::Floor: return {10, 10, 15};
-            case LocalItem::FrontBack:
-            case LocalItem::LeftRight:
-            case LocalItem::Vertical: return {5, 5, 10};
-        }
-        return {5, 5, 10};
-    }();
-    const double shown = roundHalfEven(pd, kPercentDecimals);
+namespace {
+
+ComfortCategory below(double shown, const std::array<double, 3>& bounds) {
     for (std::size_t i = 0; i < bounds.size(); ++i) {
         if (shown < bounds[i]) return static_cast<ComfortCategory>(i);
     }
     return ComfortCategory::None;
 }
 
-AsymmetryCause causeOf(AsymmetryAxis axis, double first, double second, double meanRadiant) {
+}  // namespace
+
+ComfortCategory localCategory(LocalItem item, double value) {
+    switch (item) {
+        case LocalItem::Draught: return below(roundHalfEven(value, kPercentDecimals), {10, 20, 30});
+        case LocalItem::VerticalAir: return below(roundHalfEven(value, kTemperatureDecimals), {2, 3, 4});
+        case LocalItem::Floor: {
+            const double shown = roundHalfEven(value, kTemperatureDecimals);
+            if (shown >= 19 && shown <= 29) return ComfortCategory::A;
+            return shown >= 17 && shown <= 31 ? ComfortCategory::C : ComfortCategory::None;
+        }
+        case LocalItem::FrontBack:
+        case LocalItem::LeftRight:
+        case LocalItem::Vertical: break;
+    }
+    return ComfortCategory::None;
+}
+
+ComfortCategory asymmetryCategory(AsymmetryKind kind, double dt) {
+    const auto bounds = [kind]() -> std::array<double, 3> {
+        switch (kind) {
+            case AsymmetryKind::WarmCeiling: return {5, 5, 7};
+            case AsymmetryKind::CoolWall: return {10, 10, 13};
+            case AsymmetryKind::CoolCeiling: return {14, 14, 18};
+            case AsymmetryKind::WarmWall: return {23, 23, 35};
+        }
+        return {0, 0, 0};
+    }();
+    const double shown = roundHalfEven(dt, kTemperatureDecimals);
+    return shown >= 0 ? below(shown, bounds) : ComfortCategory::None;
+}
+
+AsymmetryCause causeOf(AsymmetryAxis axis, double first, double second, double reference) {
     AsymmetryCause cause;
     cause.warmer = first > second ? WarmerSide::First : second > first ? WarmerSide::Second : WarmerSide::Neither;
-    const double firstDeparture = std::fabs(first - meanRadiant), secondDeparture = std::fabs(second - meanRadiant);
+    const double firstDeparture = std::fabs(first - reference), secondDeparture = std::fabs(second - reference);
     if (cause.warmer != WarmerSide::Neither) {
         // Equal departures: the warmer side, since a warm surface is what a seat that near feels.
         cause.causing = firstDeparture > secondDeparture   ? WarmerSide::First
@@ -63,20 +84,18 @@ AsymmetryCause causeOf(AsymmetryAxis axis, double first, double second, double m
 }
 
 LocalResult radiantAsymmetry(AsymmetryAxis axis, const std::array<float, kDirectionCount>& planeRadiant,
-                             double meanRadiant) {
+                             double reference) {
     const auto [first, second] = directionsOf(axis);
     const float tFirst = planeRadiant[static_cast<std::size_t>(first)];
     const float tSecond = planeRadiant[static_cast<std::size_t>(second)];
     LocalResult result;
-    result.cause = causeOf(axis, tFirst, tSecond, meanRadiant);
+    result.cause = causeOf(axis, tFirst, tSecond, reference);
     const AsymmetryVerdict verdict = judgeAsymmetry(result.cause.kind, asymmetryOf(tFirst, tSecond).value);
     result.value = verdict.asymmetry;
     result.percentDissatisfied = verdict.percentDissatisfied;
     result.outsideCurve = !verdict.percentDissatisfied;
     result.meetsLimit = verdict.meetsLimit;
-    result.category = verdict.percentDissatisfied
-                          ? localCategory(static_cast<LocalItem>(axis), *verdict.percentDissatisfied)
-                          : ComfortCategory::None;
+    result.category = asymmetryCategory(result.cause.kind, verdict.asymmetry);
     return result;
 }
 

@@ -16,7 +16,7 @@ LocalResult percentItem(LocalItem item, double value, double pd, bool outsideCur
     LocalResult result;
     result.value = value;
     result.percentDissatisfied = pd;
-    result.category = localCategory(item, pd);
+    result.category = localCategory(item, value);
     result.outsideCurve = outsideCurve;
     return result;
 }
@@ -47,7 +47,8 @@ SeatAssessmentResult assessSeat(const Occupant& occupant, const std::array<float
     const std::optional<ErrorCode> failed = trapCalcError([&] {
         seat.meanRadiant = meanRadiantTemperature(planeRadiant, occupant.posture);
         for (AsymmetryAxis axis : {AsymmetryAxis::FrontBack, AsymmetryAxis::LeftRight, AsymmetryAxis::Vertical}) {
-            seat.local[static_cast<std::size_t>(axis)] = radiantAsymmetry(axis, planeRadiant, seat.meanRadiant);
+            seat.local[static_cast<std::size_t>(axis)] =
+                radiantAsymmetry(axis, planeRadiant, occupant.airTemperature.value_or(seat.meanRadiant));
         }
     });
     if (failed) {

@@ -44,23 +44,71 @@ TEST(LocalDiscomfort, CurvesOfIso7730) {
     EXPECT_NEAR(floorDissatisfied(20), 8.50, 0.01);
 }
 
-TEST(LocalDiscomfort, CategoriesOfTableA1AsShown) {
+// ISO 7730:2005 Annex A's limits in each item's own unit, just inside, on and just outside each
+// bound, as shown.
+TEST(LocalDiscomfort, CategoriesFromTheTablesOfLimitsAsShown) {
     const struct {
         LocalItem item;
-        double pd;
+        double value;
         ComfortCategory category;
     } cases[] = {
-        {LocalItem::Draught, 9.94, ComfortCategory::A},    {LocalItem::Draught, 9.96, ComfortCategory::B},
-        {LocalItem::Draught, 29.9, ComfortCategory::C},    {LocalItem::Draught, 30, ComfortCategory::None},
-        {LocalItem::VerticalAir, 2.9, ComfortCategory::A}, {LocalItem::VerticalAir, 3, ComfortCategory::B},
-        {LocalItem::VerticalAir, 5, ComfortCategory::C},   {LocalItem::VerticalAir, 10, ComfortCategory::None},
-        {LocalItem::Floor, 9.9, ComfortCategory::A},       {LocalItem::Floor, 10, ComfortCategory::C},
-        {LocalItem::Floor, 15, ComfortCategory::None},     {LocalItem::Vertical, 4.9, ComfortCategory::A},
-        {LocalItem::FrontBack, 5, ComfortCategory::C},     {LocalItem::LeftRight, 10, ComfortCategory::None},
+        {LocalItem::Draught, 9.94, ComfortCategory::A},
+        {LocalItem::Draught, 9.96, ComfortCategory::B},
+        {LocalItem::Draught, 10, ComfortCategory::B},
+        {LocalItem::Draught, 19.9, ComfortCategory::B},
+        {LocalItem::Draught, 20, ComfortCategory::C},
+        {LocalItem::Draught, 29.9, ComfortCategory::C},
+        {LocalItem::Draught, 30, ComfortCategory::None},
+        {LocalItem::VerticalAir, 1.99, ComfortCategory::A},
+        {LocalItem::VerticalAir, 2, ComfortCategory::B},
+        {LocalItem::VerticalAir, 2.99, ComfortCategory::B},
+        {LocalItem::VerticalAir, 3, ComfortCategory::C},
+        {LocalItem::VerticalAir, 3.994, ComfortCategory::C},
+        {LocalItem::VerticalAir, 3.996, ComfortCategory::None},
+        {LocalItem::VerticalAir, 4, ComfortCategory::None},
+        {LocalItem::Floor, 18.99, ComfortCategory::C},
+        {LocalItem::Floor, 19, ComfortCategory::A},
+        {LocalItem::Floor, 29, ComfortCategory::A},
+        {LocalItem::Floor, 29.004, ComfortCategory::A},
+        {LocalItem::Floor, 29.01, ComfortCategory::C},
+        {LocalItem::Floor, 31, ComfortCategory::C},
+        {LocalItem::Floor, 31.01, ComfortCategory::None},
+        {LocalItem::Floor, 17, ComfortCategory::C},
+        {LocalItem::Floor, 16.99, ComfortCategory::None},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.item) << " at " << c.pd);
-        EXPECT_EQ(localCategory(c.item, c.pd), c.category);
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.item) << " at " << c.value);
+        EXPECT_EQ(localCategory(c.item, c.value), c.category);
+    }
+    const struct {
+        AsymmetryKind kind;
+        double dt;
+        ComfortCategory category;
+    } asymmetries[] = {
+        {AsymmetryKind::WarmCeiling, 4.99, ComfortCategory::A},
+        {AsymmetryKind::WarmCeiling, 5, ComfortCategory::C},
+        {AsymmetryKind::WarmCeiling, 6.99, ComfortCategory::C},
+        {AsymmetryKind::WarmCeiling, 7, ComfortCategory::None},
+        {AsymmetryKind::CoolWall, 9.99, ComfortCategory::A},
+        {AsymmetryKind::CoolWall, 10, ComfortCategory::C},
+        {AsymmetryKind::CoolWall, 12.99, ComfortCategory::C},
+        {AsymmetryKind::CoolWall, 13, ComfortCategory::None},
+        {AsymmetryKind::CoolCeiling, 13.99, ComfortCategory::A},
+        {AsymmetryKind::CoolCeiling, 14, ComfortCategory::C},
+        // beyond the cool ceiling's curve (15 K) the table still classes it
+        {AsymmetryKind::CoolCeiling, 16.1, ComfortCategory::C},
+        {AsymmetryKind::CoolCeiling, 18, ComfortCategory::None},
+        {AsymmetryKind::WarmWall, 22.99, ComfortCategory::A},
+        {AsymmetryKind::WarmWall, 23, ComfortCategory::C},
+        {AsymmetryKind::WarmWall, 24.98, ComfortCategory::C},
+        {AsymmetryKind::WarmWall, 34.99, ComfortCategory::C},
+        {AsymmetryKind::WarmWall, 35, ComfortCategory::None},
+    };
+    for (const auto& c : asymmetries) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.kind) << " at " << c.dt);
+        EXPECT_EQ(asymmetryCategory(c.kind, c.dt), c.category);
+        // never a category its limit contradicts: A and B exactly below the limit
+        EXPECT_EQ(c.category <= ComfortCategory::B, meetsAsymmetryLimit(c.kind, c.dt));
     }
 }
 
@@ -120,7 +168,7 @@ TEST(SeatAssessment, TheWorstItemDecidesTheSeat) {
          DecidingItem::WholeBody},
         {"neutral, draughty", with(26, [](Occupant& o) { o.airSpeed = 0.3; }), kelvinsOf(26, 26, 26, 26, 26, 26),
          ComfortCategory::C, DecidingItem::Draught},
-        {"neutral, warm head", with(24.5, [](Occupant& o) { o.verticalDifference = 4; }),
+        {"neutral, warm head", with(24.5, [](Occupant& o) { o.verticalDifference = 3.5; }),
          kelvinsOf(24.5, 24.5, 24.5, 24.5, 24.5, 24.5), ComfortCategory::C, DecidingItem::VerticalAir},
         {"warm floor", occupantAt(24), kelvinsOf(23, 23, 23, 23, 35, 23), ComfortCategory::None, DecidingItem::Floor},
         {"warm ceiling", occupantAt(23), kelvinsOf(22, 22, 22, 22, 22, 40), ComfortCategory::None,
@@ -165,6 +213,27 @@ TEST(SeatAssessment, ItemsAreAssessedAsFarAsTheInputsGo) {
     o.relativeHumidity = 120;
     EXPECT_EQ(assessSeat(o, kCube, kelvinsOf(20, 30, 20, 20, 20, 20)).errorCode, kInvalidArgument);
     EXPECT_TRUE(assessSeat(occupantAt(22), Room{0, 1, 1, 1, 1, 1}, kelvinsOf(20, 20, 20, 20, 20, 20)).errorCode);
+}
+
+// A seat 5 cm from a 45 °C front wall, the rest at 20 °C and the air at 22 °C: t_r is pulled
+// toward the wall, so the back wall departs more from t_r, but the front departs more from the
+// air, and the wall is a warm wall.
+TEST(SeatAssessment, AHotWallCloseByIsAWarmWall) {
+    const Room nearFront{.ceiling = 1.6f, .left = 2, .right = 2, .floor = 1.1f, .front = 0.05f, .back = 4};
+    const SeatAssessmentResult seat = assessSeat(occupantAt(22), nearFront, kelvinsOf(20, 45, 20, 20, 20, 20));
+    ASSERT_TRUE(seat.value);
+    const LocalResult& frontBack = *seat.value->local[static_cast<int>(LocalItem::FrontBack)];
+    EXPECT_EQ(frontBack.cause.warmer, WarmerSide::First);
+    EXPECT_EQ(frontBack.cause.causing, WarmerSide::First);
+    EXPECT_EQ(frontBack.cause.kind, AsymmetryKind::WarmWall);
+    EXPECT_EQ(frontBack.category, asymmetryCategory(AsymmetryKind::WarmWall, frontBack.value));
+    // without the air, from t_r as before: the far wall departs more
+    Occupant noAir = occupantAt(22);
+    noAir.airTemperature.reset();
+    const SeatAssessmentResult dark = assessSeat(noAir, nearFront, kelvinsOf(20, 45, 20, 20, 20, 20));
+    ASSERT_TRUE(dark.value);
+    EXPECT_GT(dark.value->meanRadiant, 22);
+    EXPECT_EQ(dark.value->local[static_cast<int>(LocalItem::FrontBack)]->cause.kind, AsymmetryKind::CoolWall);
 }
 
 TEST(SeatAssessment, BeyondARadiantCurveThereIsNoPercentageAndNoCategory) {

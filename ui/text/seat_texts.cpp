@@ -120,8 +120,8 @@ QString localVerdictText(LocalItem item, const core::LocalResult& result, const 
         result.percentDissatisfied
             ? QString("%1 de insatisfeitos, %2")
                   .arg(percentText(*result.percentDissatisfied, locale), categoryWords(result.category))
-            : QString("fora da faixa de validade da curva (Δt < %1), sem categoria")
-                  .arg(kelvinText(core::validityLimit(result.cause.kind), locale));
+            : QString("fora da faixa de validade da curva (Δt < %1), %2")
+                  .arg(kelvinText(core::validityLimit(result.cause.kind), locale), categoryWords(result.category));
     if (!isAsymmetry(item)) {
         const QString outside = result.outsideCurve ? QString(" (fora da faixa de validade do modelo)") : QString();
         return judged + outside;

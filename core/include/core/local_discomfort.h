@@ -2,8 +2,8 @@
 #pragma once
 // Local thermal discomfort after ISO 7730:2005 clause 6 and Annex A: draught, the vertical air
 // temperature difference, the floor's surface temperature and radiant asymmetry, each with its
-// percentage of dissatisfied and its category of Table A.1; and which side of the room causes a
-// radiant asymmetry.
+// category from Annex A's limits in its own unit and its percentage of dissatisfied beside it;
+// and which side of the room causes a radiant asymmetry.
 
 #include <array>
 #include <optional>
@@ -29,14 +29,22 @@ double floorDissatisfied(double t);
 enum class LocalItem { FrontBack = 0, LeftRight = 1, Vertical = 2, Floor = 3, VerticalAir = 4, Draught = 5 };
 inline constexpr int kLocalItemCount = 6;
 
-// The category of Table A.1 a percentage of dissatisfied gives for an item, strictly below each
-// bound: draught 10/20/30 %, vertical air difference 3/5/10 %, floor 10/10/15 %, radiant asymmetry
-// 5/5/10 %. `pd` is judged as shown, to one decimal.
-ComfortCategory localCategory(LocalItem item, double pd);
+// The category ISO 7730:2005 Annex A gives a local item by its limits in the item's own unit,
+// strictly below each bound, judged on the value as shown: draught by DR (one decimal) < 10, 20,
+// 30 %; the vertical air difference (two decimals) < 2, 3, 4 K; the floor (two decimals) within
+// 19-29 °C for A and B, 17-31 °C for C. The radiant asymmetries take asymmetryCategory.
+ComfortCategory localCategory(LocalItem item, double value);
+
+// A radiant asymmetry of `dt` K (two decimals as shown) by ISO 7730:2005 Annex A for its kind:
+// warm ceiling < 5, 5, 7 K; cool wall < 10, 10, 13 K; cool ceiling < 14, 14, 18 K; warm wall
+// < 23, 23, 35 K. Beyond a PD curve's range the table still classes it.
+ComfortCategory asymmetryCategory(AsymmetryKind kind, double dt);
 
 // Which side of an axis causes its asymmetry, and so which curve judges it: the side whose plane
-// radiant temperature departs more from the mean radiant temperature causes it, warm if it is the
-// warmer of the two. The vertical axis has curves for a warm and a cool ceiling only: a floor
+// radiant temperature departs more from `reference` causes it, warm if it is the warmer of the
+// two. The reference is the air temperature, the uniform surroundings of the experiments behind
+// the curves, or t_r without one: near a hot surface t_r is pulled toward it, and the far side
+// would seem to depart more. The vertical axis has curves for a warm and a cool ceiling only: a floor
 // warmer than the ceiling is judged on the cool-ceiling curve, the floor being the warm side.
 struct AsymmetryCause {
     WarmerSide warmer = WarmerSide::Neither;   // of the axis's two directions
@@ -44,12 +52,12 @@ struct AsymmetryCause {
     AsymmetryKind kind = AsymmetryKind::CoolWall;
 };
 
-AsymmetryCause causeOf(AsymmetryAxis axis, double first, double second, double meanRadiant);
+AsymmetryCause causeOf(AsymmetryAxis axis, double first, double second, double reference);
 
 // What a local item gives.
 struct LocalResult {
     double value = 0;  // K for the asymmetries and the vertical difference, °C for the floor, % for draught
-    std::optional<double> percentDissatisfied;  // nullopt beyond a radiant curve's range
+    std::optional<double> percentDissatisfied;  // information beside the category; nullopt beyond a radiant curve
     ComfortCategory category = ComfortCategory::None;
     bool outsideCurve = false;  // beyond the range the curve was drawn for
     AsymmetryCause cause;       // the radiant asymmetries only

@@ -9,10 +9,10 @@
 
 namespace core {
 
-// Radiant asymmetry of one axis from the six t_pr by Direction, judged on the value as shown
-// (two decimals) against the curve its cause picks; beyond that curve's range its PD is not
-// given and the category is None. Raises CalcError.
+// Radiant asymmetry of one axis from the six t_pr by Direction, its cause found against
+// `reference` (causeOf), judged on the value as shown (two decimals) by its kind's limits and
+// curve; beyond that curve's range its PD is not given. Raises CalcError.
 LocalResult radiantAsymmetry(AsymmetryAxis axis, const std::array<float, kDirectionCount>& planeRadiant,
-                             double meanRadiant);
+                             double reference);
 
 }  // namespace core
