@@ -264,6 +264,7 @@ const char* decidingKey(core::DecidingItem item) {
         case core::DecidingItem::Floor: return "floor";
         case core::DecidingItem::VerticalAir: return "vertical_air";
         case core::DecidingItem::Draught: return "draught";
+        case core::DecidingItem::AnkleDraft: return "ankle_draft";
     }
     return "";
 }

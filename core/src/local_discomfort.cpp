@@ -21,6 +21,27 @@ double verticalDifferenceDissatisfied(double dt) { return 100 / (1 + std::exp(5.
 
 double floorDissatisfied(double t) { return 100 - 94 * std::exp(-1.387 + 0.118 * t - 0.0025 * t * t); }
 
+double ankleDraftDissatisfied(double ts, double v) {
+    const double x = -2.58 + 3.05 * v - 1.06 * ts;
+    return 100 / (1 + std::exp(-x));
+}
+
+bool meetsAshraeLimit(LocalItem item, double value, AsymmetryKind kind, Posture posture) {
+    const double shown = roundHalfEven(value, kTemperatureDecimals);
+    switch (item) {
+        case LocalItem::FrontBack:
+        case LocalItem::LeftRight:
+        case LocalItem::Vertical: return meetsAsymmetryLimit(kind, shown);
+        case LocalItem::VerticalAir: return shown < (posture == Posture::Seated ? 3 : 4);
+        case LocalItem::Floor: return shown >= 19 && shown <= 29;
+        case LocalItem::AnkleDraft: return roundHalfEven(value, kPercentDecimals) < 20;
+        case LocalItem::Draught: break;
+    }
+    return false;
+}
+
+bool ashraeLocalApplies(double clothing, double metabolicRate) { return clothing < 0.7 && metabolicRate < 1.3; }
+
 namespace {
 
 ComfortCategory below(double shown, const std::array<double, 3>& bounds) {
@@ -43,7 +64,8 @@ ComfortCategory localCategory(LocalItem item, double value) {
         }
         case LocalItem::FrontBack:
         case LocalItem::LeftRight:
-        case LocalItem::Vertical: break;
+        case LocalItem::Vertical:
+        case LocalItem::AnkleDraft: break;
     }
     return ComfortCategory::None;
 }

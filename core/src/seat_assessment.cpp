@@ -22,11 +22,12 @@ LocalResult percentItem(LocalItem item, double value, double pd, bool outsideCur
 }
 
 void decide(SeatAssessment& seat) {
-    if (!seat.wholeBody) return;
+    if (!seat.wholeBody || seat.wholeBody->gap) return;
     ComfortCategory worst = seat.wholeBody->category;
     DecidingItem by = DecidingItem::WholeBody;
     for (int i = 0; i < kLocalItemCount; ++i) {
         const std::optional<LocalResult>& item = seat.local[static_cast<std::size_t>(i)];
+        if (static_cast<LocalItem>(i) == LocalItem::AnkleDraft) continue;
         if (item && item->category > worst) {
             worst = item->category;
             by = static_cast<DecidingItem>(i + 1);
@@ -34,6 +35,30 @@ void decide(SeatAssessment& seat) {
     }
     seat.category = worst;
     seat.decidedBy = by;
+}
+
+// ASHRAE 55-2020 5.3.4 over the items it judges; the draught rate is ISO 7730's.
+void judgeByAshrae(SeatAssessment& seat, const Occupant& occupant) {
+    seat.ashraeLocalApplies = ashraeLocalApplies(occupant.clothing, occupant.metabolicRate);
+    for (int i = 0; i < kLocalItemCount; ++i) {
+        const auto item = static_cast<LocalItem>(i);
+        std::optional<LocalResult>& result = seat.local[static_cast<std::size_t>(i)];
+        if (!result || item == LocalItem::Draught) continue;
+        result->meetsLimit = meetsAshraeLimit(
+            item, item == LocalItem::AnkleDraft ? result->percentDissatisfied.value_or(0) : result->value,
+            result->cause.kind, occupant.posture);
+    }
+    if (!seat.wholeBody || seat.wholeBody->gap) return;
+    std::optional<DecidingItem> failed;
+    if (!seat.wholeBody->ashraeCompliant) failed = DecidingItem::WholeBody;
+    for (int i = 0; i < kLocalItemCount && !failed && seat.ashraeLocalApplies; ++i) {
+        const std::optional<LocalResult>& result = seat.local[static_cast<std::size_t>(i)];
+        if (result && static_cast<LocalItem>(i) != LocalItem::Draught && !result->meetsLimit) {
+            failed = static_cast<DecidingItem>(i + 1);
+        }
+    }
+    seat.ashraeCompliant = !failed;
+    seat.ashraeFailedBy = failed;
 }
 
 }  // namespace
@@ -76,7 +101,24 @@ SeatAssessmentResult assessSeat(const Occupant& occupant, const std::array<float
         return result;
     }
     seat.wholeBody = body.value;
+    const bool ashrae = occupant.method == ComfortMethod::Ashrae55;
+    if (ashrae && occupant.ankleAirSpeed && seat.wholeBody) {
+        // the thermal sensation of the ankle draft model: the PMV at the relative speed, still
+        // air's cooling effect left out
+        const WholeBody& whole = *seat.wholeBody;
+        const std::optional<double> sensation =
+            fangerPmv(*occupant.airTemperature, seat.meanRadiant, whole.relativeSpeed, occupant.relativeHumidity,
+                      occupant.metabolicRate, whole.clothing);
+        if (sensation) {
+            const double pd = ankleDraftDissatisfied(*sensation, *occupant.ankleAirSpeed);
+            LocalResult ankle =
+                percentItem(LocalItem::AnkleDraft, *occupant.ankleAirSpeed, pd, !(whole.relativeSpeed < 0.2));
+            ankle.category = ComfortCategory::None;
+            seat.local[static_cast<std::size_t>(LocalItem::AnkleDraft)] = ankle;
+        }
+    }
     decide(seat);
+    if (ashrae) judgeByAshrae(seat, occupant);
     result.value = seat;
     return result;
 }

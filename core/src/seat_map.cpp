@@ -38,11 +38,13 @@ SeatMapCell cellOf(const SeatAssessmentResult& assessed) {
     }
     if (seat.wholeBody) {
         const WholeBody& body = *seat.wholeBody;
-        cell.value[at(SeatQuantity::Pmv)] = body.pmv;
-        cell.value[at(SeatQuantity::Ppd)] = body.ppd;
         cell.value[at(SeatQuantity::Operative)] = body.operative;
-        cell.meets[at(SeatQuantity::Pmv)] = std::fabs(roundHalfEven(body.pmv, 2)) < 0.5;
-        cell.meets[at(SeatQuantity::Ppd)] = roundHalfEven(body.ppd, kPercentDecimals) < 10;
+        if (!body.gap) {
+            cell.value[at(SeatQuantity::Pmv)] = body.pmv;
+            cell.value[at(SeatQuantity::Ppd)] = body.ppd;
+            cell.meets[at(SeatQuantity::Pmv)] = std::fabs(roundHalfEven(body.pmv, 2)) < 0.5;
+            cell.meets[at(SeatQuantity::Ppd)] = roundHalfEven(body.ppd, kPercentDecimals) < 10;
+        }
     }
     return cell;
 }

@@ -366,7 +366,8 @@ std::optional<ErrorCode> checkOccupant(const Occupant& o) {
                           finite(o.airSpeed) && o.airSpeed >= 0 && finite(o.metabolicRate) && o.metabolicRate > 0 &&
                           finite(o.clothing) && o.clothing >= 0 && finite(o.turbulenceIntensity) &&
                           o.turbulenceIntensity >= 0 && o.turbulenceIntensity <= 100 &&
-                          (!o.verticalDifference || finite(*o.verticalDifference));
+                          (!o.verticalDifference || finite(*o.verticalDifference)) &&
+                          (!o.ankleAirSpeed || (finite(*o.ankleAirSpeed) && *o.ankleAirSpeed >= 0));
     if (!physical) return kInvalidArgument;
     return std::nullopt;
 }
@@ -391,6 +392,9 @@ WholeBodyResult assessWholeBody(const Occupant& occupant, double meanRadiant) {
     } else {
         body.relativeSpeed = relativeAirSpeed(occupant.airSpeed, occupant.metabolicRate);
         body.clothing = dynamicClothing(occupant.clothing, occupant.metabolicRate);
+        body.standardEffective =
+            standardEffectiveTemperature(ta, meanRadiant, body.relativeSpeed, occupant.relativeHumidity,
+                                         occupant.metabolicRate, body.clothing, occupant.posture);
         const std::optional<double> ce = coolingEffect(ta, meanRadiant, body.relativeSpeed, occupant.relativeHumidity,
                                                        occupant.metabolicRate, body.clothing, occupant.posture);
         if (ce) {
@@ -398,16 +402,18 @@ WholeBodyResult assessWholeBody(const Occupant& occupant, double meanRadiant) {
             const double speed = *ce > 0 ? 0.1 : body.relativeSpeed;
             pmv = fangerPmv(ta - *ce, meanRadiant - *ce, speed, occupant.relativeHumidity, occupant.metabolicRate,
                             body.clothing);
+        } else {
+            body.gap = WholeBodyGap::NoCoolingEffect;
         }
     }
-    if (!pmv) {
-        result.errorCode = kInvalidArgument;
-        return result;
+    if (pmv) {
+        body.pmv = *pmv;
+        body.ppd = predictedPercentDissatisfied(*pmv);
+        body.category = wholeBodyCategory(body.pmv);
+        body.ashraeCompliant = std::fabs(roundHalfEven(body.pmv, 2)) < 0.5;
+    } else if (!body.gap) {
+        body.gap = WholeBodyGap::PmvUnsettled;
     }
-    body.pmv = *pmv;
-    body.ppd = predictedPercentDissatisfied(*pmv);
-    body.category = wholeBodyCategory(body.pmv);
-    body.ashraeCompliant = std::fabs(roundHalfEven(body.pmv, 2)) < 0.5;
     const std::array<double, kRangeItemCount> values{
         ta,
         meanRadiant,
@@ -417,6 +423,7 @@ WholeBodyResult assessWholeBody(const Occupant& occupant, double meanRadiant) {
         body.vapourPressure,
         roundHalfEven(body.pmv, 2)};
     for (int i = 0; i < kRangeItemCount; ++i) {
+        if (body.gap && static_cast<RangeItem>(i) == RangeItem::Pmv) continue;
         const auto range = applicationRange(occupant.method, static_cast<RangeItem>(i));
         const double value = values[static_cast<std::size_t>(i)];
         if (range && !(value >= range->low && value <= range->high)) body.outOfRange |= 1u << i;

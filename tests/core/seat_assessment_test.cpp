@@ -249,3 +249,71 @@ TEST(SeatAssessment, BeyondARadiantCurveThereIsNoPercentageAndNoCategory) {
     EXPECT_TRUE(far.outsideCurve);
     EXPECT_EQ(far.category, ComfortCategory::None);
 }
+
+// Where the cooling effect has no root, the whole body says why and keeps what comes before the
+// PMV; every local item stays, and no category is made up without the PMV.
+TEST(SeatAssessment, AFailingCoolingEffectIsTheWholeBodysAlone) {
+    Occupant o = occupantAt(0);
+    o.method = ComfortMethod::Ashrae55;
+    o.airSpeed = 5;
+    o.metabolicRate = 3;
+    o.clothing = 1;
+    o.verticalDifference = 2;
+    o.ankleAirSpeed = 0.1;
+    std::array<float, kDirectionCount> planes{};
+    planes.fill(80.0f);
+    ASSERT_FALSE(coolingEffect(0, 80, relativeAirSpeed(5, 3), 50, 3, dynamicClothing(1, 3), Posture::Seated));
+    const SeatAssessmentResult seat = assessSeat(o, planes, 80);
+    ASSERT_TRUE(seat.value);
+    EXPECT_FALSE(seat.errorCode);
+    ASSERT_TRUE(seat.value->wholeBody);
+    EXPECT_EQ(seat.value->wholeBody->gap, WholeBodyGap::NoCoolingEffect);
+    EXPECT_NEAR(seat.value->wholeBody->operative, 0.7 * 0 + 0.3 * 80, 1e-3);  // A = 0,7 above 0,6 m/s
+    EXPECT_TRUE(std::isfinite(seat.value->wholeBody->standardEffective));
+    EXPECT_TRUE(seat.value->wholeBody->outside(RangeItem::AirTemperature));
+    for (LocalItem item : {LocalItem::FrontBack, LocalItem::LeftRight, LocalItem::Vertical, LocalItem::Floor,
+                           LocalItem::VerticalAir, LocalItem::Draught, LocalItem::AnkleDraft}) {
+        SCOPED_TRACE(static_cast<int>(item));
+        EXPECT_TRUE(seat.value->local[static_cast<std::size_t>(item)]);
+    }
+    EXPECT_FALSE(seat.value->category);
+    EXPECT_FALSE(seat.value->ashraeCompliant);
+    // an 80 °C floor fails ASHRAE 55's 19-29 °C whatever the PMV
+    EXPECT_FALSE(seat.value->local[static_cast<std::size_t>(LocalItem::Floor)]->meetsLimit);
+}
+
+// ASHRAE 55-2020 5.3.4's limits on the value as shown: just inside, on, just outside.
+TEST(LocalDiscomfort, Ashrae55LimitsAsShown) {
+    const struct {
+        LocalItem item;
+        double value;
+        AsymmetryKind kind;
+        Posture posture;
+        bool meets;
+    } cases[] = {
+        {LocalItem::FrontBack, 22.99, AsymmetryKind::WarmWall, Posture::Seated, true},
+        {LocalItem::FrontBack, 23, AsymmetryKind::WarmWall, Posture::Seated, false},
+        {LocalItem::LeftRight, 9.994, AsymmetryKind::CoolWall, Posture::Seated, true},
+        {LocalItem::LeftRight, 9.996, AsymmetryKind::CoolWall, Posture::Seated, false},
+        {LocalItem::Vertical, 4.99, AsymmetryKind::WarmCeiling, Posture::Seated, true},
+        {LocalItem::Vertical, 14, AsymmetryKind::CoolCeiling, Posture::Seated, false},
+        {LocalItem::VerticalAir, 2.99, AsymmetryKind::CoolWall, Posture::Seated, true},
+        {LocalItem::VerticalAir, 3, AsymmetryKind::CoolWall, Posture::Seated, false},
+        {LocalItem::VerticalAir, 3.99, AsymmetryKind::CoolWall, Posture::Standing, true},
+        {LocalItem::VerticalAir, 4, AsymmetryKind::CoolWall, Posture::Standing, false},
+        {LocalItem::Floor, 18.99, AsymmetryKind::CoolWall, Posture::Seated, false},
+        {LocalItem::Floor, 19, AsymmetryKind::CoolWall, Posture::Seated, true},
+        {LocalItem::Floor, 29, AsymmetryKind::CoolWall, Posture::Seated, true},
+        {LocalItem::Floor, 29.01, AsymmetryKind::CoolWall, Posture::Seated, false},
+        {LocalItem::AnkleDraft, 19.94, AsymmetryKind::CoolWall, Posture::Seated, true},
+        {LocalItem::AnkleDraft, 19.96, AsymmetryKind::CoolWall, Posture::Seated, false},
+        {LocalItem::AnkleDraft, 20, AsymmetryKind::CoolWall, Posture::Seated, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.item) << " at " << c.value);
+        EXPECT_EQ(meetsAshraeLimit(c.item, c.value, c.kind, c.posture), c.meets);
+    }
+    EXPECT_TRUE(ashraeLocalApplies(0.69, 1.29));
+    EXPECT_FALSE(ashraeLocalApplies(0.7, 1.2));
+    EXPECT_FALSE(ashraeLocalApplies(0.5, 1.3));
+}

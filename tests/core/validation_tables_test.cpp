@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/internal/thermal_comfort.h"
+#include "core/local_discomfort.h"
 #include "core/numeric.h"
 #include "core/thermal_comfort.h"
 
@@ -141,4 +142,23 @@ TEST(ValidationTables, FastCoolingEffectShowsTheDigitsOfTheBracketingOne) {
             }
         }
     }
+}
+
+// The ankle draft table: its thermal sensation the PMV at the table's relative speed, without a
+// cooling effect.
+TEST(ValidationTables, AnkleDraftMatchesTheTable) {
+    const json ankle = table("ts_ankle_draft.json");
+    ASSERT_FALSE(ankle.is_discarded());
+    const double tolerance = ankle["tolerance"]["ppd_ad"];
+    int rows = 0;
+    for (const json& row : ankle["data"]) {
+        const Row r = rowOf(row["inputs"], "vr");
+        SCOPED_TRACE(row["inputs"].dump());
+        const double vAnkle = row["inputs"]["v_ankle"].get<double>() * (r.ip ? 0.3048 : 1.0);
+        const std::optional<double> sensation = fangerPmv(r.ta, r.tr, r.v, r.rh, r.met, r.clo);
+        ASSERT_TRUE(sensation);
+        EXPECT_NEAR(ankleDraftDissatisfied(*sensation, vAnkle), row["outputs"]["ppd_ad"].get<double>(), tolerance);
+        ++rows;
+    }
+    EXPECT_EQ(rows, 2);
 }

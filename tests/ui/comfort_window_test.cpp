@@ -204,10 +204,9 @@ private slots:
         QCOMPARE(shown(study, "lb_pmv"), QString("-0,83"));
         QCOMPARE(shown(study, "lb_ppd"), QString("19,4 %"));
         QCOMPARE(shown(study, "lb_categoria_corpo"), QString("nenhuma"));
-        QCOMPARE(
-            shown(study, "lb_veredito_assento"),
-            QString::fromUtf8("Pela ISO 7730:2005 (tabela A.1), o assento não atinge categoria alguma (A, B ou C); "
-                              "decide o corpo inteiro (PMV)."));
+        QCOMPARE(shown(study, "lb_veredito_assento"),
+                 QString::fromUtf8("Pela ISO 7730:2005 (anexo A), o assento não atinge categoria alguma (A, B ou C); "
+                                   "decide o corpo inteiro (PMV)."));
         QCOMPARE(shown(study, "lb_local_piso"), QString("20,00 °C"));
         QCOMPARE(shown(study, "lb_local_corrente_de_ar"), QString("8,7 %"));
 
@@ -230,9 +229,16 @@ private slots:
         occupant->method()->setCurrentIndex(1);
         occupant->posture()->setCurrentIndex(1);
         QCOMPARE(shown(study, "lb_tr_postura"), QString("22,05 °C"));
-        QVERIFY2(shown(study, "lb_veredito_assento").startsWith("Pela ASHRAE 55-2020, o PMV de -0,"),
+        QVERIFY2(shown(study, "lb_veredito_assento")
+                     .startsWith("Pela ASHRAE 55-2020 (PMV, 5.3; desconforto local, 5.3.4), o assento não atende ao "
+                                 "critério: falha o corpo inteiro (PMV) (PMV de -0,"),
                  qPrintable(shown(study, "lb_veredito_assento")));
         QVERIFY(shown(study, "lb_ashrae").startsWith("velocidade relativa do ar 0,16 m/s"));
+        QVERIFY2(shown(study, "lb_ashrae").contains(", efeito de resfriamento 0,") &&
+                     shown(study, "lb_ashrae").contains(", SET 2"),
+                 qPrintable(shown(study, "lb_ashrae")));
+        // its own local heading and no ISO category in the seat's sentence
+        QVERIFY(!shown(study, "lb_veredito_assento").contains("ISO"));
     }
 
     // What an assistive technology or a combo's own list can do behind a box: each is put back.

@@ -146,13 +146,28 @@ private slots:
         occupant.airSpeed = 0.3;
         const core::SeatAssessment iso = *core::assessSeat(occupant, cube, even).value;
         QCOMPARE(ui::seatVerdict(iso, core::ComfortMethod::Iso7730, kComma),
-                 QString("Pela ISO 7730:2005 (tabela A.1), o assento é de categoria C; decide a corrente de ar."));
+                 QString("Pela ISO 7730:2005 (anexo A), o assento é de categoria C; decide a corrente de ar."));
         occupant.method = core::ComfortMethod::Ashrae55;
         const core::SeatAssessment ashrae = *core::assessSeat(occupant, cube, even).value;
         const QString sentence = ui::seatVerdict(ashrae, core::ComfortMethod::Ashrae55, kComma);
-        QVERIFY2(sentence.startsWith("Pela ASHRAE 55-2020, o PMV de ") &&
-                     sentence.contains("atende ao critério (-0,5 < PMV < +0,5); pela ISO 7730:2005"),
+        // ASHRAE 55 judged by its own clauses, never by ISO 7730's categories; its ankle draft and
+        // the PMV decide here, the draught rate being ISO's
+        QVERIFY2(sentence.startsWith("Pela ASHRAE 55-2020 (PMV, 5.3; desconforto local, 5.3.4), o assento ") &&
+                     !sentence.contains("ISO") && !sentence.contains("A.1") && !sentence.contains("categoria"),
                  qPrintable(sentence));
+        QCOMPARE(sentence.contains("não atende"), !*ashrae.ashraeCompliant);
+        // a 24,98 K warm wall: within ASHRAE 55's PMV range, but beyond its 23 K limit
+        core::Occupant still;
+        still.airTemperature = 24;
+        still.method = core::ComfortMethod::Ashrae55;
+        std::array<float, core::kDirectionCount> planes{};
+        planes.fill(22.0f);
+        planes[static_cast<int>(core::Direction::Front)] = 46.98f;
+        const core::SeatAssessment warmWall = *core::assessSeat(still, planes, 22).value;
+        const QString wall = ui::seatVerdict(warmWall, core::ComfortMethod::Ashrae55, kComma);
+        QCOMPARE(warmWall.local[0]->cause.kind, core::AsymmetryKind::WarmWall);
+        QVERIFY2(wall.contains("não atende ao critério: falha a assimetria radiante frontal – posterior"),
+                 qPrintable(wall));
         occupant.airTemperature.reset();
         const core::SeatAssessment none = *core::assessSeat(occupant, cube, even).value;
         QVERIFY(ui::seatVerdict(none, core::ComfortMethod::Iso7730, kComma).startsWith("Informe a temperatura do ar"));

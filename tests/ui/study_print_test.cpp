@@ -87,13 +87,24 @@ private slots:
         QTest::addColumn<QString>("airTemperature");
         QTest::addColumn<int>("quantity");  // the map chooser's row
         QTest::addColumn<QString>("caption");
-        QTest::newRow("front-back asymmetry, no air temperature") << QString() << 3 << "Assimetria frontal – posterior";
-        QTest::newRow("PMV") << "22" << 0 << "PMV";
-        QTest::newRow("operative temperature") << "24,5" << 2 << "Temperatura operativa";
+        QTest::addColumn<QString>("kind");   // how the front-back asymmetry's verdict starts
+        QTest::addColumn<QString>("limit");  // and the limit it names
+        QTest::newRow("front-back asymmetry, no air temperature") << QString() << 3 << "Assimetria frontal – posterior"
+                                                                  << "parede quente"
+                                                                  << "23,00 K";
+        QTest::newRow("PMV") << "22" << 0 << "PMV"
+                             << "parede quente"
+                             << "23,00 K";
+        // air warmer than the cool back wall's plane radiant temperature by more than the front
+        // wall's is cooler: against the air, the back wall causes it
+        QTest::newRow("operative temperature") << "24,5" << 2 << "Temperatura operativa"
+                                               << "parede fria"
+                                               << "10,00 K";
     }
 
-    // A warm front wall causes the asymmetry: the paper judges it as the window does, against the
-    // warm wall's limit, and prints the chosen map's caption and share sentence.
+    // The side departing more from the air (from t_r without it) causes the asymmetry: the paper
+    // judges it as the window does, against that kind's limit, and prints the chosen map's caption
+    // and share sentence.
     void paperSaysWhatTheComfortWindowSays() {
         if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("needs pdftotext");
         QFETCH(QString, airTemperature);
@@ -121,7 +132,9 @@ private slots:
                  QString::fromUtf8("O relatório foi exportado em PDF para “%1”.").arg(dir.filePath("sala.pdf")));
         const QString text = pdfRunningText(dir.filePath("sala.pdf"));
         const QString verdict = shown(study, "lb_veredito_frontal_posterior");
-        QVERIFY2(verdict.startsWith("parede quente") && verdict.contains("23,00 K"), qPrintable(verdict));
+        QFETCH(QString, kind);
+        QFETCH(QString, limit);
+        QVERIFY2(verdict.startsWith(kind) && verdict.contains(limit), qPrintable(verdict));
         for (const char* label :
              {"lb_veredito_frontal_posterior", "lb_veredito_esquerda_direita", "lb_veredito_vertical",
               "lb_veredito_assento", "lb_ppd", ui_testing::comfort_window::kMapShare}) {
@@ -130,7 +143,9 @@ private slots:
         }
         QVERIFY2(text.contains(QString::fromUtf8("Mapa do piso à altura do elemento: ") + caption),
                  qPrintable(caption));
-        QVERIFY(!text.contains("parede fria (a parede posterior"));
+        // the other kind's reading of the same axis is nowhere on paper
+        QVERIFY(!text.contains(kind == "parede quente" ? "parede fria (a parede posterior"
+                                                       : "parede quente (a parede frontal"));
     }
 
     void aStudyWithoutItsComfortAnalysisStillPrintsItsReport() {

@@ -149,25 +149,28 @@ void writeSeat(PageWriter& page, const core::SeatAssessment& seat, const core::O
     if (seat.wholeBody) {
         const core::WholeBody& body = *seat.wholeBody;
         page.line(whole + u("; Temperatura operativa: %1").arg(celsiusText(body.operative, locale)));
-        page.line(u("PMV: %1; PPD: %2; Categoria (tabela A.1): %3")
-                      .arg(pmvText(body.pmv, locale), percentText(body.ppd, locale), categoryName(body.category)));
+        if (body.gap) {
+            page.line(u("PMV e PPD: %1").arg(gapText(*body.gap)));
+        } else {
+            page.line(u("PMV: %1; PPD: %2; Categoria (tabela A.1): %3")
+                          .arg(pmvText(body.pmv, locale), percentText(body.ppd, locale), categoryName(body.category)));
+        }
+        if (occupant.method == core::ComfortMethod::Ashrae55)
+            page.line(u("Calculado com ") + ashraeBasisText(body, locale));
         if (const QString outside = rangeText(body, occupant.method, locale); !outside.isEmpty()) page.line(outside);
     } else {
         page.line(whole + u("; PMV, PPD e temperatura operativa pedem a temperatura do ar"));
     }
-    page.heading(u("Desconforto local (ISO 7730:2005, tabela A.1)"));
+    page.heading(localHeading(occupant.method));
     for (int i = 0; i < core::kLocalItemCount; ++i) {
         const auto item = static_cast<core::LocalItem>(i);
         const std::optional<core::LocalResult>& result = seat.local[static_cast<size_t>(i)];
         if (!result) {
-            page.line(u("%1 – (%2)")
-                          .arg(localCaption(item), u(item == core::LocalItem::VerticalAir
-                                                         ? "não avaliada: a diferença vertical não foi informada"
-                                                         : "pede a temperatura do ar")));
+            page.line(u("%1 – (%2)").arg(localCaption(item), localMissingText(item, occupant.method)));
             continue;
         }
         page.line(u("%1 %2").arg(localCaption(item), localValueText(item, *result, locale)));
-        page.line(u("    ") + localVerdictText(item, *result, locale));
+        page.line(u("    ") + localVerdictText(item, *result, occupant.method, occupant.posture, locale));
     }
 }
 

@@ -105,6 +105,7 @@ QString localCaption(LocalItem item) {
         case LocalItem::Floor: return "Temperatura do piso:";
         case LocalItem::VerticalAir: return "Diferença vertical da temperatura do ar:";
         case LocalItem::Draught: return "Corrente de ar (DR):";
+        case LocalItem::AnkleDraft: return "Corrente de ar nos tornozelos (PPD):";
     }
     return {};
 }
@@ -112,6 +113,7 @@ QString localCaption(LocalItem item) {
 QString localValueText(LocalItem item, const core::LocalResult& result, const core::NumberLocale& locale) {
     if (item == LocalItem::Floor) return celsiusText(result.value, locale);
     if (item == LocalItem::Draught) return percentText(result.value, locale);
+    if (item == LocalItem::AnkleDraft) return fixedNumber(result.value, 2, locale) + " m/s";
     return kelvinText(result.value, locale);
 }
 
@@ -145,6 +147,95 @@ QString localVerdictText(LocalItem item, const core::LocalResult& result, const 
     return QString("%1 (%2): %3; %4").arg(kindName(cause.kind), why, judged, limit);
 }
 
+QString localVerdictText(LocalItem item, const core::LocalResult& result, core::ComfortMethod method,
+                         core::Posture posture, const core::NumberLocale& locale) {
+    if (method == core::ComfortMethod::Iso7730) {
+        if (item == LocalItem::AnkleDraft) return {};
+        return localVerdictText(item, result, locale);
+    }
+    const QString meets = result.meetsLimit ? "atende" : "não atende";
+    const QString pd =
+        result.percentDissatisfied
+            ? QString("%1 de insatisfeitos (informativo)").arg(percentText(*result.percentDissatisfied, locale))
+            : QString("fora da faixa de validade da curva (Δt < %1)")
+                  .arg(kelvinText(core::validityLimit(result.cause.kind), locale));
+    switch (item) {
+        case LocalItem::FrontBack:
+        case LocalItem::LeftRight:
+        case LocalItem::Vertical: {
+            const core::AsymmetryCause& cause = result.cause;
+            const QString limit = QString("%1 ao limite de %2 da %3 (tabela 5.3.4.1)")
+                                      .arg(meets, kelvinText(core::asymmetryLimit(cause.kind), locale), kAshraeName);
+            if (cause.warmer == core::WarmerSide::Neither) {
+                return QString("sem assimetria (os dois lados iguais): %1; %2").arg(limit, pd);
+            }
+            const QString warmer = sideName(item, cause.warmer);
+            const QString why = cause.causing == cause.warmer
+                                    ? QString("%1, mais quente, a causa").arg(warmer)
+                                    : QString("%1, %2, a causa; %3 é o lado mais quente")
+                                          .arg(sideName(item, cause.causing),
+                                               item == LocalItem::Vertical ? "mais frio" : "mais fria", warmer);
+            return QString("%1 (%2): %3; %4").arg(kindName(cause.kind), why, limit, pd);
+        }
+        case LocalItem::Floor:
+            return QString("%1 à faixa de %2 a %3 da %4 (5.3.4.4); %5")
+                .arg(meets, celsiusText(19, locale), celsiusText(29, locale), kAshraeName, pd);
+        case LocalItem::VerticalAir:
+            return QString("%1 ao limite de %2 (%3) da %4 (5.3.4.3); %5")
+                .arg(meets, kelvinText(posture == core::Posture::Seated ? 3 : 4, locale),
+                     posture == core::Posture::Seated ? "sentado, 0,1 a 1,1 m" : "em pé, 0,1 a 1,7 m", kAshraeName, pd);
+        case LocalItem::AnkleDraft: {
+            QString text = QString("%1 de insatisfeitos: %2 ao limite de %3 da %4 (5.3.4.2)")
+                               .arg(percentText(result.percentDissatisfied.value_or(0), locale), meets,
+                                    percentText(20, locale), kAshraeName);
+            if (result.outsideCurve) {
+                text +=
+                    QString("; fora do intervalo de aplicação do modelo: velocidade relativa do ar a partir de %1 m/s")
+                        .arg(fixedNumber(0.2, 1, locale));
+            }
+            return text;
+        }
+        case LocalItem::Draught:
+            return QString("informativo (%1); a %2 julga a corrente de ar nos tornozelos").arg(kIsoName, kAshraeName);
+    }
+    return {};
+}
+
+QString localMissingText(LocalItem item, core::ComfortMethod method) {
+    switch (item) {
+        case LocalItem::VerticalAir: return "não avaliada: a diferença vertical não foi informada";
+        case LocalItem::AnkleDraft:
+            return method == core::ComfortMethod::Iso7730
+                       ? QString("não avaliada: modelo da %1").arg(kAshraeName)
+                       : QString("não avaliada: pede a velocidade do ar nos tornozelos, a temperatura do ar e o PMV");
+        default: return "pede a temperatura do ar";
+    }
+}
+
+QString localHeading(core::ComfortMethod method) {
+    return method == core::ComfortMethod::Iso7730 ? QString("Desconforto local (%1, anexo A)").arg(kIsoName)
+                                                  : QString("Desconforto local (%1, 5.3.4)").arg(kAshraeName);
+}
+
+QString gapText(core::WholeBodyGap gap) {
+    switch (gap) {
+        case core::WholeBodyGap::NoCoolingEffect:
+            return "não calculado: nenhum efeito de resfriamento até 40 K dá, com o ar parado, o SET do ar em "
+                   "movimento";
+        case core::WholeBodyGap::PmvUnsettled:
+            return "não calculado: a temperatura da superfície da roupa não converge em 150 passos";
+    }
+    return "não calculado";
+}
+
+QString ashraeBasisText(const core::WholeBody& body, const core::NumberLocale& locale) {
+    const QString cooling = body.gap == core::WholeBodyGap::NoCoolingEffect ? QString("não calculado")
+                                                                            : kelvinText(body.coolingEffect, locale);
+    return QString("velocidade relativa do ar %1 m/s, isolamento dinâmico %2 clo, efeito de resfriamento %3, SET %4")
+        .arg(fixedNumber(body.relativeSpeed, 2, locale), fixedNumber(body.clothing, 2, locale), cooling,
+             celsiusText(body.standardEffective, locale));
+}
+
 QString decidingName(core::DecidingItem item) {
     switch (item) {
         case core::DecidingItem::WholeBody: return "o corpo inteiro (PMV)";
@@ -154,6 +245,7 @@ QString decidingName(core::DecidingItem item) {
         case core::DecidingItem::Floor: return "a temperatura do piso";
         case core::DecidingItem::VerticalAir: return "a diferença vertical da temperatura do ar";
         case core::DecidingItem::Draught: return "a corrente de ar";
+        case core::DecidingItem::AnkleDraft: return "a corrente de ar nos tornozelos";
     }
     return {};
 }
@@ -168,28 +260,89 @@ QString rangeText(const core::WholeBody& body, core::ComfortMethod method, const
             words.item == core::RangeItem::Pmv
                 ? QString("%1 a +%2").arg(shownNumber(-2, 0, locale), shownNumber(2, 0, locale))
                 : QString("%1–%2%3").arg(boundText(range->low, locale), boundText(range->high, locale), words.unit);
-        outside << QString("%1 (%2)").arg(words.name, bounds);
+        const bool relative = words.item == core::RangeItem::AirSpeed && method == core::ComfortMethod::Ashrae55;
+        outside << QString("%1 (%2)").arg(relative ? "velocidade relativa do ar" : words.name, bounds);
     }
     if (outside.isEmpty()) return {};
     return QString("Fora do intervalo de aplicação da %1: %2.").arg(methodName(method), outside.join(", "));
 }
 
+namespace {
+
+// The worst local item by ISO 7730's categories, the first in order on a tie; empty when none.
+std::optional<std::pair<core::ComfortCategory, core::DecidingItem>> worstLocal(const core::SeatAssessment& seat) {
+    std::optional<std::pair<core::ComfortCategory, core::DecidingItem>> worst;
+    for (int i = 0; i < core::kLocalItemCount; ++i) {
+        const std::optional<core::LocalResult>& item = seat.local[static_cast<std::size_t>(i)];
+        if (!item || static_cast<LocalItem>(i) == LocalItem::AnkleDraft) continue;
+        if (!worst || item->category > worst->first) worst = {{item->category, static_cast<core::DecidingItem>(i + 1)}};
+    }
+    return worst;
+}
+
+// The first local item ASHRAE 55's 5.3.4 judges that fails; empty when none.
+std::optional<core::DecidingItem> failingLocal(const core::SeatAssessment& seat) {
+    for (int i = 0; i < core::kLocalItemCount; ++i) {
+        const std::optional<core::LocalResult>& item = seat.local[static_cast<std::size_t>(i)];
+        if (item && static_cast<LocalItem>(i) != LocalItem::Draught && !item->meetsLimit) {
+            return static_cast<core::DecidingItem>(i + 1);
+        }
+    }
+    return std::nullopt;
+}
+
+QString capitalised(const QString& text) { return text.left(1).toUpper() + text.mid(1); }
+
+}  // namespace
+
 QString seatVerdict(const core::SeatAssessment& seat, core::ComfortMethod method, const core::NumberLocale& locale) {
-    if (!seat.wholeBody || !seat.category || !seat.decidedBy) {
+    if (!seat.wholeBody) {
         return "Informe a temperatura do ar para avaliar o assento (PMV, PPD e corrente de ar).";
     }
     const core::WholeBody& body = *seat.wholeBody;
+    const QString criterion = QString("%1 < PMV < +%2").arg(shownNumber(-0.5, 1, locale), shownNumber(0.5, 1, locale));
+    if (method == core::ComfortMethod::Ashrae55) {
+        const QString clause = QString("pela %1 (PMV, 5.3; desconforto local, 5.3.4)").arg(kAshraeName);
+        const QString notApplied =
+            seat.ashraeLocalApplies
+                ? QString()
+                : QString("; o desconforto local (5.3.4) não se aplica a partir de %1 clo ou %2 met")
+                      .arg(shownNumber(0.7, 1, locale), shownNumber(1.3, 1, locale));
+        if (body.gap) {
+            const std::optional<core::DecidingItem> failing =
+                seat.ashraeLocalApplies ? failingLocal(seat) : std::nullopt;
+            const QString pmv = QString("o PMV %1").arg(gapText(*body.gap));
+            if (failing) {
+                return capitalised(QString("%1, o assento não atende ao critério: falha %2; %3%4.")
+                                       .arg(clause, decidingName(*failing), pmv, notApplied));
+            }
+            return capitalised(QString("%1, o assento fica sem veredito: %2%3.").arg(clause, pmv, notApplied));
+        }
+        if (seat.ashraeCompliant && *seat.ashraeCompliant) {
+            return capitalised(
+                QString("%1, o assento atende ao critério: PMV de %2 (%3)%4.")
+                    .arg(clause, pmvText(body.pmv, locale), criterion,
+                         seat.ashraeLocalApplies ? QString(" e os itens locais nos limites") : notApplied));
+        }
+        const core::DecidingItem failed = seat.ashraeFailedBy.value_or(core::DecidingItem::WholeBody);
+        return capitalised(QString("%1, o assento não atende ao critério: falha %2 (PMV de %3; %4)%5.")
+                               .arg(clause, decidingName(failed), pmvText(body.pmv, locale), criterion, notApplied));
+    }
+    const QString standard = QString("pela %1 (anexo A)").arg(kIsoName);
+    if (body.gap || !seat.category || !seat.decidedBy) {
+        const auto worst = worstLocal(seat);
+        QString text = QString("%1, o assento fica sem categoria: o PMV %2")
+                           .arg(standard, gapText(body.gap.value_or(core::WholeBodyGap::PmvUnsettled)));
+        if (worst) {
+            text += QString("; dos itens locais, o pior é de categoria %1 (%2)")
+                        .arg(categoryName(worst->first), decidingName(worst->second));
+        }
+        return capitalised(text + ".");
+    }
     const QString category = *seat.category == core::ComfortCategory::None
                                  ? QString("o assento não atinge categoria alguma (A, B ou C)")
                                  : QString("o assento é de categoria %1").arg(categoryName(*seat.category));
-    const QString iso =
-        QString("pela %1 (tabela A.1), %2; decide %3").arg(kIsoName, category, decidingName(*seat.decidedBy));
-    if (method == core::ComfortMethod::Iso7730) return iso.left(1).toUpper() + iso.mid(1) + ".";
-    const QString criterion = QString("%1 < PMV < +%2").arg(shownNumber(-0.5, 1, locale), shownNumber(0.5, 1, locale));
-    const QString ashrae = QString("Pela %1, o PMV de %2 %3 (%4)")
-                               .arg(kAshraeName, pmvText(body.pmv, locale),
-                                    body.ashraeCompliant ? "atende ao critério" : "não atende ao critério", criterion);
-    return ashrae + "; " + iso + ".";
+    return capitalised(QString("%1, %2; decide %3.").arg(standard, category, decidingName(*seat.decidedBy)));
 }
 
 QString quantityName(core::SeatQuantity quantity) {

@@ -33,8 +33,24 @@ QString localValueText(core::LocalItem item, const core::LocalResult& result, co
 
 // A local item's judgement: for an asymmetry its kind, the warmer and the causing side, the
 // percentage of dissatisfied, the category and the kind's limit; for the others the percentage
-// and the category.
+// and the category. Under ASHRAE 55 the category gives way to its limit of 5.3.4, the percentage
+// shown beside as information; `posture` picks the vertical air difference's limit.
 QString localVerdictText(core::LocalItem item, const core::LocalResult& result, const core::NumberLocale& locale);
+QString localVerdictText(core::LocalItem item, const core::LocalResult& result, core::ComfortMethod method,
+                         core::Posture posture, const core::NumberLocale& locale);
+
+// Why a local item has no result: the vertical difference or the ankle air speed not given, the
+// air temperature missing, the ankle draft not ISO 7730's.
+QString localMissingText(core::LocalItem item, core::ComfortMethod method);
+
+// The title of the local items' box: the standard, its edition and its clause.
+QString localHeading(core::ComfortMethod method);
+
+// "não calculado: …", why the whole body's PMV could not be computed.
+QString gapText(core::WholeBodyGap gap);
+
+// What ASHRAE 55 computed with: relative speed, dynamic clothing, cooling effect and SET.
+QString ashraeBasisText(const core::WholeBody& body, const core::NumberLocale& locale);
 
 // The caption of a local item's row, ending in a colon.
 QString localCaption(core::LocalItem item);
@@ -46,8 +62,9 @@ QString decidingName(core::DecidingItem item);
 // Empty when every input and the PMV are in range.
 QString rangeText(const core::WholeBody& body, core::ComfortMethod method, const core::NumberLocale& locale);
 
-// The one sentence: the seat's category by ISO 7730:2005 and what decides it, with ASHRAE 55's
-// compliance under that method; without an air temperature, that it needs one.
+// The one sentence: under ISO 7730:2005 the seat's category and what decides it; under ASHRAE
+// 55-2020 whether it meets the PMV range and the local limits of 5.3.4, and what fails; without
+// an air temperature, that it needs one; without a PMV, why, and what the local items give.
 QString seatVerdict(const core::SeatAssessment& seat, core::ComfortMethod method, const core::NumberLocale& locale);
 
 // A map quantity's name and unit, e.g. "PMV", "PPD (%)", "Temperatura operativa (°C)".

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/seat_panel.h"
 
+#include <iterator>
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -34,8 +36,9 @@ constexpr WholeRow kWholeRows[] = {
 // by core::LocalItem
 constexpr const char* kAsymmetryWords[] = {"frontal – posterior", "esquerda – direita", "vertical (teto – piso)"};
 
-constexpr const char* kLocalNames[] = {"frontal_posterior",  "esquerda_direita", "vertical", "piso",
-                                       "diferenca_vertical", "corrente_de_ar"};
+constexpr const char* kLocalNames[] = {"frontal_posterior",  "esquerda_direita", "vertical",  "piso",
+                                       "diferenca_vertical", "corrente_de_ar",   "tornozelos"};
+static_assert(std::size(kLocalNames) == core::kLocalItemCount);
 
 QLabel* plainLabel(const QString& text) {
     auto* label = new QLabel(text);
@@ -109,7 +112,7 @@ QGroupBox* SeatPanel::createWholeBody() {
 }
 
 QGroupBox* SeatPanel::createLocal() {
-    localBox_ = new QGroupBox("Desconforto local (ISO 7730:2005, tabela A.1)");
+    localBox_ = new QGroupBox(localHeading(core::ComfortMethod::Iso7730));
     auto* grid = new QGridLayout(localBox_);
     grid->setVerticalSpacing(2);
     for (int i = 0; i < core::kLocalItemCount; ++i) {
@@ -142,7 +145,7 @@ void SeatPanel::clear(const QString& why) {
     for (QLabel* label : whole_) label->setText(kNoValue);
     for (QLabel* label : localValue_) label->setText(kNoValue);
     for (QLabel* label : localVerdict_) label->setText(kNoValue);
-    whole_[Ashrae]->setText(QString());
+    for (QLabel* label : whole_) label->setAccessibleName(label->text());
     wholeBox_->setTitle("Corpo inteiro");
     range_->clear();
     verdict_->setText(why);
@@ -152,25 +155,30 @@ void SeatPanel::showAssessment(const core::SeatAssessment& seat, const core::Occ
                                const core::NumberLocale& locale) {
     wholeBox_->setTitle(QString("Corpo inteiro (%1)").arg(methodName(occupant.method)));
     whole_[MeanRadiant]->setText(celsiusText(seat.meanRadiant, locale));
+    localBox_->setTitle(localHeading(occupant.method));
     const bool ashrae = occupant.method == core::ComfortMethod::Ashrae55;
     if (seat.wholeBody) {
         const core::WholeBody& body = *seat.wholeBody;
         whole_[Operative]->setText(celsiusText(body.operative, locale));
-        whole_[Pmv]->setText(pmvText(body.pmv, locale));
-        whole_[Ppd]->setText(percentText(body.ppd, locale));
-        whole_[Category]->setText(categoryName(body.category));
-        whole_[Ashrae]->setText(
-            !ashrae ? QString()
-                    : QString("velocidade relativa do ar %1 m/s, isolamento dinâmico %2 clo, efeito de "
-                              "resfriamento %3")
-                          .arg(fixedNumber(body.relativeSpeed, 2, locale), fixedNumber(body.clothing, 2, locale),
-                               kelvinText(body.coolingEffect, locale)));
+        if (body.gap) {
+            // the reason in the box's full-width row, after what ASHRAE 55 computed with
+            whole_[Pmv]->setText("não calculado");
+            whole_[Ppd]->setText("não calculado");
+            whole_[Category]->setText(kNoValue);
+            const QString why = "PMV " + gapText(*body.gap);
+            whole_[Ashrae]->setText(ashrae ? ashraeBasisText(body, locale) + "; " + why : why);
+        } else {
+            whole_[Pmv]->setText(pmvText(body.pmv, locale));
+            whole_[Ppd]->setText(percentText(body.ppd, locale));
+            whole_[Category]->setText(categoryName(body.category));
+            whole_[Ashrae]->setText(ashrae ? ashraeBasisText(body, locale) : QString(kNoValue));
+        }
         const QString outside = rangeText(body, occupant.method, locale);
         range_->setText(outside);
         setInk(range_, true);
     } else {
         for (Whole w : {Operative, Pmv, Ppd, Category}) whole_[w]->setText(kNoValue);
-        whole_[Ashrae]->setText(ashrae ? "pede a temperatura do ar" : "");
+        whole_[Ashrae]->setText(ashrae ? "pede a temperatura do ar" : kNoValue);
         range_->clear();
     }
     for (int i = 0; i < core::kLocalItemCount; ++i) {
@@ -178,15 +186,16 @@ void SeatPanel::showAssessment(const core::SeatAssessment& seat, const core::Occ
         const std::optional<core::LocalResult>& result = seat.local[static_cast<std::size_t>(i)];
         if (result) {
             localValue_[static_cast<std::size_t>(i)]->setText(localValueText(item, *result, locale));
-            localVerdict_[static_cast<std::size_t>(i)]->setText(localVerdictText(item, *result, locale));
+            localVerdict_[static_cast<std::size_t>(i)]->setText(
+                localVerdictText(item, *result, occupant.method, occupant.posture, locale));
         } else {
             localValue_[static_cast<std::size_t>(i)]->setText(kNoValue);
-            localVerdict_[static_cast<std::size_t>(i)]->setText(
-                item == core::LocalItem::VerticalAir ? "não avaliada: a diferença vertical não foi informada"
-                                                     : "pede a temperatura do ar");
+            localVerdict_[static_cast<std::size_t>(i)]->setText(localMissingText(item, occupant.method));
         }
     }
     verdict_->setText(seatVerdict(seat, occupant.method, locale));
+    // a screen reader reads each label by what it shows, never by the box around it
+    for (QLabel* label : whole_) label->setAccessibleName(label->text());
 }
 
 }  // namespace ui

@@ -25,9 +25,24 @@ double verticalDifferenceDissatisfied(double dt);
 // PD = 100 - 94 e^(-1,387 + 0,118 t - 0,0025 t²) for a floor at `t` °C (ISO 7730:2005 6.4).
 double floorDissatisfied(double t);
 
-// The items of local discomfort, in the order a verdict lists them.
-enum class LocalItem { FrontBack = 0, LeftRight = 1, Vertical = 2, Floor = 3, VerticalAir = 4, Draught = 5 };
-inline constexpr int kLocalItemCount = 6;
+// PPD_AD = 100 e^x / (1 + e^x), x = -2,58 + 3,05 v - 1,06 TS, in %, for air at `ankleSpeed` m/s
+// 0,1 m above the floor and a whole-body thermal sensation `thermalSensation`, the PMV at the
+// relative air speed without a cooling effect (ASHRAE 55-2020 5.3.4.2); its model holds below
+// 0,2 m/s of relative air speed.
+double ankleDraftDissatisfied(double thermalSensation, double ankleSpeed);
+
+// The items of local discomfort, in the order a verdict lists them; the ankle draft is ASHRAE 55's
+// alone.
+enum class LocalItem {
+    FrontBack = 0,
+    LeftRight = 1,
+    Vertical = 2,
+    Floor = 3,
+    VerticalAir = 4,
+    Draught = 5,
+    AnkleDraft = 6
+};
+inline constexpr int kLocalItemCount = 7;
 
 // The category ISO 7730:2005 Annex A gives a local item by its limits in the item's own unit,
 // strictly below each bound, judged on the value as shown: draught by DR (one decimal) < 10, 20,
@@ -39,6 +54,15 @@ ComfortCategory localCategory(LocalItem item, double value);
 // warm ceiling < 5, 5, 7 K; cool wall < 10, 10, 13 K; cool ceiling < 14, 14, 18 K; warm wall
 // < 23, 23, 35 K. Beyond a PD curve's range the table still classes it.
 ComfortCategory asymmetryCategory(AsymmetryKind kind, double dt);
+
+// ASHRAE 55-2020 5.3.4, on the value as shown: a radiant asymmetry below its kind's limit
+// (Table 5.3.4.1: warm ceiling 5, cool wall 10, cool ceiling 14, warm wall 23 K), the vertical air
+// difference below 3 K seated and 4 K standing, the floor within 19-29 °C, the ankle draft's PPD
+// below 20 %. The draught rate is ISO 7730's, not judged here (false).
+bool meetsAshraeLimit(LocalItem item, double value, AsymmetryKind kind, Posture posture);
+
+// ASHRAE 55-2020 5.3.4 holds for a representative occupant below 0,7 clo and 1,3 met.
+bool ashraeLocalApplies(double clothing, double metabolicRate);
 
 // Which side of an axis causes its asymmetry, and so which curve judges it: the side whose plane
 // radiant temperature departs more from `reference` causes it, warm if it is the warmer of the
@@ -61,6 +85,6 @@ struct LocalResult {
     ComfortCategory category = ComfortCategory::None;
     bool outsideCurve = false;  // beyond the range the curve was drawn for
     AsymmetryCause cause;       // the radiant asymmetries only
-    bool meetsLimit = false;    // the radiant asymmetries: below the kind's limit (ASHRAE 55)
+    bool meetsLimit = false;    // below the limit: the kind's for an asymmetry; ASHRAE 55's for every item under it
 };
 }  // namespace core

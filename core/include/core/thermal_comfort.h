@@ -23,6 +23,7 @@ struct Occupant {
     double clothing = 0.5;                     // clo, the ensemble's basic insulation
     double turbulenceIntensity = 40;           // %
     std::optional<double> verticalDifference;  // K, air at the head less air at the ankles
+    std::optional<double> ankleAirSpeed;       // m/s, 0,1 m above the floor; ASHRAE 55's ankle draft only
     Posture posture = Posture::Seated;
     ComfortMethod method = ComfortMethod::Iso7730;
 
@@ -83,6 +84,12 @@ struct ApplicationRange {
 // 1-2 met, 0-1,5 clo; it bounds neither the vapour pressure nor the PMV (nullopt).
 std::optional<ApplicationRange> applicationRange(ComfortMethod method, RangeItem item);
 
+// Why the PMV, and what comes from it, could not be computed.
+enum class WholeBodyGap {
+    NoCoolingEffect,  // ASHRAE 55: still air no cooler than 40 K below gives the moving air's SET
+    PmvUnsettled,     // the clothing surface temperature did not settle within ISO 7730's 150 steps
+};
+
 struct WholeBody {
     double meanRadiant = 0;  // of the posture, °C
     double operative = 0;    // °C
@@ -90,9 +97,11 @@ struct WholeBody {
     double ppd = 0;             // %
     double vapourPressure = 0;  // Pa
     // ASHRAE 55: what the PMV was computed with.
-    double relativeSpeed = 0;  // m/s
-    double clothing = 0;       // clo, dynamic under ASHRAE 55
-    double coolingEffect = 0;  // K
+    double relativeSpeed = 0;         // m/s
+    double clothing = 0;              // clo, dynamic under ASHRAE 55
+    double coolingEffect = 0;         // K; 0 when gap is NoCoolingEffect
+    double standardEffective = 0;     // SET, °C, at the relative speed and the dynamic clothing
+    std::optional<WholeBodyGap> gap;  // set: pmv, ppd, category and ashraeCompliant were not computed
     ComfortCategory category = ComfortCategory::None;
     bool ashraeCompliant = false;  // -0,5 < PMV < +0,5 as shown
     unsigned outOfRange = 0;       // bit (1 << RangeItem) per item outside the method's range
@@ -101,10 +110,12 @@ struct WholeBody {
 
 struct WholeBodyResult {
     std::optional<WholeBody> value;      // empty without an air temperature, or on an error
-    std::optional<ErrorCode> errorCode;  // kInvalidArgument for inputs no body has, the PMV unsettled
+    std::optional<ErrorCode> errorCode;  // kInvalidArgument for inputs no body has
 };
 
 // The person at a seat of mean radiant temperature `meanRadiant` (°C, of the occupant's posture).
+// A PMV the model cannot give is the value's gap, not an error: what comes before it stays. SET is
+// computed under ASHRAE 55 only.
 WholeBodyResult assessWholeBody(const Occupant& occupant, double meanRadiant);
 
 // kInvalidArgument when an input has no physical meaning (speed or clothing below 0, humidity or
