@@ -54,8 +54,8 @@ std::optional<core::Occupant> occupantOf(const std::optional<studyfile::Occupant
         if (!text) return true;
         if (QString::fromStdString(*text).trimmed().isEmpty()) {
             // an empty box, blanks of any kind as in the window: no air temperature, no vertical
-            // difference; the others need a number
-            return box == Box::AirTemperature || box == Box::VerticalDifference;
+            // difference, no ankle air speed; the others need a number
+            return box == Box::AirTemperature || box == Box::VerticalDifference || box == Box::AnkleAirSpeed;
         }
         const std::optional<double> value = decimalOf(*text, locale);
         if (value) apply(*value);
@@ -67,7 +67,8 @@ std::optional<core::Occupant> occupantOf(const std::optional<studyfile::Occupant
                          read(Box::MetabolicRate, [&](double v) { occupant.metabolicRate = v; }) &&
                          read(Box::Clothing, [&](double v) { occupant.clothing = v; }) &&
                          read(Box::TurbulenceIntensity, [&](double v) { occupant.turbulenceIntensity = v; }) &&
-                         read(Box::VerticalDifference, [&](double v) { occupant.verticalDifference = v; });
+                         read(Box::VerticalDifference, [&](double v) { occupant.verticalDifference = v; }) &&
+                         read(Box::AnkleAirSpeed, [&](double v) { occupant.ankleAirSpeed = v; });
     if (!numbers) return std::nullopt;
     if (file->posture == "standing") occupant.posture = core::Posture::Standing;
     if (file->method == "ASHRAE 55") occupant.method = core::ComfortMethod::Ashrae55;
@@ -222,10 +223,23 @@ const char* categoryName(core::ComfortCategory category) {
     return "none";
 }
 
-// A value of the whole body in the seat's assessment.
-Cell wholeBody(double core::WholeBody::*value, int decimals) {
-    return [value, decimals](const OpenedStudy& s) {
-        return s.seat && s.seat->wholeBody ? shown((*s.seat->wholeBody).*value, decimals) : std::string();
+// A value of the whole body in the seat's assessment; `fromPmv` ones are empty where the PMV
+// could not be computed.
+Cell wholeBody(double core::WholeBody::*value, int decimals, bool fromPmv = false) {
+    return [value, decimals, fromPmv](const OpenedStudy& s) {
+        if (!s.seat || !s.seat->wholeBody || (fromPmv && s.seat->wholeBody->gap)) return std::string();
+        return shown((*s.seat->wholeBody).*value, decimals);
+    };
+}
+
+// SET and the cooling effect, which ASHRAE 55 alone computes; the cooling effect empty without one.
+Cell ashraeValue(double core::WholeBody::*value) {
+    return [value](const OpenedStudy& s) {
+        if (!s.seat || !s.seat->wholeBody || *s.method != core::ComfortMethod::Ashrae55) return std::string();
+        const core::WholeBody& body = *s.seat->wholeBody;
+        if (value == &core::WholeBody::coolingEffect && body.gap == core::WholeBodyGap::NoCoolingEffect)
+            return std::string();
+        return shown(body.*value, core::kTemperatureDecimals);
     };
 }
 
@@ -285,17 +299,20 @@ std::vector<Column> seatColumns() {
              return s.seat ? shown(s.seat->meanRadiant, core::kTemperatureDecimals) : std::string();
          }},
         {"seat_operative", wholeBody(&W::operative, core::kTemperatureDecimals)},
-        {"seat_pmv", wholeBody(&W::pmv, 2)},
-        {"seat_ppd", wholeBody(&W::ppd, core::kPercentDecimals)},
+        {"seat_pmv", wholeBody(&W::pmv, 2, true)},
+        {"seat_ppd", wholeBody(&W::ppd, core::kPercentDecimals, true)},
+        {"seat_set", ashraeValue(&W::standardEffective)},
+        {"seat_cooling_effect", ashraeValue(&W::coolingEffect)},
         {"seat_whole_body_category",
          [](const OpenedStudy& s) {
-             return s.seat && s.seat->wholeBody ? std::string(categoryName(s.seat->wholeBody->category))
-                                                : std::string();
+             return s.seat && s.seat->wholeBody && !s.seat->wholeBody->gap
+                        ? std::string(categoryName(s.seat->wholeBody->category))
+                        : std::string();
          }},
         {"seat_ashrae_complies",
          [](const OpenedStudy& s) {
-             if (!s.seat || !s.seat->wholeBody || *s.method != core::ComfortMethod::Ashrae55) return std::string();
-             return std::string(s.seat->wholeBody->ashraeCompliant ? "yes" : "no");
+             if (!s.seat || !s.seat->ashraeCompliant) return std::string();
+             return std::string(*s.seat->ashraeCompliant ? "yes" : "no");
          }},
         {"seat_kind_front_back", kind(core::AsymmetryAxis::FrontBack)},
         {"seat_pd_front_back", local(LocalItem::FrontBack)},
@@ -306,6 +323,7 @@ std::vector<Column> seatColumns() {
         {"seat_pd_floor", local(LocalItem::Floor)},
         {"seat_pd_vertical_air", local(LocalItem::VerticalAir)},
         {"seat_draught_rate", local(LocalItem::Draught)},
+        {"seat_pd_ankle_draft", local(LocalItem::AnkleDraft)},
         {"seat_category",
          ifSeat([](const OpenedStudy& s) { return s.seat->category ? categoryName(*s.seat->category) : ""; })},
         {"seat_decided_by",

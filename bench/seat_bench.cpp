@@ -2,8 +2,9 @@
 // The seat's whole assessment at one position (six faces, t_r, PMV, every local item), and the
 // 200 x 200 map of it over all cores against one position's time times the cells shared among
 // the cores, for each method. The map's fill, its shared terms worked out, is made within each
-// map's time. Prints the times and the ratios with their target; the exit status is non-zero when
-// a ratio misses it.
+// map's time. Then ASHRAE 55's cooling effect against one SET, and its map against ISO 7730's of
+// the same room on the same cores. Prints the times and the ratios with their target; the exit
+// status is non-zero when a ratio misses it.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include "bench_support.h"
 #include "core/internal/map_grid.h"
 #include "core/seat_map.h"
+#include "core/thermal_comfort.h"
 
 namespace {
 
@@ -63,12 +65,34 @@ void BM_SeatCellAshrae(benchmark::State& state) { seatCell(state, kAshrae); }
 void BM_SeatMapIso(benchmark::State& state) { seatMap(state, kIso); }
 void BM_SeatMapAshrae(benchmark::State& state) { seatMap(state, kAshrae); }
 
+// Over a spread of mean radiant temperatures, as a map's cells have them.
+void BM_Set(benchmark::State& state) {
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            core::standardEffectiveTemperature(23, 21 + 0.01 * (i % 400), 0.26, 50, 1.2, 0.5, core::Posture::Seated));
+        ++i;
+    }
+}
+void BM_CoolingEffect(benchmark::State& state) {
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            core::coolingEffect(23, 21 + 0.01 * (i % 400), 0.26, 50, 1.2, 0.5, core::Posture::Seated));
+        ++i;
+    }
+}
+
+BENCHMARK(BM_Set)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CoolingEffect)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SeatCellIso);
 BENCHMARK(BM_SeatCellAshrae)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SeatMapIso)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SeatMapAshrae)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 constexpr double kMapTarget = 1.5;
+constexpr double kCoolingTarget = 4;
+constexpr double kAshraeMapTarget = 10;
 
 class RatioReporter : public bench::TimesReporter {
 public:
@@ -85,6 +109,20 @@ public:
                       << ", cores: " << bench::cores() << ", map / (cells x cell / cores) = " << ratio
                       << " (target <= " << kMapTarget << ")\n";
             met = met && ratio <= kMapTarget;
+        }
+        const double set = time("BM_Set"), cooling = time("BM_CoolingEffect");
+        if (set > 0 && cooling > 0) {
+            const double ratio = cooling / set;
+            std::cout << "cooling effect: " << cooling << " ns, SET: " << set << " ns, cooling effect / SET = " << ratio
+                      << " (target <= " << kCoolingTarget << ")\n";
+            met = met && ratio <= kCoolingTarget;
+        }
+        const double iso = time("BM_SeatMapIso"), ashrae = time("BM_SeatMapAshrae");
+        if (iso > 0 && ashrae > 0) {
+            const double ratio = ashrae / iso;
+            std::cout << "ASHRAE map: " << ashrae << " ns, ISO map: " << iso << " ns, cores: " << bench::cores()
+                      << ", ASHRAE map / ISO map = " << ratio << " (target <= " << kAshraeMapTarget << ")\n";
+            met = met && ratio <= kAshraeMapTarget;
         }
         return met;
     }

@@ -15,11 +15,11 @@
 
 namespace study {
 
-inline constexpr int kOccupantBoxCount = 7;
+inline constexpr int kOccupantBoxCount = 8;
 
-// The occupant and the air at the seat as typed: the seven boxes' texts (in the order of the
+// The occupant and the air at the seat as typed: the eight boxes' texts (in the order of the
 // comfort window's boxes: air temperature, humidity, air speed, activity, clothing, turbulence,
-// vertical difference), the posture and the method.
+// vertical difference, ankle air speed), the posture and the method.
 struct OccupantTexts {
     std::array<QString, kOccupantBoxCount> boxes;
     core::Posture posture = core::Posture::Seated;

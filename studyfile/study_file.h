@@ -37,12 +37,13 @@ enum class OccupantBox {
     MetabolicRate,
     Clothing,
     TurbulenceIntensity,
-    VerticalDifference
+    VerticalDifference,
+    AnkleAirSpeed
 };
-inline constexpr int kOccupantBoxCount = 7;
+inline constexpr int kOccupantBoxCount = 8;
 inline constexpr const char* kOccupantKeys[kOccupantBoxCount] = {
-    "air_temperature", "relative_humidity",    "air_speed",          "metabolic_rate",
-    "clothing",        "turbulence_intensity", "vertical_difference"};
+    "air_temperature", "relative_humidity",    "air_speed",           "metabolic_rate",
+    "clothing",        "turbulence_intensity", "vertical_difference", "ankle_air_speed"};
 
 struct Occupant {
     std::array<std::optional<std::string>, kOccupantBoxCount> texts;  // by OccupantBox

@@ -6,7 +6,9 @@
 #include "core/internal/calc_error.h"
 #include "core/internal/comfort_analysis.h"
 #include "core/internal/local_discomfort.h"
+#include "core/internal/seat_assessment.h"
 #include "core/internal/six_directions.h"
+#include "core/internal/thermal_comfort.h"
 #include "core/radiant_temperature.h"
 
 namespace core {
@@ -61,10 +63,8 @@ void judgeByAshrae(SeatAssessment& seat, const Occupant& occupant) {
     seat.ashraeFailedBy = failed;
 }
 
-}  // namespace
-
-SeatAssessmentResult assessSeat(const Occupant& occupant, const std::array<float, kDirectionCount>& planeRadiant,
-                                double floorTemperature) {
+SeatAssessmentResult assessSeatWith(const Occupant& occupant, const std::array<float, kDirectionCount>& planeRadiant,
+                                    double floorTemperature, bool withSet) {
     SeatAssessmentResult result;
     if ((result.errorCode = checkOccupant(occupant))) return result;
     SeatAssessment seat;
@@ -95,7 +95,7 @@ SeatAssessmentResult assessSeat(const Occupant& occupant, const std::array<float
         const bool outside = !(ta >= 20 && ta <= 26 && v < 0.5 && tu >= 10 && tu <= 60);
         seat.local[static_cast<std::size_t>(LocalItem::Draught)] = percentItem(LocalItem::Draught, dr, dr, outside);
     }
-    const WholeBodyResult body = assessWholeBody(occupant, seat.meanRadiant);
+    const WholeBodyResult body = internal::assessWholeBody(occupant, seat.meanRadiant, withSet);
     if (body.errorCode) {
         result.errorCode = body.errorCode;
         return result;
@@ -123,12 +123,35 @@ SeatAssessmentResult assessSeat(const Occupant& occupant, const std::array<float
     return result;
 }
 
-SeatAssessmentResult assessSeat(const Occupant& occupant, const Room& room, const SurfaceKelvins& kelvins) {
+SeatAssessmentResult assessSeatWith(const Occupant& occupant, const Room& room, const SurfaceKelvins& kelvins,
+                                    bool withSet) {
     std::array<float, kDirectionCount> planeRadiant{};
     const std::optional<ErrorCode> failed =
         trapCalcError([&] { planeRadiant = planeRadiantTemperatures(room, kelvins); });
     if (failed) return {.value = std::nullopt, .errorCode = failed};
-    return assessSeat(occupant, planeRadiant, static_cast<double>(kelvins.floor) - KELVIN_OFFSET);
+    return assessSeatWith(occupant, planeRadiant, static_cast<double>(kelvins.floor) - KELVIN_OFFSET, withSet);
+}
+
+}  // namespace
+
+SeatAssessmentResult assessSeat(const Occupant& occupant, const std::array<float, kDirectionCount>& planeRadiant,
+                                double floorTemperature) {
+    return assessSeatWith(occupant, planeRadiant, floorTemperature, true);
+}
+
+SeatAssessmentResult assessSeat(const Occupant& occupant, const Room& room, const SurfaceKelvins& kelvins) {
+    return assessSeatWith(occupant, room, kelvins, true);
+}
+
+SeatAssessmentResult internal::assessSeatForMap(const Occupant& occupant,
+                                                const std::array<float, kDirectionCount>& planeRadiant,
+                                                double floorTemperature) {
+    return assessSeatWith(occupant, planeRadiant, floorTemperature, false);
+}
+
+SeatAssessmentResult internal::assessSeatForMap(const Occupant& occupant, const Room& room,
+                                                const SurfaceKelvins& kelvins) {
+    return assessSeatWith(occupant, room, kelvins, false);
 }
 
 }  // namespace core

@@ -7,6 +7,7 @@
 
 #include "core/internal/calc_error.h"
 #include "core/internal/map_grid.h"
+#include "core/internal/seat_assessment.h"
 #include "core/internal/six_directions.h"
 #include "core/internal/wall_factors.h"
 #include "core/numeric.h"
@@ -97,7 +98,7 @@ struct SeatMapFill::Plan {
             planeRadiant[indexOf(direction)] =
                 planeRadiantTemperature(weighing[indexOf(direction)], faceSums(partials[indexOf(direction)]));
         }
-        return cellOf(assessSeat(request.occupant, planeRadiant, floor));
+        return cellOf(internal::assessSeatForMap(request.occupant, planeRadiant, floor));
     }
 
     // The block of (column, row), the cells of the rows wanted.
@@ -157,7 +158,7 @@ SeatMapFill::Plan::Plan(const SeatMapRequest& r) : request(r), study(studyCell(r
 }
 
 SeatMapCell evaluateSeatCell(const SeatMapRequest& request, const Room& here) noexcept {
-    return cellOf(assessSeat(request.occupant, here, request.kelvins));
+    return cellOf(internal::assessSeatForMap(request.occupant, here, request.kelvins));
 }
 
 GridPosition studyCell(const SeatMapRequest& request) {

@@ -75,18 +75,21 @@ Exposure exposeForAnHour(double ta, double tr, double v, double rh, double met, 
     double dry = 0;
 
     for (int minute = 0; minute < 60; ++minute) {
+        // the clothing surface between skin and surroundings, one division a step: with the air
+        // layer's conductance fcl (hr + hc), tcl = (skin + Rcl fcl (hr tr + hc ta)) / (1 + Rcl fcl (hr + hc))
+        const double clothingShare = clothingResistance * clothingArea;
         for (int step = 0; step < 150; ++step) {
             const double mean = (clothingSurface + tr) / 2.0 + 273.15;
             radiative = radiativeFactor * mean * mean * mean;
-            combined = radiative + convective;
-            airResistance = 1.0 / (clothingArea * combined);
-            operative = (radiative * tr + convective * ta) / combined;
-            const double next =
-                (airResistance * skin + clothingResistance * operative) / (airResistance + clothingResistance);
+            const double next = (skin + clothingShare * (radiative * tr + convective * ta)) /
+                                (1.0 + clothingShare * (radiative + convective));
             const bool settled = std::fabs(next - clothingSurface) < tolerance;
             clothingSurface = next;
             if (settled) break;
         }
+        combined = radiative + convective;
+        airResistance = 1.0 / (clothingArea * combined);
+        operative = (radiative * tr + convective * ta) / combined;
         dry = (skin - operative) / (airResistance + clothingResistance);
         const double coreToSkin = (core - skin) * (5.28 + 1.163 * bloodFlow);
         const double respiredLatent = 0.0023 * metabolism * (44.0 - vapour);
@@ -373,6 +376,10 @@ std::optional<ErrorCode> checkOccupant(const Occupant& o) {
 }
 
 WholeBodyResult assessWholeBody(const Occupant& occupant, double meanRadiant) {
+    return internal::assessWholeBody(occupant, meanRadiant, true);
+}
+
+WholeBodyResult internal::assessWholeBody(const Occupant& occupant, double meanRadiant, bool withSet) {
     WholeBodyResult result;
     result.errorCode = checkOccupant(occupant);
     if (!result.errorCode && !(std::isfinite(meanRadiant) && meanRadiant > -273.15))
@@ -392,9 +399,11 @@ WholeBodyResult assessWholeBody(const Occupant& occupant, double meanRadiant) {
     } else {
         body.relativeSpeed = relativeAirSpeed(occupant.airSpeed, occupant.metabolicRate);
         body.clothing = dynamicClothing(occupant.clothing, occupant.metabolicRate);
-        body.standardEffective =
-            standardEffectiveTemperature(ta, meanRadiant, body.relativeSpeed, occupant.relativeHumidity,
-                                         occupant.metabolicRate, body.clothing, occupant.posture);
+        if (withSet) {
+            body.standardEffective =
+                standardEffectiveTemperature(ta, meanRadiant, body.relativeSpeed, occupant.relativeHumidity,
+                                             occupant.metabolicRate, body.clothing, occupant.posture);
+        }
         const std::optional<double> ce = coolingEffect(ta, meanRadiant, body.relativeSpeed, occupant.relativeHumidity,
                                                        occupant.metabolicRate, body.clothing, occupant.posture);
         if (ce) {

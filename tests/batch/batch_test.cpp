@@ -110,9 +110,10 @@ TEST_F(Batch, CsvGivesARowPerReadableFileAsTheWindowsShowIt) {
               "dir_back,dir_left,dir_right,dir_up,dir_down,mrt_seated,mrt_standing,asym_front_back,asym_left_right,"
               "asym_vertical,pd_front_back_warm_wall,pd_front_back_cool_wall,pd_left_right_warm_wall,"
               "pd_left_right_cool_wall,pd_vertical_warm_ceiling,pd_vertical_cool_ceiling,seat_method,seat_mrt,"
-              "seat_operative,seat_pmv,seat_ppd,seat_whole_body_category,seat_ashrae_complies,seat_kind_front_back,"
-              "seat_pd_front_back,seat_kind_left_right,seat_pd_left_right,seat_kind_vertical,seat_pd_vertical,"
-              "seat_pd_floor,seat_pd_vertical_air,seat_draught_rate,seat_category,seat_decided_by");
+              "seat_operative,seat_pmv,seat_ppd,seat_set,seat_cooling_effect,seat_whole_body_category,"
+              "seat_ashrae_complies,seat_kind_front_back,seat_pd_front_back,seat_kind_left_right,seat_pd_left_right,"
+              "seat_kind_vertical,seat_pd_vertical,seat_pd_floor,seat_pd_vertical_air,seat_draught_rate,"
+              "seat_pd_ankle_draft,seat_category,seat_decided_by");
 
     // a file name with a comma is quoted
     const std::string quoted = "\"" + good.toStdString() + "\",";
@@ -159,6 +160,7 @@ TEST_F(Batch, CsvAssessesTheSeatOfTheFilesOccupant) {
     occupant.texts[static_cast<size_t>(studyfile::OccupantBox::AirTemperature)] = "23";
     occupant.texts[static_cast<size_t>(studyfile::OccupantBox::AirSpeed)] = "0,2";
     occupant.texts[static_cast<size_t>(studyfile::OccupantBox::VerticalDifference)] = "2";
+    occupant.texts[static_cast<size_t>(studyfile::OccupantBox::AnkleAirSpeed)] = "0,15";
     occupant.posture = "standing";
     occupant.method = "ASHRAE 55";
     study.occupant = occupant;
@@ -174,6 +176,10 @@ TEST_F(Batch, CsvAssessesTheSeatOfTheFilesOccupant) {
     EXPECT_TRUE(cells["seat_ashrae_complies"] == "yes" || cells["seat_ashrae_complies"] == "no");
     EXPECT_NE(cells["seat_category"], "");
     EXPECT_NE(cells["seat_decided_by"], "");
+    // what ASHRAE 55 computes besides: SET, the cooling effect and the ankle draft
+    EXPECT_NE(cells["seat_set"], "");
+    EXPECT_NE(cells["seat_cooling_effect"], "");
+    EXPECT_NE(cells["seat_pd_ankle_draft"], "");
 
     // a text that is not a number leaves the seat unassessed, and the rest of the row as it was
     occupant.texts[static_cast<size_t>(studyfile::OccupantBox::Clothing)] = "muita";

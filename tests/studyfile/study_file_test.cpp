@@ -47,6 +47,7 @@ StudyDocument typedIn(const core::NumberLocale& notation) {
     document.occupant.emplace();
     document.occupant->texts[static_cast<size_t>(OccupantBox::AirSpeed)] = number("0", "15");
     document.occupant->texts[static_cast<size_t>(OccupantBox::Clothing)] = "x";
+    document.occupant->texts[static_cast<size_t>(OccupantBox::AnkleAirSpeed)] = number("0", "2");
     document.occupant->posture = "standing";
     document.occupant->method = "ASHRAE 55";
     return document;

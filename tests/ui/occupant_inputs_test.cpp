@@ -45,6 +45,7 @@ private slots:
             {OccupantBox::Clothing, "Isolamento da roupa (clo)", "0,5"},
             {OccupantBox::Turbulence, "Intensidade de turbulência (%)", "40"},
             {OccupantBox::VerticalDifference, "Diferença vertical da temperatura do ar (K)", ""},
+            {OccupantBox::AnkleAirSpeed, "Velocidade do ar nos tornozelos (m/s)", ""},
         };
         for (const auto& row : rows) {
             QCOMPARE(inputs.box(row.box)->accessibleName(), QString(row.name));
@@ -63,6 +64,27 @@ private slots:
         QCOMPARE(occupant->airSpeed, 0.1);  // the decimal typed, not the float's 0.10000000149
         QVERIFY(inputs.box(OccupantBox::AirTemperature)->accessibleDescription().contains("pede a temperatura"));
         QCOMPARE(ui::defaultOccupantTexts(kPoint).boxes[static_cast<int>(OccupantBox::AirSpeed)], QString("0.1"));
+    }
+
+    // The ankle air speed is ASHRAE 55's: under ISO 7730 its box waits, what it holds kept and read
+    // by the occupant, which only ASHRAE 55 uses.
+    void theAnkleAirSpeedIsAshraesAlone() {
+        ui::OccupantInputs inputs(comma());
+        QLineEdit* ankle = inputs.box(OccupantBox::AnkleAirSpeed);
+        QVERIFY(!ankle->isEnabled());
+        QVERIFY(ankle->accessibleDescription().contains("usada só pela ASHRAE 55-2020"));
+        inputs.method()->setCurrentIndex(1);
+        QVERIFY(ankle->isEnabled());
+        QVERIFY(ankle->accessibleDescription().contains("não é avaliada"));
+        ankle->setText("0,15");
+        QCOMPARE(*inputs.occupant()->ankleAirSpeed, 0.15);
+        ankle->setText("-0,1");
+        QVERIFY(!inputs.occupant());
+        QVERIFY(ankle->accessibleDescription().contains("negativa"));
+        ankle->setText("0,2");
+        inputs.method()->setCurrentIndex(0);
+        QVERIFY(!ankle->isEnabled());
+        QCOMPARE(ankle->text(), QString("0,2"));
     }
 
     void aBadEntryIsMarkedInItsBox_data() {

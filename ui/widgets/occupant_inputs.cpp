@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include <QAbstractItemView>
@@ -34,7 +35,9 @@ constexpr BoxRow kBoxRows[] = {
     {OccupantBox::Clothing,           "tx_isolamento_roupa",   "Isolamento da roupa (clo)",                   0.5,          nullptr},
     {OccupantBox::Turbulence,         "tx_turbulencia",        "Intensidade de turbulência (%)",              40,           nullptr},
     {OccupantBox::VerticalDifference, "tx_diferenca_vertical", "Diferença vertical da temperatura do ar (K)", std::nullopt, "vazia: não avaliada (ar à altura da cabeça menos o ar à altura dos tornozelos)"},
+    {OccupantBox::AnkleAirSpeed,      "tx_velocidade_tornozelos", "Velocidade do ar nos tornozelos (m/s)",    std::nullopt, "vazia: a corrente de ar nos tornozelos não é avaliada (a 0,1 m do piso)"},
 };
+static_assert(std::size(kBoxRows) == kOccupantBoxCount);
 
 struct Typical {
     double value;
@@ -115,6 +118,7 @@ Reading readBox(OccupantBox box, const QString& text, const core::NumberLocale& 
                 if (!(value >= 0 && value <= 100)) return QString("deve estar entre 0 e 100 %");
                 break;
             case OccupantBox::AirSpeed:
+            case OccupantBox::AnkleAirSpeed:
                 if (!(value >= 0)) return QString("a velocidade não pode ser negativa");
                 break;
             case OccupantBox::MetabolicRate:
@@ -173,6 +177,7 @@ std::optional<core::Occupant> occupantOf(const OccupantTexts& texts, const core:
     occupant.clothing = *at(OccupantBox::Clothing);
     occupant.turbulenceIntensity = *at(OccupantBox::Turbulence);
     occupant.verticalDifference = at(OccupantBox::VerticalDifference);
+    occupant.ankleAirSpeed = at(OccupantBox::AnkleAirSpeed);
     occupant.posture = texts.posture;
     occupant.method = texts.method;
     return occupant;
@@ -291,7 +296,12 @@ void OccupantInputs::markBoxes() {
         palette.setColor(QPalette::Text, reading.problem ? warningInk() : this->palette().color(QPalette::Text));
         edit->setPalette(palette);
         QString note;
-        if (reading.problem) {
+        const bool ankle = row.box == OccupantBox::AnkleAirSpeed;
+        // the ankle draft is ASHRAE 55's: under ISO 7730 its box waits, its text kept
+        edit->setEnabled(!ankle || method_->currentIndex() == 1);
+        if (ankle && !edit->isEnabled()) {
+            note = QString("%1: usada só pela ASHRAE 55-2020").arg(row.caption);
+        } else if (reading.problem) {
             note = QString("%1: %2").arg(row.caption, *reading.problem);
         } else if (!reading.value && row.whenEmpty) {
             note = QString("%1: %2").arg(row.caption, row.whenEmpty);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The occupant and the air at the seat, as the user types them: seven boxes read strictly in the
+// The occupant and the air at the seat, as the user types them: eight boxes read strictly in the
 // user's notation, the posture and the method. A bad entry is marked in its own box (text colour,
 // tooltip and accessible description naming the box and the reason), never in a message box.
 // Activity and clothing offer the typical values of ISO 7730:2005 Annexes B and C beside their box.
@@ -29,7 +29,8 @@ enum class OccupantBox {
     MetabolicRate = 3,
     Clothing = 4,
     Turbulence = 5,
-    VerticalDifference = 6
+    VerticalDifference = 6,
+    AnkleAirSpeed = 7  // ASHRAE 55's ankle draft only
 };
 inline constexpr int kOccupantBoxCount = study::kOccupantBoxCount;
 
@@ -37,8 +38,8 @@ inline constexpr int kOccupantBoxCount = study::kOccupantBoxCount;
 // the method.
 using OccupantTexts = study::OccupantTexts;
 
-// The defaults in the user's notation: air temperature and vertical difference empty, 50 %,
-// 0,1 m/s, 1,2 met, 0,5 clo, 40 %; seated; ISO 7730.
+// The defaults in the user's notation: air temperature, vertical difference and ankle air speed
+// empty, 50 %, 0,1 m/s, 1,2 met, 0,5 clo, 40 %; seated; ISO 7730.
 OccupantTexts defaultOccupantTexts(const core::NumberLocale& locale);
 
 // The accessible name of a box, e.g. "Temperatura do ar (°C)".

@@ -26,5 +26,8 @@ std::optional<double> coolingEffectByBracketing(double airTemperature, double me
                                                 double relativeHumidity, double metabolicRate, double clothing,
                                                 Posture posture);
 
+// assessWholeBody, SET left out when `withSet` is false: for a map, which shows none.
+WholeBodyResult assessWholeBody(const Occupant& occupant, double meanRadiant, bool withSet);
+
 }  // namespace internal
 }  // namespace core
