@@ -6,6 +6,9 @@
 #include <functional>
 #include <optional>
 
+#include <QFile>
+
+#include "batch/visible_text.h"
 #include "core/comfort.h"
 #include "core/comfort_analysis.h"
 #include "core/room.h"
@@ -92,10 +95,13 @@ OpenedStudy run(const core::StudyTexts& texts, const std::optional<studyfile::Oc
     return study;
 }
 
-OpenedStudy open(const QString& path, const core::NumberLocale& locale) {
+// How messages name a file: its bytes with escapes for what a terminal would obey.
+QString shownName(const QByteArray& path) { return QString::fromStdString(visibleText(path.toStdString())); }
+
+OpenedStudy open(const QByteArray& path, const core::NumberLocale& locale) {
     OpenedStudy study;
     study.locale = locale;
-    studyfile::ReadResult read = studyfile::readStudy(path);
+    studyfile::ReadResult read = studyfile::readStudyAt(path, shownName(path));
     if (read.error) {
         study.error = read.error;
         return study;
@@ -105,16 +111,16 @@ OpenedStudy open(const QString& path, const core::NumberLocale& locale) {
 }
 
 void note(Output& output, int status, const std::string& line) {
-    output.err += kProgram + line + '\n';
+    output.err += kProgram + visibleText(line) + '\n';
     // an unreadable file says more than a failed step
     if (output.status == 0 || status == kExitUnreadable) output.status = status;
 }
 
-void noteOutcome(Output& output, const QString& path, const OpenedStudy& study) {
+void noteOutcome(Output& output, const QByteArray& path, const OpenedStudy& study) {
     if (study.error) {
         note(output, kExitUnreadable, study.error->message.toStdString());
     } else if (!study.run.succeeded()) {
-        note(output, kExitStepFailed, path.toStdString() + ": " + core::failureMessage(study.run));
+        note(output, kExitStepFailed, shownName(path).toStdString() + ": " + core::failureMessage(study.run));
     }
 }
 
@@ -384,8 +390,16 @@ std::string row(const std::vector<std::string>& fields) {
     return line + "\r\n";
 }
 
+// A text a spreadsheet reads as a text, never as a formula.
+std::string inertText(const std::string& text) {
+    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos) {
+        return '\'' + text;
+    }
+    return text;
+}
+
 std::string rowOf(const std::string& file, const OpenedStudy& study) {
-    std::vector<std::string> fields{file};
+    std::vector<std::string> fields{inertText(file)};
     for (const Column& column : columns()) {
         if (column.cell) fields.push_back(column.cell(study));
     }
@@ -394,22 +408,24 @@ std::string rowOf(const std::string& file, const OpenedStudy& study) {
 
 }  // namespace
 
-Output report(const QString& path, const core::NumberLocale& locale) {
+Output report(const QByteArray& path, const core::NumberLocale& locale) {
     Output output;
     const OpenedStudy study = open(path, locale);
     noteOutcome(output, path, study);
     if (study.error) return output;
-    for (const std::string& line : core::reportLines(study.run, study.texts, locale)) output.out += line + '\n';
+    for (const std::string& line : core::reportLines(study.run, study.texts, locale)) {
+        output.out += visibleText(line) + '\n';
+    }
     return output;
 }
 
-Output csv(const std::vector<QString>& paths, const core::NumberLocale& locale) {
+Output csv(const std::vector<QByteArray>& paths, const core::NumberLocale& locale) {
     Output output;
     output.out = row(csvColumns());
-    for (const QString& path : paths) {
+    for (const QByteArray& path : paths) {
         const OpenedStudy study = open(path, locale);
         noteOutcome(output, path, study);
-        if (!study.error) output.out += rowOf(path.toStdString(), study);
+        if (!study.error) output.out += rowOf(QFile::decodeName(path).toStdString(), study);
     }
     return output;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <QByteArray>
 #include <QString>
 
 #include "core/numeric.h"
@@ -25,11 +26,16 @@ struct Output {
     int status = 0;   // 0, or the worst of kExitUnreadable before kExitStepFailed
 };
 
-// The thirty report lines in `locale`'s notation.
-Output report(const QString& path, const core::NumberLocale& locale);
+// Paths are the bytes the system names files by (as on the command line), which need not be UTF-8.
+// Control characters in what is printed are shown as escapes (visible_text.h), so each message
+// is one line and the report always thirty.
 
-// A header, then one row per file that could be read; numbers with "." whatever the locale.
-Output csv(const std::vector<QString>& paths, const core::NumberLocale& locale);
+// The thirty report lines in `locale`'s notation.
+Output report(const QByteArray& path, const core::NumberLocale& locale);
+
+// A header, then one row per file that could be read; numbers with "." whatever the locale. A
+// text cell that a spreadsheet would take for a formula (=, +, -, @, tab, CR first) starts with "'".
+Output csv(const std::vector<QByteArray>& paths, const core::NumberLocale& locale);
 
 // The CSV columns, in order.
 std::vector<std::string> csvColumns();

@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "studyfile/study_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <string_view>
 
 #include <QFile>
-#include <QFileInfo>
 #include <QLocale>
+#include <QScopeGuard>
 
 #include "studyfile/strict_json.h"
 
@@ -36,6 +42,7 @@ QString reasonOf(const ReadError& error) {
     switch (error.refusal) {
         case Refusal::NotFound: return u("o arquivo não existe");
         case Refusal::NotAFile: return u("não é um arquivo comum (%1)").arg(error.detail);
+        case Refusal::LinkLoop: return u("os links simbólicos do caminho formam um laço");
         case Refusal::Unreadable: return u("não pôde ser lido (%1)").arg(error.detail);
         case Refusal::TooLarge: return u("tem %1 bytes, mais que o limite de 1 MiB").arg(error.detail);
         case Refusal::NotUtf8:
@@ -318,25 +325,43 @@ ReadResult parseStudy(const QByteArray& bytes, const QString& name) {
     return {.document = std::move(document), .error = std::nullopt};
 }
 
-ReadResult readStudy(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) return refuse(path, {.refusal = Refusal::NotFound});
-    if (info.isDir()) return refuse(path, {.refusal = Refusal::NotAFile, .detail = u("é uma pasta")});
-    if (!info.isFile()) return refuse(path, {.refusal = Refusal::NotAFile, .detail = u("não tem dados comuns")});
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return refuse(path, {.refusal = Refusal::Unreadable, .detail = file.errorString()});
+ReadResult readStudy(const QString& path) { return readStudyAt(QFile::encodeName(path), path); }
+
+ReadResult readStudyAt(const QByteArray& localPath, const QString& name) {
+    const auto systemReason = [] { return QString::fromLocal8Bit(std::strerror(errno)); };
+    struct stat status {};
+    if (::stat(localPath.constData(), &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return refuse(name, {.refusal = Refusal::NotFound});
+        if (errno == ELOOP) return refuse(name, {.refusal = Refusal::LinkLoop});
+        return refuse(name, {.refusal = Refusal::Unreadable, .detail = systemReason()});
+    }
+    if (S_ISDIR(status.st_mode)) return refuse(name, {.refusal = Refusal::NotAFile, .detail = u("é uma pasta")});
+    if (!S_ISREG(status.st_mode)) {
+        return refuse(name, {.refusal = Refusal::NotAFile, .detail = u("não tem dados comuns")});
+    }
+    // not blocking: what was a file a moment ago may be a pipe by now, which fstat then tells
+    const int descriptor = ::open(localPath.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (descriptor < 0) return refuse(name, {.refusal = Refusal::Unreadable, .detail = systemReason()});
+    const auto closing = qScopeGuard([descriptor] { ::close(descriptor); });
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        return refuse(name, {.refusal = Refusal::NotAFile, .detail = u("não tem dados comuns")});
     }
     // one byte past the limit tells a file that is too large without reading all of it
-    const QByteArray bytes = file.read(kMaxBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        return refuse(path, {.refusal = Refusal::Unreadable, .detail = file.errorString()});
+    QByteArray bytes(kMaxBytes + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got = ::read(descriptor, bytes.data() + filled, static_cast<size_t>(bytes.size() - filled));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return refuse(name, {.refusal = Refusal::Unreadable, .detail = systemReason()});
+        if (got == 0) break;
+        filled += got;
     }
+    bytes.truncate(filled);
     if (bytes.size() > kMaxBytes) {
-        return refuse(path,
-                      {.refusal = Refusal::TooLarge, .detail = QString::number(std::max(info.size(), bytes.size()))});
+        const qint64 size = std::max<qint64>(status.st_size, bytes.size());
+        return refuse(name, {.refusal = Refusal::TooLarge, .detail = QString::number(size)});
     }
-    return parseStudy(bytes, path);
+    return parseStudy(bytes, name);
 }
 
 QByteArray serializeStudy(const StudyDocument& document, const QString& programVersion) {

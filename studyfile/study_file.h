@@ -69,6 +69,7 @@ StudyDocument inNotation(const StudyDocument& document, const core::NumberLocale
 enum class Refusal {
     NotFound,
     NotAFile,  // a folder, a device, a pipe
+    LinkLoop,  // symbolic links that lead to one another
     Unreadable,
     TooLarge,
     NotUtf8,
@@ -98,6 +99,9 @@ struct ReadResult {
 // `name` is how the message names the file.
 ReadResult parseStudy(const QByteArray& bytes, const QString& name);
 ReadResult readStudy(const QString& path);
+// The file at the bytes the system names it by, which need not be UTF-8 (a name on the command
+// line); `name` is how the message names it.
+ReadResult readStudyAt(const QByteArray& localPath, const QString& name);
 
 QByteArray serializeStudy(const StudyDocument& document, const QString& programVersion);
 

@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <unistd.h>
+
+#include <fstream>
 #include <map>
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "batch/batch.h"
+#include "batch/visible_text.h"
 #include "studyfile/study_file.h"
 #include "test_locales.h"
 
@@ -46,12 +52,13 @@ std::map<std::string, std::string> cellsOf(const std::string& row) {
 
 class Batch : public testing::Test {
 protected:
-    QString save(const char* name, const studyfile::StudyDocument& document) {
-        const QString path = dir_.filePath(name);
+    // The path as the command line gives it.
+    QByteArray save(const char* name, const studyfile::StudyDocument& document) {
+        const QString path = dir_.filePath(QString::fromUtf8(name));
         EXPECT_EQ(studyfile::writeStudy(path, document, "1.0.0"), std::nullopt);
-        return path;
+        return QFile::encodeName(path);
     }
-    QString missing() const { return dir_.filePath("nenhum.assimetria"); }
+    QByteArray missing() const { return QFile::encodeName(dir_.filePath("nenhum.assimetria")); }
 
     QTemporaryDir dir_;
 };
@@ -59,7 +66,7 @@ protected:
 }  // namespace
 
 TEST_F(Batch, ReportListsTheThirtyLinesInTheUsersNotation) {
-    const QString path = save("sala.assimetria", workedStudy());
+    const QByteArray path = save("sala.assimetria", workedStudy());
     const Output comma = report(path, kComma);
     EXPECT_EQ(comma.status, 0);
     EXPECT_EQ(comma.err, "");
@@ -76,7 +83,7 @@ TEST_F(Batch, ReportListsTheThirtyLinesInTheUsersNotation) {
 TEST_F(Batch, ReportOfAFailedStepShowsWhatTheWindowsWouldAndSaysWhichStep) {
     studyfile::StudyDocument document = workedStudy();
     document.texts.temperatures.back = "";
-    const QString path = save("sala.assimetria", document);
+    const QByteArray path = save("sala.assimetria", document);
     const Output output = report(path, kComma);
     EXPECT_EQ(output.status, kExitStepFailed);
     const std::vector<std::string> lines = split(output.out, "\n");
@@ -97,8 +104,8 @@ TEST_F(Batch, ReportOfAFailedStepShowsWhatTheWindowsWouldAndSaysWhichStep) {
 TEST_F(Batch, CsvGivesARowPerReadableFileAsTheWindowsShowIt) {
     studyfile::StudyDocument noBack = workedStudy();
     noBack.texts.backFacing = "0";
-    const QString good = save("sala, 1.assimetria", workedStudy());
-    const QString failed = save("sala2.assimetria", noBack);
+    const QByteArray good = save("sala, 1.assimetria", workedStudy());
+    const QByteArray failed = save("sala2.assimetria", noBack);
     const Output output = csv({good, missing(), failed}, kComma);
     EXPECT_EQ(output.status, kExitUnreadable);
     EXPECT_EQ(split(output.err, "\n").size(), 2u);
@@ -215,4 +222,109 @@ TEST_F(Batch, CsvTakesABlankOptionalBoxAsEmptyAsTheWindowDoes) {
         EXPECT_EQ(cells["seat_pd_vertical_air"], "");
         EXPECT_EQ(cells["seat_pmv"] == "", c.box == OccupantBox::AirTemperature);
     }
+}
+
+TEST(VisibleText, ShowsWhatATerminalWouldObeyAsEscapesAndKeepsTheRest) {
+    using namespace std::string_literals;
+    const struct {
+        std::string text, shown;
+    } cases[] = {
+        {"20,5 °C", "20,5 °C"},
+        {"a\nb\r\n", "a\\nb\\r\\n"},
+        {"\t1", "\\t1"},
+        {"\x1b]0;titulo\x07", "\\x1b]0;titulo\\x07"},
+        {"\x1b]52;c;aGk=\x1b\\", "\\x1b]52;c;aGk=\\x1b\\"},
+        {"\0x"s, "\\x00x"},
+        {"\x7f", "\\x7f"},
+        {"\xC2\x9B"
+         "31m",
+         "\\u009b31m"},                                                                    // CSI as one C1 character
+        {"\xC2\xA0\xE2\x80\xAF\xF0\x9F\x8C\xA1", "\xC2\xA0\xE2\x80\xAF\xF0\x9F\x8C\xA1"},  // kept
+        {"a\xff"
+         "b\xC3",
+         "a\\xffb\\xc3"},                     // not UTF-8
+        {"\xED\xA0\x80", "\\xed\\xa0\\x80"},  // an encoded surrogate
+        {"\xC0\xAF", "\\xc0\\xaf"},           // overlong
+    };
+    for (const auto& c : cases) EXPECT_EQ(visibleText(c.text), c.shown) << testing::PrintToString(c.text);
+}
+
+// Texts a terminal would obey, in the boxes and in refused values: the report keeps its thirty
+// lines and no control character reaches either stream.
+TEST_F(Batch, OutputKeepsItsShapeWhateverTheTexts) {
+    const std::string hostile[] = {"1\n2\n3", "\x1b]0;titulo\x07", "\x1b]52;c;aGk=\x07",
+                                   "\xC2\x9B"
+                                   "2J",
+                                   "\r"};
+    for (const std::string& text : hostile) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        studyfile::StudyDocument document = workedStudy();
+        document.texts.temperatures.ceiling = "22" + text;
+        document.texts.front[4] = text;
+        const QByteArray path = save("sala.assimetria", document);
+        for (const Output& output : {report(path, kComma), csv({path}, kComma)}) {
+            for (const std::string& stream : {output.out, output.err}) {
+                for (const char c : stream)
+                    EXPECT_FALSE(c != '\n' && c != '\r' && static_cast<unsigned char>(c) < 0x20);
+                EXPECT_EQ(stream.find("\xC2\x9B"), std::string::npos);
+            }
+        }
+        const Output shown = report(path, kComma);
+        EXPECT_EQ(split(shown.out, "\n").size(), 30u);
+        EXPECT_NE(shown.out.find(visibleText(text)), std::string::npos);
+        EXPECT_EQ(split(shown.err, "\n").size(), 1u);
+
+        // a refused value is quoted in the message, escaped
+        std::string json = "{\"format\": \"x";
+        for (const char c : text) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
+            json += static_cast<unsigned char>(c) < 0x20 ? std::string(escaped) : std::string(1, c);
+        }
+        const QByteArray refused = QFile::encodeName(dir_.filePath("outro.assimetria"));
+        std::ofstream(refused.toStdString()) << json << "\"}";
+        const Output other = report(refused, kComma);
+        EXPECT_EQ(other.status, kExitUnreadable);
+        EXPECT_EQ(split(other.err, "\n").size(), 1u);
+        EXPECT_NE(other.err.find("x" + visibleText(text)), std::string::npos) << other.err;
+    }
+}
+
+TEST_F(Batch, CsvTextCellsAreNeverFormulas) {
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+    for (const char* name : {"=1+2.assimetria", "+1.assimetria", "-1.assimetria", "@SUM(A1).assimetria",
+                             "\tx.assimetria", "\rx.assimetria"}) {
+        SCOPED_TRACE(testing::PrintToString(name));
+        save(name, workedStudy());
+        const std::vector<std::string> rows = split(csv({QByteArray(name)}, kComma).out, "\r\n");
+        ASSERT_EQ(rows.size(), 2u);
+        const std::string cell = std::string(1, '\'') + name;
+        const bool quoted = rows[1].front() == '"';
+        EXPECT_EQ(rows[1].substr(quoted ? 1 : 0, cell.size()), cell);
+    }
+    // a name that only looks like a formula further in, and the numbers, are left alone
+    save("sala=1.assimetria", workedStudy());
+    const std::vector<std::string> rows = split(csv({QByteArray("sala=1.assimetria")}, kComma).out, "\r\n");
+    EXPECT_EQ(rows[1].rfind("sala=1.assimetria,", 0), 0u);
+    ASSERT_TRUE(QDir::setCurrent(before));
+}
+
+TEST_F(Batch, FileNamesAreTheSystemsBytesAndALinkLoopIsNamedSo) {
+    // a name that is not UTF-8, written and read by its bytes
+    const QByteArray latin1 = QFile::encodeName(dir_.path()) + "/sal\xe3o.assimetria";
+    const QByteArray saved = save("x.assimetria", workedStudy());
+    ASSERT_EQ(::rename(saved.constData(), latin1.constData()), 0);
+    const Output read = report(latin1, kComma);
+    EXPECT_EQ(read.status, 0) << read.err;
+    EXPECT_EQ(split(read.out, "\n").size(), 30u);
+    const Output gone = report(QFile::encodeName(dir_.path()) + "/n\xe3o.assimetria", kComma);
+    EXPECT_EQ(gone.status, kExitUnreadable);
+    EXPECT_NE(gone.err.find("/n\\xe3o.assimetria”: o arquivo não existe."), std::string::npos) << gone.err;
+
+    const QByteArray loop = QFile::encodeName(dir_.filePath("laco.assimetria"));
+    ASSERT_EQ(::symlink(loop.constData(), loop.constData()), 0);
+    const Output looped = report(loop, kComma);
+    EXPECT_EQ(looped.status, kExitUnreadable);
+    EXPECT_NE(looped.err.find("os links simbólicos do caminho formam um laço"), std::string::npos) << looped.err;
 }

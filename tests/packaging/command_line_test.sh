@@ -119,6 +119,10 @@ expect 2 "" "falta o ARQUIVO de --csv *" -- --csv
 expect 2 "" "argumento a mais: x *" -- --relatorio "$good" x
 expect 2 "" "opções que não se combinam: --csv *" -- --relatorio "$good" --csv x
 expect 2 "" "--help e --version não levam outros argumentos *" -- --help --relatorio "$good"
+# a repeated option is refused, not half obeyed; what a terminal would obey is shown, not sent
+expect 2 "" "--relatorio repetido *" -- --relatorio "$good" --relatorio "$gone"
+expect 2 "" "--csv repetido *" -- --csv "$good" --csv "$good"
+expect 2 "" 'argumento desconhecido: -\\x1b]0;x\\x07 *' -- $'-\e]0;x\a'
 if "$program" --relatorio "$good" >/dev/full 2>/dev/null; then
   failures=$((failures + 1))
   echo "FAIL: --relatorio succeeded with standard output full"

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "batch/batch.h"
+#include "batch/visible_text.h"
 #include "studyfile/study_file.h"
 #include "version.h"
 
@@ -59,15 +60,24 @@ Parsed parse(std::span<char* const> arguments) {
         } else if (argument == "--version") {
             version = true;
         } else if (argument == "--relatorio") {
+            if (parsed.request == Request::Report) {
+                parsed.error = "--relatorio repetido";
+                continue;
+            }
             setRequest(Request::Report, argument);
-            if (i + 1 >= arguments.size())
+            if (!parsed.files.empty())
+                parsed.error = "argumento a mais: " + parsed.files.front();
+            else if (i + 1 >= arguments.size())
                 parsed.error = "falta o ARQUIVO de --relatorio";
             else
                 parsed.files.emplace_back(arguments[++i]);
         } else if (argument == "--csv") {
             setRequest(Request::Csv, argument);
-            // every argument after it is a file, whatever it looks like
-            for (++i; i < arguments.size(); ++i) parsed.files.emplace_back(arguments[i]);
+            // every argument after it is a file, whatever it looks like, but for itself again
+            for (++i; i < arguments.size() && parsed.error.empty(); ++i) {
+                if (std::string_view(arguments[i]) == "--csv") parsed.error = "--csv repetido";
+                parsed.files.emplace_back(arguments[i]);
+            }
             if (parsed.files.empty()) parsed.error = "falta o ARQUIVO de --csv";
         } else if (argument.starts_with("-")) {
             parsed.error = "argumento desconhecido: " + std::string(argument);
@@ -101,12 +111,12 @@ CommandLineAnswer answerCommandLine(std::span<char* const> argv) {
     if (argv.size() < 2) return {};
     const Parsed parsed = parse(argv.subspan(1));
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "%s (veja assimetria-radiante --help)\n", parsed.error.c_str());
+        std::fprintf(stderr, "%s (veja assimetria-radiante --help)\n", batch::visibleText(parsed.error).c_str());
         return {.exitStatus = kExitUsage, .studyToOpen = {}};
     }
     const core::NumberLocale locale = studyfile::systemNumberLocale();
-    std::vector<QString> files;
-    for (const std::string& file : parsed.files) files.push_back(QString::fromLocal8Bit(file));
+    std::vector<QByteArray> files;
+    for (const std::string& file : parsed.files) files.push_back(QByteArray::fromStdString(file));
     batch::Output output;
     switch (parsed.request) {
         case Request::Windows:
