@@ -19,8 +19,6 @@
 namespace batch {
 namespace {
 
-const core::NumberLocale kPoint{.decimalSeparator = ".", .groupSeparator = ""};
-
 constexpr const char* kProgram = "assimetria-radiante: ";
 
 // A file opened as the windows open it, then run.
@@ -124,8 +122,45 @@ void noteOutcome(Output& output, const QByteArray& path, const OpenedStudy& stud
     }
 }
 
+// A result as the comfort window shows it: rounded half to even to exactly `decimals` places, in
+// plain digits however large (no exponent), never "-0.00".
 std::string shown(std::optional<double> value, int decimals) {
-    return value ? core::formatNumber(core::roundHalfEven(*value, decimals), kPoint) : std::string();
+    if (!value) return {};
+    std::array<char, 400> buffer{};  // the largest double has 309 digits
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                       core::roundHalfEven(*value, decimals), std::chars_format::fixed, decimals);
+    std::string text(buffer.data(), written.ptr);
+    if (text.front() == '-' && text.find_first_of("123456789") == std::string::npos) text.erase(0, 1);
+    return text;
+}
+
+// A typed value as the box's float holds it: its shortest digits that read back as it, written out
+// plainly ("682458700", not "6.824587e+08" nor the float's exact 682458688).
+std::string asRead(double value) {
+    std::array<char, 64> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<float>(value),
+                                       std::chars_format::scientific);
+    const std::string scientific(buffer.data(), written.ptr);
+    const size_t e = scientific.find('e');
+    const bool negative = scientific.front() == '-';
+    std::string digits;
+    for (const char c : scientific.substr(0, e)) {
+        if (c >= '0' && c <= '9') digits += c;
+    }
+    int exponent = 0;
+    const std::string_view power = std::string_view(scientific).substr(e + 1);
+    std::from_chars(power.data() + (power.front() == '+'), power.data() + power.size(), exponent);
+    const int integerDigits = exponent + 1;
+    std::string plain;
+    if (integerDigits <= 0) {
+        plain = "0." + std::string(static_cast<size_t>(-integerDigits), '0') + digits;
+    } else if (static_cast<size_t>(integerDigits) >= digits.size()) {
+        plain = digits + std::string(static_cast<size_t>(integerDigits) - digits.size(), '0');
+    } else {
+        plain = digits.substr(0, static_cast<size_t>(integerDigits)) + '.' +
+                digits.substr(static_cast<size_t>(integerDigits));
+    }
+    return (negative && plain.find_first_of("123456789") != std::string::npos ? "-" : "") + plain;
 }
 
 std::string field(const std::string& text) {
@@ -171,7 +206,7 @@ Cell temperature(std::string core::SurfaceTemperatureTexts::*text) {
         const std::string& typed = s.texts.temperatures.*text;
         const double value = text == &core::SurfaceTemperatureTexts::back ? core::parseStrict(typed, s.locale).value
                                                                           : core::parseLenient(typed);
-        return core::formatNumber(value, kPoint);
+        return asRead(value);
     };
 }
 

@@ -328,3 +328,34 @@ TEST_F(Batch, FileNamesAreTheSystemsBytesAndALinkLoopIsNamedSo) {
     EXPECT_EQ(looped.status, kExitUnreadable);
     EXPECT_NE(looped.err.find("os links simbólicos do caminho formam um laço"), std::string::npos) << looped.err;
 }
+
+// Values of 1E+05 and more, as a hot surface typed in kelvins or a mistake may give: the window's
+// fixed decimals, never 7 significant digits or an exponent.
+TEST_F(Batch, CsvNumbersAreTheWindowsFixedDecimalsHoweverLarge) {
+    studyfile::StudyDocument document = workedStudy();
+    document.texts.temperatures.front = "682458700";
+    document.texts.temperatures.ceiling = "123456.5";
+    document.texts.temperatures.left = "-0.00012";
+    document.texts.temperatures.floor = "-0";
+    const std::vector<std::string> rows = split(csv({save("quente.assimetria", document)}, kComma).out, "\r\n");
+    ASSERT_EQ(rows.size(), 2u);
+    auto cells = cellsOf(rows[1]);
+    EXPECT_EQ(cells["t_front"], "682458700");
+    EXPECT_EQ(cells["t_teto"], "123456.5");
+    EXPECT_EQ(cells["t_esq"], "-0.00012");
+    EXPECT_EQ(cells["t_piso"], "0");
+    EXPECT_EQ(cells["front_wall"], "0.3965");
+    const struct {
+        const char* column;
+        int decimals;
+    } fixed[] = {{"tpr_front", 2},       {"asymmetry", 2},     {"dir_front", 2}, {"mrt_seated", 2},
+                 {"asym_front_back", 2}, {"front_ceiling", 4}, {"seat_mrt", 2}};
+    for (const auto& c : fixed) {
+        SCOPED_TRACE(c.column);
+        const std::string& cell = cells[c.column];
+        ASSERT_NE(cell, "");
+        EXPECT_EQ(cell.find_first_not_of("-0123456789."), std::string::npos) << cell;
+        EXPECT_EQ(cell.size() - cell.find('.') - 1, static_cast<size_t>(c.decimals)) << cell;
+    }
+    EXPECT_GT(std::stod(cells["tpr_front"]), 1e5);
+}

@@ -159,6 +159,19 @@ private slots:
         QCOMPARE(*inputs.occupant()->airTemperature, 23.5);
     }
 
+    // A file's text is the box's whole, as the batch reads it: cut at 32767 characters these would
+    // read 0 or nothing.
+    void aLongTextIsKeptWholeAsTheBatchReadsIt() {
+        ui::OccupantInputs inputs(comma());
+        ui::OccupantTexts texts = ui::defaultOccupantTexts(kComma);
+        texts.boxes[static_cast<int>(OccupantBox::AirTemperature)] = QString(40000, '0') + "23,5";
+        inputs.setTexts(texts);
+        QCOMPARE(inputs.texts(), texts);
+        QCOMPARE(*inputs.occupant()->airTemperature, 23.5);
+        inputs.box(OccupantBox::Clothing)->setText(QString(40000, '0') + "x");
+        QVERIFY(!inputs.occupant());
+    }
+
     void theVerdictIsOneSentenceNamingTheEditionAndTheDecidingItem() {
         const core::Room cube{1, 1, 1, 1, 1, 1};
         const auto k = [](float c) { return c + 273.15f; };

@@ -62,7 +62,7 @@ QLabel* createLabel(QWidget* parent, const ControlSpec& row) {
 
 QLineEdit* createTextBox(QWidget* parent, const ControlSpec& row) {
     auto* box = new QLineEdit(parent);
-    box->setMaxLength(std::numeric_limits<int>::max());  // any text: it is judged only when converted
+    box->setMaxLength(kTextBoxMaxLength);  // any text: it is judged only when converted
     box->setText(QString::fromUtf8(row.text));
     return finish(box, row);
 }

@@ -5,6 +5,7 @@
 // and assistive technologies find it by.
 
 #include <initializer_list>
+#include <limits>
 #include <span>
 
 #include <QColor>
@@ -47,6 +48,9 @@ struct ControlSpec {
 };
 
 QLabel* createLabel(QWidget* parent, const ControlSpec& row);
+// Every box a study file fills takes its text whole, as the batch reads the file; a box cut at
+// Qt's default 32767 characters would compute another number from the same file.
+inline constexpr int kTextBoxMaxLength = std::numeric_limits<int>::max();
 QLineEdit* createTextBox(QWidget* parent, const ControlSpec& row);   // takes any text
 QPushButton* createButton(QWidget* parent, const ControlSpec& row);  // neither default nor auto-default
 QGroupBox* createFrame(QWidget* parent, const ControlSpec& row);     // a captioned group

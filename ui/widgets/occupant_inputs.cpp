@@ -197,6 +197,7 @@ void OccupantInputs::createWidgets() {
     int line = 0;
     for (const BoxRow& row : kBoxRows) {
         auto* edit = new QLineEdit;
+        edit->setMaxLength(kTextBoxMaxLength);
         edit->setObjectName(row.name);
         edit->setAccessibleName(row.caption);
         edit->setMaximumWidth(kBoxWidth);
