@@ -13,15 +13,8 @@ using namespace core;
 
 namespace {
 
-// The tables' inch-pound rows: temperatures in °F, speeds in ft/s; the program works in SI.
-struct Units {
-    bool inchPound = false;
-    double celsius(double t) const { return inchPound ? (t - 32) / 1.8 : t; }
-    double speed(double v) const { return inchPound ? v / 3.281 : v; }
-    double shown(double t) const { return inchPound ? t * 1.8 + 32 : t; }
-};
-
-Units unitsOf(const nlohmann::json& in) { return {.inchPound = in.value("units", std::string("si")) == "ip"}; }
+using validation::Units;
+using validation::unitsOf;
 
 // A limit in the table: null where the model does not apply.
 void expectTemperature(const nlohmann::json& out, const char* key, bool applies, double value, const Units& units,

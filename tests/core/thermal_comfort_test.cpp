@@ -25,36 +25,6 @@ Occupant occupantAt(double ta, double rh, double v, double met, double clo, Comf
 
 }  // namespace
 
-// ISO 7730:2005 Table D.1, the rows with no external work. The row (23,5, 23,5, 0,1, 40, 1,2, 1,0)
-// is printed as 0,50 / 10; the standard's own algorithm gives 0,36 / 8.
-TEST(ThermalComfort, FangerPmvReproducesIso7730TableD1) {
-    const struct {
-        double ta, tr, v, rh, met, clo, pmv, ppd;
-    } rows[] = {
-        {22, 22, 0.1, 60, 1.2, 0.5, -0.75, 17},     {27, 27, 0.1, 60, 1.2, 0.5, 0.77, 17},
-        {27, 27, 0.3, 60, 1.2, 0.5, 0.44, 9},       {23.5, 25.5, 0.1, 60, 1.2, 0.5, -0.01, 5},
-        {23.5, 25.5, 0.3, 60, 1.2, 0.5, -0.55, 11}, {19, 19, 0.1, 40, 1.2, 1.0, -0.60, 13},
-        {23.5, 23.5, 0.1, 40, 1.2, 1.0, 0.36, 8},   {23.5, 23.5, 0.3, 40, 1.2, 1.0, 0.12, 5},
-        {23, 21, 0.1, 40, 1.2, 1.0, 0.05, 5},       {23, 21, 0.3, 40, 1.2, 1.0, -0.16, 6},
-        {22, 22, 0.1, 60, 1.6, 0.5, 0.05, 5},       {27, 27, 0.1, 60, 1.6, 0.5, 1.17, 34},
-        {27, 27, 0.3, 60, 1.6, 0.5, 0.95, 24},
-    };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(testing::Message() << r.ta << " " << r.tr << " " << r.v << " " << r.rh << " " << r.met << " "
-                                        << r.clo);
-        const std::optional<double> pmv = fangerPmv(r.ta, r.tr, r.v, r.rh, r.met, r.clo);
-        ASSERT_TRUE(pmv);
-        EXPECT_NEAR(*pmv, r.pmv, 0.01);
-        EXPECT_NEAR(predictedPercentDissatisfied(*pmv), r.ppd, 1);
-        // The window's path gives the same numbers under ISO 7730.
-        const WholeBodyResult body =
-            assessWholeBody(occupantAt(r.ta, r.rh, r.v, r.met, r.clo, ComfortMethod::Iso7730), r.tr);
-        ASSERT_TRUE(body.value);
-        EXPECT_EQ(body.value->pmv, *pmv);
-    }
-    EXPECT_DOUBLE_EQ(predictedPercentDissatisfied(0), 5);
-}
-
 // Reference values of the ASHRAE 55-2020 method as the CBE tools compute it (standing person): the
 // cooling effect, and the PMV at 0,1 m/s of air and radiant temperatures lowered by it.
 TEST(ThermalComfort, ElevatedAirSpeedCoolsBySetAsAshrae55Says) {

@@ -15,6 +15,16 @@ struct Table {
     std::vector<nlohmann::json> inputs, outputs;  // case by case
 };
 
+// The tables' inch-pound rows: temperatures in °F, speeds in ft/s; the program works in SI.
+struct Units {
+    bool inchPound = false;
+    double celsius(double t) const { return inchPound ? (t - 32) / 1.8 : t; }
+    double speed(double v) const { return inchPound ? v / 3.281 : v; }
+    double shown(double t) const { return inchPound ? t * 1.8 + 32 : t; }
+};
+
+inline Units unitsOf(const nlohmann::json& in) { return {.inchPound = in.value("units", std::string("si")) == "ip"}; }
+
 inline nlohmann::json element(const nlohmann::json& value, std::size_t i) {
     return value.is_array() ? value.at(i) : value;
 }

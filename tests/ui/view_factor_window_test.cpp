@@ -98,6 +98,52 @@ private slots:
         QCOMPARE(study.caption(WindowName::BackFactors, factors_window::kBackWallCaption), QString("Posterior"));
     }
 
+    // A box's caption is only its name, so its tooltip and what a screen reader describes say which
+    // distance it is; the back window's viewer has the room's right wall on the left.
+    void eachDistanceBoxSaysWhichDistanceItIs_data() {
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("front d1") << false << "d1"
+                                  << "Distância do elemento até o teto";
+        QTest::newRow("front d2") << false << "d2"
+                                  << "Distância do elemento até a parede lateral esquerda";
+        QTest::newRow("front d3") << false << "d3"
+                                  << "Distância do elemento até a parede lateral direita";
+        QTest::newRow("front d4") << false << "d4"
+                                  << "Distância do elemento até o piso";
+        QTest::newRow("front d5") << false << "d5"
+                                  << "Distância do elemento até a parede frontal";
+        QTest::newRow("back d1") << true << "d1"
+                                 << "Distância do elemento até o teto: a d1 da face frontal";
+        QTest::newRow("back d2") << true << "d2"
+                                 << "Distância do elemento até a parede lateral direita: a d3 da face frontal";
+        QTest::newRow("back d3") << true << "d3"
+                                 << "Distância do elemento até a parede lateral esquerda: a d2 da face frontal";
+        QTest::newRow("back d4") << true << "d4"
+                                 << "Distância do elemento até o piso: a d4 da face frontal";
+        QTest::newRow("back d5") << true << "d5"
+                                 << "Distância do elemento até a parede posterior";
+    }
+    void eachDistanceBoxSaysWhichDistanceItIs() {
+        QFETCH(bool, back);
+        QFETCH(QString, box);
+        QFETCH(QString, hint);
+        Study study;
+        study.click(WindowName::Main, main_window::kViewFactors);
+        study.click(WindowName::FrontFactors, factors_window::kOtherFace);
+        const WindowName window = back ? WindowName::BackFactors : WindowName::FrontFactors;
+        auto* edit = study.control<QLineEdit>(window, box.toUtf8().constData());
+        QCOMPARE(edit->toolTip(), hint);
+        QCOMPARE(edit->accessibleDescription(), hint);
+        // the name a screen reader calls it by stays as it was
+        QVERIFY(edit->accessibleName().startsWith(box + ": distância até "));
+        // the copy of the room and both computations leave them as they are
+        study.computeWorkedRoom();
+        QCOMPARE(edit->toolTip(), hint);
+        QCOMPARE(edit->accessibleDescription(), hint);
+    }
+
     void typicalStudyFromStartToResults() {
         Study study;
         study.click(WindowName::Main, main_window::kViewFactors);

@@ -42,6 +42,18 @@ constexpr FacedControl kDistanceRows[core::kDistanceCount] = {
     {{.name = "d5", .place = {630, 5040, 540, 285}, .accessibleName = "d5: distância até a parede à frente"}},
 };
 
+// Which distance each box is, in its tooltip and accessible description, by face then d1..d5: the
+// back window faces the back wall, so its viewer's left is the room's right wall.
+constexpr const char* kDistanceHints[2][core::kDistanceCount] = {
+    {"Distância do elemento até o teto", "Distância do elemento até a parede lateral esquerda",
+     "Distância do elemento até a parede lateral direita", "Distância do elemento até o piso",
+     "Distância do elemento até a parede frontal"},
+    {"Distância do elemento até o teto: a d1 da face frontal",
+     "Distância do elemento até a parede lateral direita: a d3 da face frontal",
+     "Distância do elemento até a parede lateral esquerda: a d2 da face frontal",
+     "Distância do elemento até o piso: a d4 da face frontal", "Distância do elemento até a parede posterior"},
+};
+
 // In the order of the core's table of partial factors.
 constexpr FacedControl kPartialRows[core::kPartialFactorCount] = {
     {{.name = "lb_frontal_I", .text = "I", .place = {2100, 2940, 645, 225}, .style = kPartial, .accessibleDescription = "Fator de forma parcial da parede à frente, quadrante superior esquerdo"}, {2415, 2940, 645, 225}},
@@ -153,7 +165,12 @@ void ViewFactorWindow::createWidgets() {
     controls_.rightCaption = createLabel(this, faced({{.name = "lb_dir", .text = "Lateral Direita", .place = {5145, 2100, 975, 195}, .style = kAutoSize},
                                              {105, 2100, 975, 195}}));
     controls_.floorCaption = createLabel(this, {.name = "lb_piso", .text = "Piso", .place = {1890, 5250, 300, 195}, .style = kAutoSize});
-    for (size_t i = 0; i < controls_.distances.size(); ++i) controls_.distances[i] = createTextBox(this, faced(kDistanceRows[i]));
+    for (size_t i = 0; i < controls_.distances.size(); ++i) {
+        controls_.distances[i] = createTextBox(this, faced(kDistanceRows[i]));
+        const QString hint = QString::fromUtf8(kDistanceHints[face_ == Face::Back ? 1 : 0][i]);
+        controls_.distances[i]->setToolTip(hint);
+        controls_.distances[i]->setAccessibleDescription(hint);
+    }
     for (size_t i = 0; i < controls_.partials.size(); ++i) controls_.partials[i] = createLabel(this, faced(kPartialRows[i]));
     controls_.total = createLabel(this, {.name = "lb_total", .place = {315, 6090, 1065, 225}, .style = kRed | kBold,
                                          .accessibleDescription = "Soma dos fatores de forma"});
