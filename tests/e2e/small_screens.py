@@ -31,11 +31,17 @@ def extents(node, scale):
 
 
 def focused(window):
-    """The control with the keyboard focus; an item of a list keeps its focused state after the list
-    lost the focus, so the list stands for its items."""
+    """The control with the keyboard focus; an item of a list or a tab of a tab bar keeps its focused
+    state after the list lost the focus, so the list stands for its items, and a hidden control (in
+    the print dialog's folded options) is none. A group that holds the focused control may say it
+    has the focus too (Qt's row of dialog buttons): the control inside it is the one."""
+    def has_focus(node):
+        state = node.getState()
+        return (node.getRoleName() not in ("list item", "page tab") and state.contains(e2e.pyatspi.STATE_FOCUSED)
+                and state.contains(e2e.pyatspi.STATE_SHOWING))
     for node in descendants(window):
-        if node.getRoleName() != "list item" and node.getState().contains(e2e.pyatspi.STATE_FOCUSED):
-            return node
+        if has_focus(node):
+            return next((inner for inner in descendants(node) if has_focus(inner)), node)
     return None
 
 
@@ -50,16 +56,18 @@ def in_view(rect, client, screen, slack):
                and along(rect.y, rect.height, area.y, area.y + area.height) for area in (client, screen))
 
 
-def walk_focus(program, desktop, title, label):
-    """Tabs once round the window, checking each control that gets the focus is in view."""
-    window = program.window(title)
+def walk_focus(program, desktop, title, label, window=None):
+    """Tabs once round the window (by default the program's window of that title), checking each
+    control that gets the focus is in view."""
+    window = window or program.window(title)
     desktop.activate(title)
     wait_for(f"{label}: the focus in {title!r}", lambda: focused(window))
     client, _ = desktop.framed(title)
     scale = client.width / window.queryComponent().getExtents(e2e.pyatspi.DESKTOP_COORDS).width
     stops = [node for node in descendants(window) if node.getRoleName() != "list item"
              and node.getState().contains(e2e.pyatspi.STATE_FOCUSABLE)
-             and node.getState().contains(e2e.pyatspi.STATE_ENABLED)]
+             and node.getState().contains(e2e.pyatspi.STATE_ENABLED)
+             and node.getState().contains(e2e.pyatspi.STATE_SHOWING)]
     buttons = {node.name for node in stops if node.getRoleName() == "push button"}
     met = set()
     for _ in range(len(stops) + 1):

@@ -1,19 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real file dialogs: a name typed without its extension is the file with it, so replacing an
-// existing file asks first; the open dialog starts in the folder it was given.
+// existing file asks first; the open dialog starts in the folder it was given. Qt's file, print
+// and page setup dialogs fitted to a small screen.
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 
+#include "ui/platform/dialog_fit.h"
 #include "ui/platform/dialogs.h"
 #include "ui_test_main.h"
 
@@ -131,6 +141,50 @@ private slots:
             QVERIFY(script.done());
         }
         QVERIFY(!dialogs.boxOpen());
+    }
+
+    // Fitted to a room smaller than they are, Qt's dialogs keep every button reachable: on the
+    // dialog, or in the content it scrolls; the row of OK and Cancel stays in view.
+    void qtsDialogsFitASmallRoom_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QSize>("room");
+        for (const char* kind : {"file", "print", "page setup"}) {
+            QTest::addRow("%s in 512x384", kind) << kind << QSize(512, 384);  // 1024x768 at scale 2
+            QTest::addRow("%s in 320x240", kind) << kind << QSize(320, 240);
+        }
+    }
+
+    void qtsDialogsFitASmallRoom() {
+        QFETCH(QString, kind);
+        QFETCH(QSize, room);
+        QPrinter printer;
+        std::unique_ptr<QDialog> dialog;
+        if (kind == "file") {
+            dialog = std::make_unique<QFileDialog>(nullptr, "Salvar", QDir::tempPath(), "Estudos (*.assimetria)");
+        } else if (kind == "print") {
+            dialog = std::make_unique<QPrintDialog>(&printer);
+        } else {
+            dialog = std::make_unique<QPageSetupDialog>(&printer);
+        }
+        dialog->adjustSize();
+        const QRect available(QPoint(0, 0), room);
+        const QMargins frame(2, 12, 2, 2);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        ui::fitDialogTo(dialog.get(), available, frame);
+        QVERIFY2(dialog->width() <= room.width() - 4 && dialog->height() <= room.height() - 14,
+                 qPrintable(QString("%1x%2").arg(dialog->width()).arg(dialog->height())));
+        QVERIFY(available.contains(QRect(dialog->pos(), dialog->size().grownBy(frame))));
+        auto* scroll = dialog->findChild<QScrollArea*>("dialogScroll");
+        for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+            if (!button->isVisibleTo(dialog.get()) || qobject_cast<QToolButton*>(button)) continue;
+            const bool scrolled = scroll && scroll->widget()->isAncestorOf(button);
+            QWidget* within = scrolled ? scroll->widget() : dialog.get();
+            const QRect place(button->mapTo(within, QPoint(0, 0)), button->size());
+            QVERIFY2(within->rect().contains(place), qPrintable(button->text()));
+            if (qobject_cast<QDialogButtonBox*>(button->parentWidget()))
+                QVERIFY2(!scrolled, qPrintable(button->text()));
+        }
     }
 
     void theOpenDialogStartsInTheFolderGiven() {

@@ -14,8 +14,11 @@
 #include <QPushButton>
 
 #include "core/messages.h"
+#include "ui/platform/dialog_fit.h"
 
 namespace ui {
+
+MessageBoxDialogs::MessageBoxDialogs() { fitDialogsToScreens(); }
 
 int MessageBoxDialogs::show(QWidget* parent, int icon, const QString& title, const QString& text, int buttons) {
     QPointer<QMessageBox> box = new QMessageBox(static_cast<QMessageBox::Icon>(icon), title, text,

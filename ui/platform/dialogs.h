@@ -47,9 +47,11 @@ public:
 };
 
 // The real, modal QMessageBox with Portuguese button captions. Each box lives on the heap and is
-// watched, so a parent deleted under it cannot take the running box with it.
+// watched, so a parent deleted under it cannot take the running box with it. Qt's file and print
+// dialogs are fitted to small screens (dialog_fit.h).
 class MessageBoxDialogs final : public Dialogs {
 public:
+    MessageBoxDialogs();
     void information(QWidget* parent, const QString& title, const QString& text) override;
     void critical(QWidget* parent, const QString& title, const QString& text) override;
     void plain(QWidget* parent, const QString& title, const QString& text) override;
