@@ -73,17 +73,27 @@ Exposure exposeForAnHour(double ta, double tr, double v, double rh, double met, 
     double operative = (radiative * tr + convective * ta) / combined;
     double clothingSurface = operative + (skin - operative) / (combined * (airResistance + clothingResistance));
     double dry = 0;
+    double settledBefore = clothingSurface;
 
     for (int minute = 0; minute < 60; ++minute) {
         // the clothing surface between skin and surroundings, one division a step: with the air
         // layer's conductance fcl (hr + hc), tcl = (skin + Rcl fcl (hr tr + hc ta)) / (1 + Rcl fcl (hr + hc))
         const double clothingShare = clothingResistance * clothingArea;
+        // from where the last two minutes point: the surface moves smoothly, and fewer steps settle it
+        const double lastSettled = clothingSurface;
+        if (minute > 1) clothingSurface += lastSettled - settledBefore;
+        settledBefore = lastSettled;
+        // Newton's steps on t = f(t), f' from the radiative coefficient's slope 1,5 F mean²: a step
+        // of d leaves about d² K, so one under the square root of the tolerance settles it
+        const double enough = std::sqrt(tolerance);
         for (int step = 0; step < 150; ++step) {
             const double mean = (clothingSurface + tr) / 2.0 + 273.15;
             radiative = radiativeFactor * mean * mean * mean;
-            const double next = (skin + clothingShare * (radiative * tr + convective * ta)) /
-                                (1.0 + clothingShare * (radiative + convective));
-            const bool settled = std::fabs(next - clothingSurface) < tolerance;
+            const double denominator = 1.0 + clothingShare * (radiative + convective);
+            const double fixed = (skin + clothingShare * (radiative * tr + convective * ta)) / denominator;
+            const double slope = clothingShare * 1.5 * radiativeFactor * mean * mean * (tr - fixed) / denominator;
+            const double next = clothingSurface - (clothingSurface - fixed) / (1.0 - slope);
+            const bool settled = std::fabs(next - clothingSurface) < enough;
             clothingSurface = next;
             if (settled) break;
         }
@@ -194,6 +204,32 @@ constexpr Activity kCoolingActivity = Activity::Omitted;
 // their rounding alone.
 constexpr double kNoCooling = 1e-9;
 
+// The amount x taken from air and radiant at which still air would take the exposure's skin heat
+// loss from the same skin, as wet, in the same clothing: dry through the clothing and the still
+// air's layer, evaporative through both, solved by Newton's steps.
+double stillAirEquivalent(const Exposure& exposure, double ta, double tr, double rh, double clo) {
+    constexpr double kLewisRatio = 2.2;
+    const double convective = 3.0;  // still air, the activity's own left out as the cooling effect does
+    const double radiative = exposure.radiative;
+    const double clothingArea = 1.0 + 0.15 * clo;
+    const double resistance = 0.155 * clo;
+    const double dry = 1.0 / (resistance + 1.0 / (clothingArea * (radiative + convective)));
+    const double wet = exposure.wettedness / (1.0 / (kLewisRatio * clothingArea * convective) +
+                                              resistance / (kLewisRatio * (clo > 0 ? 0.45 : 1.0)));
+    const double operative = (radiative * tr + convective * ta) / (radiative + convective);
+    const double skinVapour = saturatedTorr(exposure.skinTemperature);
+    double x = 0;
+    for (int step = 0; step < 4; ++step) {
+        const double air = ta - x;
+        const double vapour = rh / 100 * saturatedTorr(air);
+        const double excess =
+            dry * (exposure.skinTemperature - operative + x) + wet * (skinVapour - vapour) - exposure.skinHeatLoss;
+        const double shift = air + 235.0;
+        x -= excess / (dry + wet * vapour * 4030.183 / (shift * shift));
+    }
+    return x;
+}
+
 }  // namespace
 
 namespace internal {
@@ -286,8 +322,9 @@ double standardEffectiveTemperature(double ta, double tr, double v, double rh, d
 std::optional<double> coolingEffect(double ta, double tr, double v, double rh, double met, double clo,
                                     Posture posture) {
     if (!(v > kStillAir)) return 0.0;
-    const double moving =
-        internal::standardEffectiveTemperature(ta, tr, v, rh, met, clo, posture, kCoolingActivity, kClothingTolerance);
+    const Exposure movingExposure =
+        exposeForAnHour(ta, tr, v, rh, met, clo, posture, kCoolingActivity, kClothingTolerance);
+    const double moving = setOf(StandardEnvironment(movingExposure, met, kCoolingActivity));
     // CE is where the still air's standard environment balances at the moving air's SET: the
     // balance, scaled to kelvins by its slope, is about SET(still, x) - SET(moving) without
     // inverting each still-air SET, and it is zero exactly where that difference is.
@@ -298,32 +335,40 @@ std::optional<double> coolingEffect(double ta, double tr, double v, double rh, d
         return -still.at(moving) / still.slope(moving);
     };
     constexpr double kMost = 40;
-    // A secant kept inside the bracket of a sign change, halving it where the step would leave it;
-    // SET falls about 1 K per K taken from air and radiant, which gives the first step.
-    double low = 0, gLow = g(0);
-    if (!std::isfinite(gLow)) return std::nullopt;
-    if (gLow <= kNoCooling) return 0.0;
-    double high = kMost, gHigh = NAN;  // NaN until a point of the other sign is found
-    double last = low, gLast = gLow;
-    double x = std::min(gLow, kMost);
+    // A secant kept inside the bracket of a sign change, halving it where the step would leave it.
+    // It starts where still air would take the moving air's skin heat loss from the same skin
+    // (equal SETs being equal strain), and SET falls about 1 K per K taken from air and radiant.
+    const double guess = std::clamp(stillAirEquivalent(movingExposure, ta, tr, rh, clo), 0.0, kMost);
+    double low = 0, high = kMost;
+    double gHigh = NAN;  // NaN until a point below the root is found
+    double last = 0, gLast = NAN, x = 0;
+    if (guess > 1e-3) {
+        last = guess, gLast = g(guess);
+        if (!std::isfinite(gLast)) return std::nullopt;
+        (gLast > 0 ? low : high) = guess;
+        if (gLast <= 0) gHigh = gLast;
+        x = std::clamp(guess + gLast, 0.0, kMost);
+    }
     for (int step = 0; step < 60; ++step) {
         const double gx = g(x);
         if (!std::isfinite(gx)) return std::nullopt;
-        if (gx == 0) return x;
+        if (x == 0 && gx <= kNoCooling) return 0.0;
+        if (gx == 0) return x < 1e-3 && g(0) <= kNoCooling ? 0.0 : x;
         if (gx > 0) {
-            low = x, gLow = gx;
+            low = x;
         } else {
             high = x, gHigh = gx;
         }
-        double next = x - gx * (x - last) / (gx - gLast);
+        double next = std::isnan(gLast) ? x + gx : x - gx * (x - last) / (gx - gLast);
         if (!(next > low && next < high)) {
             next = std::isnan(gHigh) ? std::min(2 * x + 1, kMost) : (low + high) / 2;
         }
         if (std::isnan(gHigh) && x == kMost) return std::nullopt;
-        // the secant's error is about the product of the last two steps: well below this one's
-        const bool settled = std::fabs(next - x) < 1e-7;
+        // the secant's error is about the product of its last two steps
+        const bool settled = std::fabs(next - x) * std::max(std::fabs(x - last), 1e-3) < 1e-8;
         last = x, gLast = gx, x = next;
-        if (settled) return x;
+        // a root this close to 0 may be the flat still air itself: 0 when no cooling is there
+        if (settled) return x < 1e-3 && g(0) <= kNoCooling ? 0.0 : x;
     }
     return std::nullopt;
 }

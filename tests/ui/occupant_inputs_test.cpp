@@ -203,6 +203,23 @@ private slots:
         QCOMPARE(warmWall.local[0]->cause.kind, core::AsymmetryKind::WarmWall);
         QVERIFY2(wall.contains("não atende ao critério: falha a assimetria radiante frontal – posterior"),
                  qPrintable(wall));
+        // no cooling effect: the PMV says why, the floor that fails still decides, nothing stops
+        core::Occupant hot;
+        hot.airTemperature = 0;
+        hot.airSpeed = 5;
+        hot.metabolicRate = 3;
+        hot.clothing = 1;
+        hot.method = core::ComfortMethod::Ashrae55;
+        std::array<float, core::kDirectionCount> oven{};
+        oven.fill(80.0f);
+        const core::SeatAssessment gap = *core::assessSeat(hot, oven, 80).value;
+        QVERIFY(gap.wholeBody && gap.wholeBody->gap);
+        const QString gapSentence = ui::seatVerdict(gap, core::ComfortMethod::Ashrae55, kComma);
+        QVERIFY2(gapSentence.contains("o PMV não calculado: nenhum efeito de resfriamento"), qPrintable(gapSentence));
+        QVERIFY2(ui::localVerdictText(core::LocalItem::Floor, *gap.local[static_cast<int>(core::LocalItem::Floor)],
+                                      core::ComfortMethod::Ashrae55, core::Posture::Seated, kComma)
+                     .startsWith("não atende à faixa de 19,00 °C a 29,00 °C da ASHRAE 55-2020 (5.3.4.4)"),
+                 qPrintable(gapSentence));
         occupant.airTemperature.reset();
         const core::SeatAssessment none = *core::assessSeat(occupant, cube, even).value;
         QVERIFY(ui::seatVerdict(none, core::ComfortMethod::Iso7730, kComma).startsWith("Informe a temperatura do ar"));
