@@ -60,5 +60,14 @@ foreach(language IN ITEMS en pt_BR)
 endforeach()
 add_custom_target(packaging_files ALL DEPENDS ${packaging_gz_files})
 
+# After the copy: the MIME and desktop caches of a live prefix, where their tools are.
+install(CODE "set(data_dir [[${CMAKE_INSTALL_DATADIR}]])
+if(NOT IS_ABSOLUTE \${data_dir})
+  set(data_dir \${CMAKE_INSTALL_PREFIX}/\${data_dir})
+endif()
+set(mime_dir \${data_dir}/mime)
+set(applications_dir \${data_dir}/applications)
+include([[${PROJECT_SOURCE_DIR}/cmake/update_desktop_caches.cmake]])")
+
 # `cmake -P <build>/uninstall.cmake` removes what the last install into a prefix put there.
 configure_file(${PROJECT_SOURCE_DIR}/cmake/uninstall.cmake.in ${PROJECT_BINARY_DIR}/uninstall.cmake @ONLY)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the build into a scratch prefix and validates what a desktop picks up from it, that the
-# uninstall takes away the files and the folders the install created and nothing else, and that
+# Installs the build into a scratch prefix and validates what a desktop picks up from it (the MIME
+# and desktop caches brought up to date, not under DESTDIR), that the uninstall takes away the
+# files, the caches and the folders the install created and nothing else, and that
 # every place that states the version states the project's.
 set -euo pipefail
 build_dir=$1
@@ -17,8 +18,9 @@ id=org.assimetriaradiante.assimetriaradiante
 # folders that were there before stay through an uninstall, even empty
 mkdir -p "$prefix/bin" "$prefix/share/man/man1"
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
-# exactly these files: the Debian ones come from debian/, in the package only
-installed=$(cd "$prefix" && find . -type f | LC_ALL=C sort | tr '\n' ' ')
+# exactly these files besides the caches: the Debian ones come from debian/, in the package only
+installed=$(cd "$prefix" && find . -type f ! -path './share/mime/[!p]*' ! -name mimeinfo.cache |
+  LC_ALL=C sort | tr '\n' ' ')
 expected="./bin/assimetria-radiante ./share/applications/$id.desktop \
 ./share/assimetria-radiante/assimetria-radiante-study.schema.json \
 ./share/icons/hicolor/scalable/apps/$id.svg ./share/man/man1/assimetria-radiante.1.gz \
@@ -32,14 +34,17 @@ appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.x
 for page in man/man1 man/pt_BR/man1; do
   gzip -t "$prefix/share/$page/assimetria-radiante.1.gz" || fail "no $page page"
 done
-# a file named *.assimetria is a study, and a kind of JSON
+# the install brought the caches up to date: a file named *.assimetria is a study, a kind of JSON,
+# that the program opens
 if command -v update-mime-database >/dev/null; then
-  update-mime-database "$prefix/share/mime"
   grep -q '^application/x-assimetria-radiante-study:\*\.assimetria$' "$prefix/share/mime/globs" ||
-    fail "no glob for the study files"
+    fail "the install left no glob for the study files in the MIME cache"
   grep -q '^application/x-assimetria-radiante-study application/json$' "$prefix/share/mime/subclasses" ||
     fail "the study type is no JSON"
-  rm -rf "${prefix:?}/share/mime"/[!p]*
+fi
+if command -v update-desktop-database >/dev/null; then
+  grep -q "^application/x-assimetria-radiante-study=$id.desktop;$" "$prefix/share/applications/mimeinfo.cache" ||
+    fail "the install left the desktop's cache without the study type"
 fi
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' "$source_dir/debian/copyright" ||
   fail "copyright is not in the machine-readable format"
@@ -70,4 +75,9 @@ rmdir "$prefix/bin" "$prefix/share/man/man1" "$prefix/share/man" "$prefix/share"
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 cmake -P "$build_dir/uninstall.cmake" >/dev/null
 [ ! -e "$prefix" ] || fail "an uninstall into a new prefix leaves: $(find "$prefix")"
+# a staging install for a package leaves the caches to the package's triggers
+staging=$(mktemp -d)
+DESTDIR=$staging cmake --install "$build_dir" --prefix /usr >/dev/null
+[ -z "$(find "$staging" -name mimeinfo.cache -o -name globs)" ] || fail "an install into DESTDIR made caches"
+rm -rf "$staging"
 echo "installed files are valid"
