@@ -9,8 +9,8 @@
 #include <QFile>
 
 #include "batch/visible_text.h"
-#include "core/comfort.h"
 #include "core/comfort_analysis.h"
+#include "core/radiant_asymmetry.h"
 #include "core/room.h"
 #include "core/seat_assessment.h"
 #include "core/study_run.h"

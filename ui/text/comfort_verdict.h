@@ -7,8 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/comfort.h"
 #include "core/numeric.h"
+#include "core/radiant_asymmetry.h"
 
 namespace ui {
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/comfort.h"
 #include "core/error_code.h"
+#include "core/radiant_asymmetry.h"
 #include "core/room.h"
 #include "core/six_directions.h"
 

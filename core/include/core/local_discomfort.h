@@ -8,8 +8,8 @@
 #include <array>
 #include <optional>
 
-#include "core/comfort.h"
 #include "core/comfort_analysis.h"
+#include "core/radiant_asymmetry.h"
 #include "core/thermal_comfort.h"
 
 namespace core {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/comfort.h"
+#include "core/radiant_asymmetry.h"
 
 using namespace core;
 

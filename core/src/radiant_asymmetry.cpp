@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/comfort.h"
+#include "core/radiant_asymmetry.h"
 
 #include <algorithm>
 #include <array>
