@@ -33,6 +33,13 @@ QByteArray temporaryName(const QString& target) {
     return QFile::encodeName(info.path() + u("/.") + info.fileName() + u(".") + suffix + u(".tmp"));
 }
 
+// The program creates files on its main thread only, so reading the mask by setting it is safe.
+mode_t currentUmask() {
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
 // Writes every byte, however many calls it takes; a call that writes nothing is a full disk.
 bool writeAll(int fd, const QByteArray& bytes) {
     const char* data = bytes.constData();
@@ -111,7 +118,7 @@ std::optional<WriteError> writeFileChecked(const QString& path, const QByteArray
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 16; ++attempt) {
         temporary = temporaryName(target);
-        fd = calls.open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        fd = calls.open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd < 0 && errno != EEXIST && errno != EINTR) break;
     }
     if (fd < 0) {
@@ -124,10 +131,11 @@ std::optional<WriteError> writeFileChecked(const QString& path, const QByteArray
         ::unlink(temporary.constData());
         return refused(WriteFailure::System, error, systemReason(error));
     };
-    // the old file's permissions go on; a new one has the umask's, as open gave it
-    if (exists && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
     if (!writeAll(fd, bytes)) return fail(true);
     if (calls.fsync(fd) != 0) return fail(true);
+    // private while it is being written; then the old file's permissions, or the umask's for a new
+    // one (a filesystem without permissions refuses, and the file keeps what it has)
+    ::fchmod(fd, exists && S_ISREG(old.st_mode) ? old.st_mode & 07777 : 0666 & ~currentUmask());
     // a close that fails may have lost what it held: the file is not whole
     if (calls.close(fd) != 0) return fail(false);
     if (calls.rename(temporary.constData(), QFile::encodeName(target).constData()) != 0) return fail(false);

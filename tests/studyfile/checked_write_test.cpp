@@ -175,6 +175,17 @@ TEST(CheckedWrite, ALinkIsWrittenThroughForAStudyAndReplacedForTheRecovery) {
     qunsetenv("XDG_STATE_HOME");
 }
 
+TEST(CheckedWrite, ANewFileTakesTheUmasksPermissions) {
+    QTemporaryDir dir;
+    const mode_t before = umask(027);
+    const auto error = writeFileChecked(dir.filePath("nova.csv"), "a,b\r\n");
+    umask(before);
+    ASSERT_EQ(error, std::nullopt);
+    struct stat written {};
+    ASSERT_EQ(stat(QFile::encodeName(dir.filePath("nova.csv")).constData(), &written), 0);
+    EXPECT_EQ(written.st_mode & 07777, 0640u);
+}
+
 TEST(CheckedWrite, WhatIsNotAFileIsRefusedWithItsReason) {
     QTemporaryDir dir;
     const auto folder = writeFileChecked(dir.path(), "x");
