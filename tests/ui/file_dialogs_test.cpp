@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real file dialogs: a name typed without its extension is the file with it, so replacing an
 // existing file asks first; the open dialog starts in the folder it was given. Qt's file, print
-// and page setup dialogs fitted to a small screen.
+// and page setup dialogs fitted to a small screen; printing to a file that cannot be written.
 
+#include <cerrno>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QAbstractButton>
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollArea>
@@ -23,8 +26,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "../studyfile/write_faults.h"
 #include "ui/platform/dialog_fit.h"
 #include "ui/platform/dialogs.h"
+#include "ui/platform/print_file.h"
 #include "ui_test_main.h"
 
 namespace {
@@ -185,6 +190,53 @@ private slots:
             if (qobject_cast<QDialogButtonBox*>(button->parentWidget()))
                 QVERIFY2(!scrolled, qPrintable(button->text()));
         }
+    }
+
+    // "Imprimir para arquivo (PDF)" on a disk that refuses it: one message, the old PDF whole.
+    void printingToAFileLeavesTheOldFileWholeWhenItCannotBeWritten_data() {
+        QTest::addColumn<int>("step");  // -1: a full tmpfs
+        QTest::addColumn<int>("error");
+        QTest::newRow("a full tmpfs") << -1 << ENOSPC;
+        QTest::newRow("a short write then ENOSPC") << int(write_faults::Step::LaterWrite) << ENOSPC;
+        QTest::newRow("EIO at fsync") << int(write_faults::Step::Sync) << EIO;
+    }
+
+    void printingToAFileLeavesTheOldFileWholeWhenItCannotBeWritten() {
+        QFETCH(int, step);
+        QFETCH(int, error);
+        std::optional<write_faults::FullDisk> disk;
+        QTemporaryDir dir;
+        QString folder = dir.path();
+        if (step < 0) {
+            disk.emplace();
+            if (!disk->unavailable().empty()) QSKIP(disk->unavailable().c_str());
+            folder = disk->folder();
+        }
+        const auto paint = [](QPagedPaintDevice& device) {
+            QPainter painter(&device);
+            painter.drawText(QPointF(100, 100), QString::fromUtf8("Relatório"));
+            return true;
+        };
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder + "/sala.pdf");
+        QVERIFY(ui::printsToFile(printer));
+        QCOMPARE(ui::printToFile(printer, paint), std::nullopt);
+        const QByteArray before = write_faults::contentOf(folder + "/sala.pdf");
+        QVERIFY(before.startsWith("%PDF"));
+
+        std::optional<write_faults::InjectedFault> fault;
+        if (disk) {
+            QVERIFY(disk->fill());
+        } else {
+            fault.emplace(write_faults::Step(step), error);
+        }
+        QCOMPARE(ui::printToFile(printer, paint), QString::fromUtf8("Não foi possível imprimir em “%1”: %2.")
+                                                      .arg(folder + "/sala.pdf", studyfile::systemReason(error)));
+        fault.reset();
+        QCOMPARE(write_faults::contentOf(folder + "/sala.pdf"), before);
+        QCOMPARE(write_faults::filesIn(folder), QStringList{"sala.pdf"});
+        QCOMPARE(printer.outputFileName(), folder + "/sala.pdf");
     }
 
     void theOpenDialogStartsInTheFolderGiven() {

@@ -15,6 +15,7 @@
 
 #include "core/messages.h"
 #include "ui/platform/dialog_fit.h"
+#include "ui/platform/print_file.h"
 
 namespace ui {
 
@@ -119,7 +120,12 @@ void MessageBoxDialogs::print(QWidget* parent, const PagePainter& paint) {
     QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, parent);
     const int answer = whileOpen([&dialog] { return dialog->exec(); });
     delete dialog.data();
-    if (answer == QDialog::Accepted) paint(printer);
+    if (answer != QDialog::Accepted) return;
+    if (!printsToFile(printer)) {
+        paint(printer);
+    } else if (const auto error = printToFile(printer, paint)) {
+        critical(parent, QString::fromUtf8(core::kApplicationTitle), *error);
+    }
 }
 
 void MessageBoxDialogs::printPreview(QWidget* parent, const PagePainter& paint) {
