@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <optional>
@@ -114,6 +115,19 @@ Window& Study::adopt(WindowName name, Window* window) {
     created_.push_back(window);
     QObject::connect(window, &Window::closing, window,
                      [this, name, window](QCloseEvent* event) { answerClose(name, window, event); });
+    // the open-box rule for the boxes: a text put in behind a box (by an assistive technology) is
+    // put back; the comfort window's inputs keep the rule themselves
+    if (name != WindowName::Comfort) {
+        for (QLineEdit* box : window->template findChildren<QLineEdit*>()) {
+            QObject::connect(box, &QLineEdit::textChanged, box, [this, box, accepted = box->text()]() mutable {
+                if (mayAct()) {
+                    accepted = box->text();
+                } else if (box->text() != accepted) {
+                    box->setText(accepted);
+                }
+            });
+        }
+    }
     // the file shortcuts work in the window where the change was typed, not only in the main one
     if (name != WindowName::Main) {
         const MenuActions& menu = mainWindow().menu();

@@ -7,10 +7,13 @@ still press their buttons. For each of the program's boxes, with the box open, p
 windows behind it through AT-SPI and checks that nothing happened: no other box, no window shown or
 hidden, the program still running and the box's parent still there. Then answers the box and checks
 the program goes on as usual and ends with status 0 (an ASan build ends otherwise on a fault).
+Under a message and under a question, every combo of the comfort window is pressed (and Down Down
+Return typed) and every box of it given a text through AT-SPI: none changes.
 Usage: modal_boxes.py PROGRAM
 """
 
 import sys
+import time
 
 import atspi_driver as e2e
 from atspi_driver import (CLOSING_TEXT, CLOSING_TITLE, ERROR_TEXT, ERROR_TITLE, GUARD_TEXT, GUARD_TITLE, OPEN_FRONT,
@@ -62,6 +65,13 @@ def under_the_error_box(program):
                            (TITLE_FRONT, "Calcular")):
         press_blocked(program, ERROR_TITLE, window, button)
     check(e2e.text_of(front, "d1:") == DISTANCES["d1"], "the front window lost its d1 under the box")
+    # a text given to a box behind the box through AT-SPI is put back
+    for window, prefix in ((front, "d1:"), (main, "Temperatura do teto")):
+        box = find(window, "text", prefix=prefix)
+        before = box.queryText().getText(0, -1)
+        box.queryEditableText().setTextContents("35")
+        time.sleep(0.2)
+        check(box.queryText().getText(0, -1) == before, f"{prefix!r} took a text under the box")
     program.answer(ERROR_TITLE, ERROR_TEXT, "OK")
     # the window the box belonged to still works
     type_distances(front, {"d4": DISTANCES["d4"]})
@@ -103,10 +113,59 @@ def under_the_closing_question(program):
     program.leave()
 
 
+def comfort_inputs(comfort):
+    """What the comfort window's combos show and its boxes hold."""
+    return ([c.name for c in e2e.descendants(comfort) if c.getRoleName() == "combo box"],
+            {box.name: box.queryText().getText(0, -1) for box in e2e.descendants(comfort) if box.getRoleName() == "text"})
+
+
+def comfort_kept_under(program, desktop, box_title):
+    comfort = program.window(TITLE_COMFORT)
+    before = comfort_inputs(comfort)
+    check(len(before[0]) == 5 and len(before[1]) == 7, f"the comfort window's inputs are {before!r}")
+    for combo in [c for c in e2e.descendants(comfort) if c.getRoleName() == "combo box"]:
+        action = combo.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        action.doAction(names.index("Press") if "Press" in names else 0)
+        for key in ("Down", "Down", "Return"):
+            desktop.key(key)
+        desktop.ping(TITLE_COMFORT)
+    for box in [b for b in e2e.descendants(comfort) if b.getRoleName() == "text"]:
+        box.queryEditableText().setTextContents("35")
+    time.sleep(0.3)
+    after = comfort_inputs(comfort)
+    check(after == before, f"under {box_title!r} the comfort window's inputs went from {before!r} to {after!r}")
+    check([box.name for box in program.boxes()] == [box_title], f"boxes open: {[b.name for b in program.boxes()]}")
+
+
+def the_comfort_window_under_a_message_and_a_question(desktop):
+    def scenario(program):
+        main = program.window(TITLE_MAIN)
+        press(find(main, "push button", TITLE_COMFORT))
+        program.window(TITLE_COMFORT)
+        press(find(main, "push button", "Calcular"))
+        program.open_box(GUARD_TITLE, GUARD_TEXT)
+        comfort_kept_under(program, desktop, GUARD_TITLE)
+        program.answer(GUARD_TITLE, GUARD_TEXT, "OK")
+        press(find(main, "push button", "Sair"))
+        program.open_box(CLOSING_TITLE, CLOSING_TEXT)
+        comfort_kept_under(program, desktop, CLOSING_TITLE)
+        program.answer(CLOSING_TITLE, CLOSING_TEXT, "Não")
+        # with no box open the same text is taken
+        comfort = program.window(TITLE_COMFORT)
+        e2e.type_into(comfort, "Velocidade do ar (m/s)", "0,3")
+        program.leave()
+    return scenario
+
+
 def body():
+    import window_manager
     xvfb, display = e2e.start_xvfb()
     try:
         env = e2e.program_environment(DISPLAY=display)
+        desktop = window_manager.Desktop(display)
+        e2e.run_to_exit(PROGRAM, the_comfort_window_under_a_message_and_a_question(desktop), env)
+        print("e2e: the comfort window's combos and boxes kept under a message and a question")
         for scenario in (under_the_error_box, under_the_guard_box, under_the_closing_question):
             try:
                 e2e.run_to_exit(PROGRAM, scenario, env)
@@ -118,5 +177,5 @@ def body():
 
 
 if __name__ == "__main__":
-    e2e.require()
+    e2e.require(modules=e2e.WM_MODULES)
     sys.exit(e2e.main("modal boxes", body))

@@ -621,6 +621,34 @@ private slots:
         QVERIFY(!QFileInfo::exists(left[0]));
     }
 
+    // A text put into a box behind an open box (an assistive technology can) is put back.
+    void noBoxChangesBehindAnOpenBox_data() {
+        QTest::addColumn<WindowName>("window");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("main") << WindowName::Main << "t_teto";
+        QTest::newRow("front") << WindowName::FrontFactors << "d1";
+        QTest::newRow("back") << WindowName::BackFactors << "d5";
+    }
+    void noBoxChangesBehindAnOpenBox() {
+        QFETCH(WindowName, window);
+        QFETCH(QString, box);
+        QTemporaryDir dir;
+        Study study;
+        auto* edit = study.window(window)->findChild<QLineEdit*>(box);
+        edit->setText("2");
+        study.dialogs().paths = {dir.filePath("sala.assimetria")};
+        QVERIFY(study.study().files().saveAs());
+        study.dialogs().take();
+        study.dialogs().open = true;
+        edit->setText("35");
+        study.dialogs().open = false;
+        QCOMPARE(edit->text(), "2");
+        QVERIFY(!study.window(WindowName::Main)->isWindowModified());
+        edit->setText("35");
+        QCOMPARE(edit->text(), "35");
+        QVERIFY(study.window(WindowName::Main)->isWindowModified());
+    }
+
     void aFailedSaveSaysWhereAndWhyAndTheStudyStaysUnsaved() {
         QTemporaryDir dir;
         Study study;
