@@ -245,8 +245,9 @@ private slots:
     void noInputChangesBehindAnOpenBox_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("index");  // of a combo; -1 for a box, which is typed into
-        for (const char* box : {"tx_temperatura_ar", "tx_umidade", "tx_velocidade_ar", "tx_taxa_metabolica",
-                                "tx_isolamento_roupa", "tx_turbulencia", "tx_diferenca_vertical"}) {
+        for (const char* box :
+             {"tx_temperatura_ar", "tx_umidade", "tx_velocidade_ar", "tx_taxa_metabolica", "tx_isolamento_roupa",
+              "tx_turbulencia", "tx_diferenca_vertical", "tx_velocidade_tornozelos"}) {
             QTest::newRow(box) << box << -1;
         }
         QTest::newRow("posture") << "cb_postura" << 1;
