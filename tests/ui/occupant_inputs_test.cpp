@@ -218,7 +218,7 @@ private slots:
         QVERIFY2(gapSentence.contains("o PMV não calculado: nenhum efeito de resfriamento"), qPrintable(gapSentence));
         QVERIFY2(ui::localVerdictText(core::LocalItem::Floor, *gap.local[static_cast<int>(core::LocalItem::Floor)],
                                       core::ComfortMethod::Ashrae55, core::Posture::Seated, kComma)
-                     .startsWith("não atende à faixa de 19,00 °C a 29,00 °C da ASHRAE 55-2020 (5.3.4.4)"),
+                     .startsWith("não atende à faixa de 19,00 °C a 29,00 °C (5.3.4.4)"),
                  qPrintable(gapSentence));
         occupant.airTemperature.reset();
         const core::SeatAssessment none = *core::assessSeat(occupant, cube, even).value;

@@ -164,8 +164,8 @@ QString localVerdictText(LocalItem item, const core::LocalResult& result, core::
         case LocalItem::LeftRight:
         case LocalItem::Vertical: {
             const core::AsymmetryCause& cause = result.cause;
-            const QString limit = QString("%1 ao limite de %2 da %3 (tabela 5.3.4.1)")
-                                      .arg(meets, kelvinText(core::asymmetryLimit(cause.kind), locale), kAshraeName);
+            const QString limit = QString("%1 ao limite de %2 (tabela 5.3.4.1)")
+                                      .arg(meets, kelvinText(core::asymmetryLimit(cause.kind), locale));
             if (cause.warmer == core::WarmerSide::Neither) {
                 return QString("sem assimetria (os dois lados iguais): %1; %2").arg(limit, pd);
             }
@@ -178,25 +178,24 @@ QString localVerdictText(LocalItem item, const core::LocalResult& result, core::
             return QString("%1 (%2): %3; %4").arg(kindName(cause.kind), why, limit, pd);
         }
         case LocalItem::Floor:
-            return QString("%1 à faixa de %2 a %3 da %4 (5.3.4.4); %5")
-                .arg(meets, celsiusText(19, locale), celsiusText(29, locale), kAshraeName, pd);
+            return QString("%1 à faixa de %2 a %3 (5.3.4.4); %4")
+                .arg(meets, celsiusText(19, locale), celsiusText(29, locale), pd);
         case LocalItem::VerticalAir:
-            return QString("%1 ao limite de %2 (%3) da %4 (5.3.4.3); %5")
+            return QString("%1 ao limite de %2, %3 (5.3.4.3); %4")
                 .arg(meets, kelvinText(posture == core::Posture::Seated ? 3 : 4, locale),
-                     posture == core::Posture::Seated ? "sentado, 0,1 a 1,1 m" : "em pé, 0,1 a 1,7 m", kAshraeName, pd);
+                     posture == core::Posture::Seated ? "sentado" : "em pé", pd);
         case LocalItem::AnkleDraft: {
-            QString text = QString("%1 de insatisfeitos: %2 ao limite de %3 da %4 (5.3.4.2)")
-                               .arg(percentText(result.percentDissatisfied.value_or(0), locale), meets,
-                                    percentText(20, locale), kAshraeName);
+            QString text =
+                QString("%1 de insatisfeitos: %2 ao limite de %3 (5.3.4.2)")
+                    .arg(percentText(result.percentDissatisfied.value_or(0), locale), meets, percentText(20, locale));
             if (result.outsideCurve) {
-                text +=
-                    QString("; fora do intervalo de aplicação do modelo: velocidade relativa do ar a partir de %1 m/s")
-                        .arg(fixedNumber(0.2, 1, locale));
+                text += QString("; fora do intervalo de aplicação: velocidade relativa do ar de %1 m/s ou mais")
+                            .arg(fixedNumber(0.2, 1, locale));
             }
             return text;
         }
         case LocalItem::Draught:
-            return QString("informativo (%1); a %2 julga a corrente de ar nos tornozelos").arg(kIsoName, kAshraeName);
+            return QString("informativo (%1): a %2 julga a dos tornozelos").arg(kIsoName, kAshraeName);
     }
     return {};
 }

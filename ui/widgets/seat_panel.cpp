@@ -123,7 +123,7 @@ QGroupBox* SeatPanel::createLocal() {
             valueLabel(QString(asymmetry ? "lb_assimetria_%1" : "lb_local_%1").arg(kLocalNames[i]), caption.chopped(1));
         QLabel* verdict =
             wrappedLabel(QString(asymmetry ? "lb_veredito_%1" : "lb_local_%1_veredito").arg(kLocalNames[i]),
-                         QString("Julgamento: ") + caption.chopped(1), asymmetry ? 3 : 1);
+                         QString("Julgamento: ") + caption.chopped(1), asymmetry ? 3 : 2);
         if (asymmetry) {
             // as a screen reader has always found them
             value->setAccessibleDescription(
@@ -170,7 +170,8 @@ void SeatPanel::showAssessment(const core::SeatAssessment& seat, const core::Occ
         } else {
             whole_[Pmv]->setText(pmvText(body.pmv, locale));
             whole_[Ppd]->setText(percentText(body.ppd, locale));
-            whole_[Category]->setText(categoryName(body.category));
+            // ISO 7730's category is no part of ASHRAE 55's judgement
+            whole_[Category]->setText(ashrae ? QString(kNoValue) : categoryName(body.category));
             whole_[Ashrae]->setText(ashrae ? ashraeBasisText(body, locale) : QString(kNoValue));
         }
         const QString outside = rangeText(body, occupant.method, locale);
