@@ -156,7 +156,7 @@ QLabel* ComfortWindow::createSurfaces() {
 }
 
 QGroupBox* ComfortWindow::createDirectionsBox() {
-    auto* box = new QGroupBox(QStringLiteral("Temperaturas radiantes (ISO 7726), em °C"));
+    auto* box = new QGroupBox(QStringLiteral("Temperaturas radiantes (ISO 7726:1998), em °C"));
     auto* grid = new QGridLayout(box);
     grid->setVerticalSpacing(2);
     for (int i = 0; i < core::kDirectionCount; ++i) {
