@@ -384,7 +384,9 @@ QString mapShareText(std::span<const core::SeatMapCell> cells, core::SeatQuantit
                      const core::NumberLocale& locale) {
     const int percent = core::shownSharePercent(core::shareMeeting(cells, quantity));
     const QString share = QString::number(percent) + " %";
-    const bool whole = !cells.empty() && std::isfinite(cells.front().value[0]);
+    // the air temperature given: the operative temperature is there even where a PMV could not be
+    const bool whole =
+        !cells.empty() && std::isfinite(cells.front().value[static_cast<size_t>(core::SeatQuantity::Operative)]);
     QString text;
     switch (quantity) {
         case core::SeatQuantity::Pmv:
