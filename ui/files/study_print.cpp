@@ -151,6 +151,9 @@ void writeSeat(PageWriter& page, const core::SeatAssessment& seat, const core::O
         page.line(whole + u("; Temperatura operativa: %1").arg(celsiusText(body.operative, locale)));
         if (body.gap) {
             page.line(u("PMV e PPD: %1").arg(gapText(*body.gap)));
+        } else if (occupant.method == core::ComfortMethod::Ashrae55) {
+            // as the window: ISO 7730's category is no part of ASHRAE 55's judgement
+            page.line(u("PMV: %1; PPD: %2").arg(pmvText(body.pmv, locale), percentText(body.ppd, locale)));
         } else {
             page.line(u("PMV: %1; PPD: %2; Categoria (tabela A.1): %3")
                           .arg(pmvText(body.pmv, locale), percentText(body.ppd, locale), categoryName(body.category)));
