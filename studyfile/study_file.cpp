@@ -194,10 +194,12 @@ std::optional<Occupant> readOccupant(FieldReader& reader, const Json& root) {
     return occupant;
 }
 
-// What a locale may give as its separators: a group separator may also be none, a decimal one
-// neither none nor a blank.
+// What a locale may give as its separators (Qt's locales give no others; the Arabic ones among
+// them, so a study saved under such a locale opens again): a group separator may also be none, a
+// decimal one neither none nor a blank.
 bool isSeparator(const std::string& text, bool group) {
-    static constexpr std::string_view kSeparators[] = {",", ".", "'", "\u2019", "\u00A0", "\u202F", " "};
+    static constexpr std::string_view kSeparators[] = {",",      ".", "'",      "\u2019", "\u00A0",
+                                                       "\u202F", " ", "\u066B", "\u066C", "\u2E41"};
     if (text.empty()) return group;
     if (!group && text == " ") return false;
     return std::find(std::begin(kSeparators), std::end(kSeparators), text) != std::end(kSeparators);

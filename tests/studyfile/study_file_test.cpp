@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include "studyfile/recent_files.h"
@@ -263,7 +264,8 @@ TEST(StudyFile, TakesOnlySeparatorsALocaleGives) {
         {"\\t", "", "notation.decimal"},
         {"a", "", "notation.decimal"},
         {"\xF0\x9F\x8C\xA1", "", "notation.decimal"},
-        {"\\u066b", "", "notation.decimal"},
+        {"\\u066b", "\\u066c", ""},
+        {"\\u066b", "\\u066b", "notation.group"},
         {",", "_", "notation.group"},
         {",", "\\n", "notation.group"},
         {",", "..", "notation.group"},
@@ -278,6 +280,22 @@ TEST(StudyFile, TakesOnlySeparatorsALocaleGives) {
         EXPECT_EQ(read.error ? read.error->field.toStdString() : "", c.refusedField);
         if (read.error) {
             EXPECT_EQ(read.error->refusal, Refusal::BadValue);
+        }
+    }
+}
+
+// A study saved under any locale the system may have opens again under it.
+TEST(StudyFile, OpensWhatItSavedUnderEveryLocaleQtKnows) {
+    for (const QLocale& locale :
+         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        SCOPED_TRACE(locale.name().toStdString());
+        for (const bool groups : {true, false}) {
+            const core::NumberLocale notation{
+                .decimalSeparator = locale.decimalPoint().toStdString(),
+                .groupSeparator = groups ? locale.groupSeparator().toStdString() : std::string()};
+            const ReadResult read = parseStudy(serializeStudy(typedIn(notation), "1.0.0"), "sala.assimetria");
+            ASSERT_FALSE(read.error) << read.error->message.toStdString();
+            EXPECT_EQ(read.document->notation, notation);
         }
     }
 }
