@@ -209,6 +209,9 @@ private slots:
                                    "decide o corpo inteiro (PMV)."));
         QCOMPARE(shown(study, "lb_local_piso"), QString("20,00 °C"));
         QCOMPARE(shown(study, "lb_local_corrente_de_ar"), QString("8,7 %"));
+        // ASHRAE 55's row says nothing under ISO 7730, not even a dash a reader would read
+        const auto* ashraeRow = study.window(WindowName::Comfort)->findChild<QLabel*>("lb_ashrae");
+        QVERIFY(ashraeRow->isHidden());
 
         // the study's own point on the map tells exactly the window's values
         QTRY_VERIFY_WITH_TIMEOUT(mapShown(study), 20000);
@@ -233,6 +236,7 @@ private slots:
                      .startsWith("Pela ASHRAE 55-2020 (PMV, 5.3; desconforto local, 5.3.4), o assento não atende ao "
                                  "critério: falha o corpo inteiro (PMV) (PMV de -0,"),
                  qPrintable(shown(study, "lb_veredito_assento")));
+        QVERIFY(!ashraeRow->isHidden());
         QVERIFY(shown(study, "lb_ashrae").startsWith("velocidade relativa do ar 0,16 m/s"));
         QVERIFY2(shown(study, "lb_ashrae").contains(", efeito de resfriamento 0,") &&
                      shown(study, "lb_ashrae").contains(", SET 2"),

@@ -101,6 +101,10 @@ QGroupBox* SeatPanel::createWholeBody() {
         QLabel* value = i == Ashrae ? wrappedLabel(row.name, row.caption, 2) : valueLabel(row.name, row.caption);
         whole_[static_cast<std::size_t>(i)] = value;
         if (i == Ashrae) {
+            // ISO 7730 has nothing to say here: the row is left blank, and unread, not dashed
+            QSizePolicy policy = value->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            value->setSizePolicy(policy);
             grid->addWidget(value, i, 0, 1, 2);
         } else {
             grid->addWidget(plainLabel(QString(row.caption) + ":"), i, 0);
@@ -145,6 +149,8 @@ void SeatPanel::clear(const QString& why) {
     for (QLabel* label : whole_) label->setText(kNoValue);
     for (QLabel* label : localValue_) label->setText(kNoValue);
     for (QLabel* label : localVerdict_) label->setText(kNoValue);
+    whole_[Ashrae]->clear();
+    whole_[Ashrae]->hide();
     for (QLabel* label : whole_) label->setAccessibleName(label->text());
     wholeBox_->setTitle("Corpo inteiro");
     range_->clear();
@@ -172,14 +178,14 @@ void SeatPanel::showAssessment(const core::SeatAssessment& seat, const core::Occ
             whole_[Ppd]->setText(percentText(body.ppd, locale));
             // ISO 7730's category is no part of ASHRAE 55's judgement
             whole_[Category]->setText(ashrae ? QString(kNoValue) : categoryName(body.category));
-            whole_[Ashrae]->setText(ashrae ? ashraeBasisText(body, locale) : QString(kNoValue));
+            whole_[Ashrae]->setText(ashrae ? ashraeBasisText(body, locale) : QString());
         }
         const QString outside = rangeText(body, occupant.method, locale);
         range_->setText(outside);
         setInk(range_, true);
     } else {
         for (Whole w : {Operative, Pmv, Ppd, Category}) whole_[w]->setText(kNoValue);
-        whole_[Ashrae]->setText(ashrae ? "pede a temperatura do ar" : kNoValue);
+        whole_[Ashrae]->setText(ashrae ? "pede a temperatura do ar" : QString());
         range_->clear();
     }
     for (int i = 0; i < core::kLocalItemCount; ++i) {
@@ -195,6 +201,7 @@ void SeatPanel::showAssessment(const core::SeatAssessment& seat, const core::Occ
         }
     }
     verdict_->setText(seatVerdict(seat, occupant.method, locale));
+    whole_[Ashrae]->setVisible(!whole_[Ashrae]->text().isEmpty());
     // a screen reader reads each label by what it shows, never by the box around it
     for (QLabel* label : whole_) label->setAccessibleName(label->text());
 }
