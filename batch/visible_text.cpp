@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "studyfile/utf8.h"
+
 namespace batch {
 namespace {
 
@@ -12,33 +14,6 @@ std::string hexEscape(const char* prefix, uint32_t value, int digits) {
     std::string out = prefix;
     for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kHex[(value >> shift) & 0xF];
     return out;
-}
-
-// The length of the well-formed UTF-8 sequence at `at` (no overlong forms, no surrogates, nothing
-// past U+10FFFF), or 0.
-size_t sequenceLength(std::string_view text, size_t at) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size() || byte(at + 1) < low || byte(at + 1) > high) return 0;
-    for (size_t k = 2; k < length; ++k) {
-        if ((byte(at + k) & 0xC0) != 0x80) return 0;
-    }
-    return length;
 }
 
 }  // namespace
@@ -72,7 +47,7 @@ std::string visibleText(std::string_view text) {
             ++i;
             continue;
         }
-        const size_t length = sequenceLength(text, i);
+        const size_t length = studyfile::utf8SequenceLength(text, i);
         if (length == 0) {
             out += hexEscape("\\x", byte, 2);
             ++i;

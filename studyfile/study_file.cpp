@@ -15,6 +15,7 @@
 #include <QScopeGuard>
 
 #include "studyfile/strict_json.h"
+#include "studyfile/utf8.h"
 
 namespace studyfile {
 namespace {
@@ -87,36 +88,12 @@ std::pair<int, int> lineAndColumn(const QByteArray& bytes, qsizetype offset) {
     return {line, column};
 }
 
-// The offset of the first byte that does not belong to well-formed UTF-8 (no overlong forms, no
-// surrogates, nothing beyond U+10FFFF), or nothing.
+// The offset of the first byte that does not belong to well-formed UTF-8, or nothing.
 std::optional<qsizetype> firstInvalidUtf8(const QByteArray& bytes) {
-    const auto at = [&bytes](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
-    qsizetype i = 0;
-    while (i < bytes.size()) {
-        const unsigned char lead = at(i);
-        int length = 0;
-        unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0) low = 0xA0;
-            if (lead == 0xED) high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;
-        } else {
-            return i;
-        }
-        if (i + length > bytes.size()) return i;
-        if (at(i + 1) < low || at(i + 1) > high) return i;
-        for (int k = 2; k < length; ++k) {
-            if ((at(i + k) & 0xC0) != 0x80) return i;
-        }
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = utf8SequenceLength(text, i);
+        if (length == 0) return static_cast<qsizetype>(i);
         i += length;
     }
     return std::nullopt;
