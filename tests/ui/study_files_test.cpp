@@ -250,6 +250,39 @@ private slots:
         QVERIFY(!reopened.window(WindowName::Main)->isWindowModified());
     }
 
+    // A box shows what its study saves: a lone surrogate, which no study file can hold, is U+FFFD
+    // in the box as in the file, so the study opens again as the window showed it.
+    void aTextWithALoneSurrogateOpensAgainAsItWasShown_data() {
+        QTest::addColumn<ui::WindowName>("window");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("main window") << WindowName::Main << "t_pos";
+        QTest::newRow("front window") << WindowName::FrontFactors << "d3";
+        QTest::newRow("comfort window") << WindowName::Comfort << "tx_umidade";
+    }
+    void aTextWithALoneSurrogateOpensAgainAsItWasShown() {
+        QFETCH(ui::WindowName, window);
+        QFETCH(QString, box);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("sala.assimetria");
+        Study original(kCommaLocale);
+        typeWorkedStudy(original, kCommaLocale);
+        original.click(WindowName::Main, "Command6");
+        auto* edit = original.control<QLineEdit>(window, qPrintable(box));
+        edit->setText(QString("5") + QChar(0xD800) + QString("0") + QChar(0xDC00));
+        const QString shown = edit->text();
+        QCOMPARE(shown, QString("5") + QChar::ReplacementCharacter + QString("0") + QChar::ReplacementCharacter);
+        original.dialogs().paths = {path};
+        QVERIFY(original.study().files().saveAs());
+        original.dialogs().take();
+
+        Study reopened(kCommaLocale);
+        QVERIFY(reopened.study().files().openPath(path));
+        reopened.dialogs().take();
+        reopened.click(WindowName::Main, "Command6");
+        QCOMPARE(reopened.control<QLineEdit>(window, qPrintable(box))->text(), shown);
+        QVERIFY(!reopened.window(WindowName::Main)->isWindowModified());
+    }
+
     void openingItsOwnFileAsksFirstThenReadsWhatWasSaved_data() {
         QTest::addColumn<OpenWay>("way");
         QTest::newRow("Abrir") << OpenWay::Menu;

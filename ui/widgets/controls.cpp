@@ -60,10 +60,28 @@ QLabel* createLabel(QWidget* parent, const ControlSpec& row) {
     return finish(label, row);
 }
 
+void keepWellFormed(QLineEdit* box) {
+    QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+        if (text.isValidUtf16()) return;
+        QString mended = text;
+        for (qsizetype i = 0; i < mended.size(); ++i) {
+            if (mended[i].isHighSurrogate() && i + 1 < mended.size() && mended[i + 1].isLowSurrogate()) {
+                ++i;
+            } else if (mended[i].isSurrogate()) {
+                mended[i] = QChar::ReplacementCharacter;
+            }
+        }
+        const int cursor = box->cursorPosition();
+        box->setText(mended);
+        box->setCursorPosition(cursor);
+    });
+}
+
 QLineEdit* createTextBox(QWidget* parent, const ControlSpec& row) {
     auto* box = new QLineEdit(parent);
     box->setMaxLength(kTextBoxMaxLength);  // any text: it is judged only when converted
     box->setText(QString::fromUtf8(row.text));
+    keepWellFormed(box);
     return finish(box, row);
 }
 

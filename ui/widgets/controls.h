@@ -51,7 +51,11 @@ QLabel* createLabel(QWidget* parent, const ControlSpec& row);
 // Every box a study file fills takes its text whole, as the batch reads the file; a box cut at
 // Qt's default 32767 characters would compute another number from the same file.
 inline constexpr int kTextBoxMaxLength = std::numeric_limits<int>::max();
-QLineEdit* createTextBox(QWidget* parent, const ControlSpec& row);   // takes any text
+QLineEdit* createTextBox(QWidget* parent, const ControlSpec& row);  // takes any text
+// A box's text is always Unicode: a lone surrogate (which an assistive technology or a paste can
+// put there) is shown and kept as U+FFFD, since a study file cannot hold one and the box would
+// otherwise show what the saved study no longer says.
+void keepWellFormed(QLineEdit* box);
 QPushButton* createButton(QWidget* parent, const ControlSpec& row);  // neither default nor auto-default
 QGroupBox* createFrame(QWidget* parent, const ControlSpec& row);     // a captioned group
 QListWidget* createList(QWidget* parent, const ControlSpec& row);

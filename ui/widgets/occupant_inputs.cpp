@@ -198,6 +198,7 @@ void OccupantInputs::createWidgets() {
     for (const BoxRow& row : kBoxRows) {
         auto* edit = new QLineEdit;
         edit->setMaxLength(kTextBoxMaxLength);
+        keepWellFormed(edit);
         edit->setObjectName(row.name);
         edit->setAccessibleName(row.caption);
         edit->setMaximumWidth(kBoxWidth);
