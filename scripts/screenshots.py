@@ -3,7 +3,7 @@
 """Makes the README's screenshots from the real program, in an X server of its own.
 
 Types an example study (the front wall at 40 °C) through AT-SPI, then grabs the main window and
-the comfort window as drawn. The screen, scale, fonts, locale and the focus (no window has it, the
+the comfort window as drawn, with its map and with its comfort chart. The screen, scale, fonts, locale and the focus (no window has it, the
 pointer rests where no window is) are the same each time, so that two runs give the same pixels.
 Usage, inside a D-Bus session of its own: screenshots.py PROGRAM FOLDER
 """
@@ -109,6 +109,11 @@ def body():
             wait_for("the map", lambda: any(c.getRoleName() == "label" and "do piso tem" in c.name
                                             for c in e2e.descendants(comfort)))
             camera.shoot(TITLE_COMFORT, os.path.join(folder, "comfort.png"))
+            # the same seat on the psychrometric chart
+            press(find(comfort, "radio button", "Carta de conforto"))
+            wait_for("the chart", lambda: any(c.getRoleName() == "label" and c.name.startswith("O ponto do assento")
+                                              and e2e.showing(c) for c in e2e.descendants(comfort)))
+            camera.shoot(TITLE_COMFORT, os.path.join(folder, "comfort-chart.png"))
             program.leave()
         try:
             e2e.run_to_exit(program_path, scenario, env)

@@ -24,7 +24,7 @@ std::optional<double> shownPmv(Occupant occupant, double meanRadiant, double t, 
     occupant.airTemperature = t;
     occupant.relativeHumidity = humidity(t);
     const WholeBodyResult body = assessWholeBody(occupant, meanRadiant);
-    if (!body.value) return std::nullopt;
+    if (!body.value || body.value->gap) return std::nullopt;
     return roundHalfEven(body.value->pmv, 2);
 }
 
@@ -76,7 +76,7 @@ bool gridUsable(const ZoneGrid& grid) {
 
 std::optional<bool> zoneCriterionHolds(const Occupant& occupant, double meanRadiant, ComfortCategory isoCategory) {
     const WholeBodyResult body = assessWholeBody(occupant, meanRadiant);
-    if (!body.value) return std::nullopt;
+    if (!body.value || body.value->gap) return std::nullopt;
     if (occupant.method == ComfortMethod::Iso7730) return body.value->category <= isoCategory;
     return body.value->ashraeCompliant;
 }

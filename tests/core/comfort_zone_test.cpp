@@ -33,7 +33,7 @@ double shownPmvAt(Occupant o, double meanRadiant, double t, double w) {
         return pmv ? roundHalfEven(*pmv, 2) : NAN;
     }
     const WholeBodyResult body = assessWholeBody(o, meanRadiant);
-    return body.value ? roundHalfEven(body.value->pmv, 2) : NAN;
+    return body.value && !body.value->gap ? roundHalfEven(body.value->pmv, 2) : NAN;
 }
 
 constexpr double kStep = 2 * kZoneEdgePrecision;
@@ -103,7 +103,7 @@ TEST(ComfortZone, AirSpeedZoneWidensToWarmerOperativeTemperatures) {
         at.airSpeed = v;
         at.airTemperature = (to - (1 - a) * meanRadiant) / a;
         const WholeBodyResult body = assessWholeBody(at, meanRadiant);
-        return body.value ? roundHalfEven(body.value->pmv, 2) : NAN;
+        return body.value && !body.value->gap ? roundHalfEven(body.value->pmv, 2) : NAN;
     };
     double previousWarm = -INFINITY;
     for (const ZoneSlice& s : zone.value->slices) {

@@ -146,6 +146,14 @@ private slots:
         // the other kind's reading of the same axis is nowhere on paper
         QVERIFY(!text.contains(kind == "parede quente" ? "parede fria (a parede posterior"
                                                        : "parede quente (a parede frontal"));
+        // the comfort charts, each with the sentence that says where the seat lies
+        if (airTemperature.isEmpty()) {
+            QVERIFY(text.contains(QString::fromUtf8("As cartas de conforto pedem a temperatura do ar.")));
+        } else {
+            QVERIFY(text.contains(QString::fromUtf8("Carta psicrométrica (ISO 7730:2005)")));
+            QVERIFY(text.contains(QString::fromUtf8("Temperatura operativa × velocidade do ar (ASHRAE 55-2020)")));
+            QCOMPARE(text.count(QString::fromUtf8("O ponto do assento está")), 2);
+        }
     }
 
     void aStudyWithoutItsComfortAnalysisStillPrintsItsReport() {

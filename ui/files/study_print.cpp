@@ -21,6 +21,7 @@
 #include "ui/jobs/seat_map_job.h"
 #include "ui/text/number_locale.h"
 #include "ui/text/seat_texts.h"
+#include "ui/widgets/comfort_chart.h"
 #include "ui/widgets/element_drawing.h"
 #include "ui/widgets/seat_map_view.h"
 
@@ -31,6 +32,7 @@ constexpr double kMarginMm = 18;
 constexpr int kPdfResolution = 300;      // dpi
 constexpr QSize kDrawingSize{440, 220};  // px at 96 dpi, as the widgets draw themselves
 constexpr QSize kMapSize{420, 320};
+constexpr QSize kChartSize{620, 400};  // two to a page
 
 struct DirectionCaption {
     core::Direction direction;
@@ -89,6 +91,15 @@ public:
         widget.render(&painter_, QPoint(), QRegion(), QWidget::DrawChildren);
         painter_.restore();
         y_ += height;
+    }
+
+    // A comfort chart as the window draws it, `size` px at 96 dpi scaled to the page.
+    void chart(const ChartContent& content, QSize size, const core::NumberLocale& locale) {
+        const double scale = dotsPerPixel();
+        const QRectF target(body_.left(), y_, std::min(size.width() * scale, body_.width()), size.height() * scale);
+        if (target.bottom() > body_.bottom()) newPage();
+        paintChart(painter_, target.translated(0, y_ - target.top()), content, locale);
+        y_ += target.height();
     }
 
     void newPage() {
@@ -213,6 +224,27 @@ void writeComfort(PageWriter& page, const PrintedStudy& study) {
     writeSeat(page, *seat.value, *occupant, study.locale);
 }
 
+// Every chart the comfort window offers for the method, each with the sentence under it, on a
+// page of their own.
+void drawCharts(PageWriter& page, const PrintedStudy& study, const core::Occupant& occupant) {
+    const core::SeatAssessmentResult seat = core::assessSeat(occupant, *study.room, *study.kelvins);
+    if (!seat.value) return;
+    const ChartInput input = chartInput(occupant, seat.value->meanRadiant);
+    if (!occupant.airTemperature) {
+        page.heading(u("Cartas de conforto"));
+        page.line(u("As cartas de conforto pedem a temperatura do ar."));
+        return;
+    }
+    page.newPage();
+    for (const ChartKind kind : chartKinds(input)) {
+        const std::optional<ChartContent> content = chartContent(input, kind);
+        if (!content) continue;
+        page.heading(chartTitle(*content));
+        page.chart(*content, kChartSize, study.locale);
+        page.line(chartSummary(*content, study.locale));
+    }
+}
+
 void drawFigures(PageWriter& page, const PrintedStudy& study) {
     const core::ComfortAnalysis& analysis = *study.comfort;
     ElementDrawing drawing;
@@ -240,6 +272,7 @@ void drawFigures(PageWriter& page, const PrintedStudy& study) {
     page.heading(u("Mapa do piso à altura do elemento: %1").arg(quantityName(study.mapQuantity)));
     page.widget(map);
     page.line(mapShareText(result->cells, study.mapQuantity, study.locale));
+    drawCharts(page, study, *occupant);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/comfort_window.h"
 
+#include <QChartView>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
@@ -22,10 +24,12 @@
 #include "core/seat_assessment.h"
 #include "core/seat_map.h"
 #include "ui/jobs/seat_map_job.h"
+#include "ui/platform/dialogs.h"
 #include "ui/platform/placement.h"
 #include "ui/text/comfort_verdict.h"
 #include "ui/text/number_locale.h"
 #include "ui/text/seat_texts.h"
+#include "ui/widgets/comfort_chart_pane.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/element_drawing.h"
 #include "ui/widgets/occupant_inputs.h"
@@ -119,7 +123,7 @@ void ComfortWindow::createWidgets() {
     auto* left = new QVBoxLayout;
     controls_.occupant = new OccupantInputs(context_.locale);
     left->addWidget(controls_.occupant);
-    left->addWidget(createMapBox(), 1);
+    left->addWidget(createFigures(), 1);
     left->addWidget(createDrawing());
     auto* right = new QVBoxLayout;
     controls_.panel = new SeatPanel;
@@ -134,7 +138,13 @@ void ComfortWindow::createWidgets() {
     whole->addWidget(createSurfaces());
     whole->addLayout(columns, 1);
     layOutScrolling(createSituation(), whole);
-    setTabOrder(controls_.mapQuantity, controls_.closeButton);
+    // the switches and the export, then the map's or the chart's controls, whichever shows
+    setTabOrder(controls_.figureSwitches[1], controls_.chart->pngButton());
+    setTabOrder(controls_.chart->pngButton(), controls_.chart->svgButton());
+    setTabOrder(controls_.chart->svgButton(), controls_.mapQuantity);
+    setTabOrder(controls_.mapQuantity, controls_.chart->viewChooser());
+    setTabOrder(controls_.chart->viewChooser(), controls_.chart->chartView());
+    setTabOrder(controls_.chart->chartView(), controls_.closeButton);
     clearValues();
 }
 
@@ -185,6 +195,54 @@ ElementDrawing* ComfortWindow::createDrawing() {
     controls_.drawing->setMinimumSize(kDrawingMinSize);
     controls_.drawing->setAccessibleName(QStringLiteral("Desenho do elemento"));
     return controls_.drawing;
+}
+
+// The map and the comfort charts share the place beside the inputs, two buttons choosing which
+// shows. (A tab bar would bring hidden scroll buttons an assistive technology can still press.)
+QWidget* ComfortWindow::createFigures() {
+    auto* figures = new QWidget;
+    controls_.figures = new QStackedWidget;
+    controls_.figures->setObjectName("figuras");
+    controls_.figures->addWidget(createMapBox());
+    controls_.chart = new ComfortChartPane(context_.dialogs, context_.locale);
+    controls_.chart->setObjectName("painel_carta");
+    controls_.figures->addWidget(controls_.chart);
+    auto* switches = new QHBoxLayout;
+    switches->setSpacing(0);
+    const char* const captions[] = {"Mapa do piso", "Carta de conforto"};
+    const char* const names[] = {"bt_mostrar_mapa", "bt_mostrar_carta"};
+    for (int page = 0; page < 2; ++page) {
+        auto* button = new QPushButton(QString::fromUtf8(captions[page]));
+        button->setObjectName(names[page]);
+        button->setCheckable(true);
+        button->setAutoExclusive(true);
+        button->setAutoDefault(false);
+        button->setChecked(page == 0);
+        // toggled, not clicked: an assistive technology's toggle action emits no click
+        connect(button, &QPushButton::toggled, this, [this, page](bool on) {
+            if (!on) return;
+            if (context_.dialogs.boxOpen()) {
+                // behind an open box the switch goes back to what shows
+                const int shown = controls_.figures->currentIndex();
+                for (size_t i = 0; i < controls_.figureSwitches.size(); ++i) {
+                    const QSignalBlocker blocker(controls_.figureSwitches[i]);
+                    controls_.figureSwitches[i]->setChecked(static_cast<int>(i) == shown);
+                }
+                return;
+            }
+            controls_.figures->setCurrentIndex(page);
+        });
+        controls_.figureSwitches[static_cast<size_t>(page)] = button;
+        switches->addWidget(button);
+    }
+    switches->addStretch(1);
+    switches->addWidget(controls_.chart->exportButtons());
+    auto* layout = new QVBoxLayout(figures);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addLayout(switches);
+    layout->addWidget(controls_.figures, 1);
+    return figures;
 }
 
 QGroupBox* ComfortWindow::createMapBox() {
@@ -375,6 +433,7 @@ void ComfortWindow::clearValues() {
     controls_.drawing->setValues(values);
     controls_.mapShare->clear();
     controls_.map->setAccessibleDescription(QString());
+    controls_.chart->clear(QStringLiteral("A carta de conforto espera o estudo completo."));
 }
 
 // Over cleared values: what the analysis reached before a failure stays shown.
@@ -417,6 +476,7 @@ void ComfortWindow::assess() {
         controls_.panel->clear(QStringLiteral("Corrija a entrada marcada: %1.").arg(bad.join(", ")));
         controls_.map->clear();
         controls_.mapShare->clear();
+        controls_.chart->clear(QStringLiteral("Corrija a entrada marcada: %1.").arg(bad.join(", ")));
         return;
     }
     const core::NumberLocale locale = context_.locale();
@@ -426,9 +486,15 @@ void ComfortWindow::assess() {
         const core::CalcErrorMessage message = core::calcErrorMessage(seat.errorCode.value_or(core::kInvalidArgument));
         controls_.panel->clear(QStringLiteral("A avaliação parou: %1").arg(QString::fromStdString(message.text)));
         controls_.map->clear();
+        controls_.chart->clear(QStringLiteral("A avaliação parou: %1").arg(QString::fromStdString(message.text)));
         return;
     }
     controls_.panel->showAssessment(*seat.value, *occupant, locale);
+    if (occupant->airTemperature) {
+        controls_.chart->showChart(chartInput(*occupant, seat.value->meanRadiant));
+    } else {
+        controls_.chart->clear(QStringLiteral("Informe a temperatura do ar para ver a carta de conforto."));
+    }
     startMap(*occupant);
 }
 

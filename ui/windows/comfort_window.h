@@ -26,9 +26,11 @@ class QLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QStackedWidget;
 
 namespace ui {
 
+class ComfortChartPane;
 class ElementDrawing;
 class OccupantInputs;
 class SeatMapJob;
@@ -47,6 +49,7 @@ public:
     void refresh();
 
     OccupantInputs* occupantInputs() const { return controls_.occupant; }
+    ComfortChartPane* chartPane() const { return controls_.chart; }
     core::SeatQuantity mapQuantity() const;
     // Chooses the map's quantity, as the study holds it, without emitting mapAxisChosen.
     void showMapQuantity(core::SeatQuantity quantity);
@@ -73,6 +76,7 @@ private:
     QLabel* createSurfaces();
     QGroupBox* createDirectionsBox();
     ElementDrawing* createDrawing();
+    QWidget* createFigures();
     QGroupBox* createMapBox();
     QPushButton* createCloseButton();
     void layOutScrolling(QWidget* top, QLayout* columns);
@@ -99,6 +103,9 @@ private:
         ElementDrawing* drawing;
         OccupantInputs* occupant;
         SeatPanel* panel;
+        QStackedWidget* figures;
+        std::array<QPushButton*, 2> figureSwitches;  // the map, the chart
+        ComfortChartPane* chart;
         QComboBox* mapQuantity;
         SeatMapView* map;
         QLabel* mapShare;
