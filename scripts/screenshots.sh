@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's screenshots again from the real program (scripts/screenshots.py says how).
-#   screenshots.sh                  builds the release and writes docs/screenshot.png and docs/comfort.png
+#   screenshots.sh                  builds the release and writes docs/screenshot.png, comfort.png and comfort-chart.png
 #   screenshots.sh PROGRAM FOLDER   that program, into that folder
 set -euo pipefail
 cd "$(dirname "$0")/.."
