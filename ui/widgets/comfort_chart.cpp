@@ -357,6 +357,9 @@ QLineSeries* line(const QString& name, const QColor& colour, qreal width, Qt::Pe
 // The area between `left` (bottom to top) and `right`, filled.
 QAreaSeries* area(const QString& name, QLineSeries* first, QLineSeries* second, const QColor& fill) {
     auto* series = new QAreaSeries(first, second);
+    // an area series does not own its edges: they go with it
+    first->setParent(series);
+    if (second) second->setParent(series);
     series->setName(name);
     series->setColor(fill);
     QColor edge = fill;
