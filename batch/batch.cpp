@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include "batch/visible_text.h"
+#include "core/adaptive_seat.h"
 #include "core/comfort_analysis.h"
 #include "core/radiant_asymmetry.h"
 #include "core/room.h"
@@ -27,9 +28,11 @@ struct OpenedStudy {
     core::NumberLocale locale;
     core::StudyTexts texts;
     core::StudyRun run;
-    std::optional<core::ComfortAnalysis> comfort;  // what the comfort window would show
-    std::optional<core::ComfortMethod> method;     // of the seat's assessment
-    std::optional<core::SeatAssessment> seat;      // what its assessment would show
+    std::optional<core::ComfortAnalysis> comfort;    // what the comfort window would show
+    std::optional<core::ComfortMethod> method;       // of the seat's assessment
+    std::optional<core::SeatAssessment> seat;        // what its assessment would show
+    std::optional<core::AdaptiveModel> adaptive;     // the method's adaptive model, if it is one
+    std::optional<core::AdaptiveSeat> adaptiveSeat;  // the seat by it, with an outdoor temperature
 };
 
 // The float the strict reader gives, as the decimal typed, as the comfort window reads its boxes.
@@ -55,8 +58,9 @@ std::optional<core::Occupant> occupantOf(const std::optional<studyfile::Occupant
         if (!text) return true;
         if (QString::fromStdString(*text).trimmed().isEmpty()) {
             // an empty box, blanks of any kind as in the window: no air temperature, no vertical
-            // difference, no ankle air speed; the others need a number
-            return box == Box::AirTemperature || box == Box::VerticalDifference || box == Box::AnkleAirSpeed;
+            // difference, no ankle air speed, no outdoor temperature; the others need a number
+            return box == Box::AirTemperature || box == Box::VerticalDifference || box == Box::AnkleAirSpeed ||
+                   box == Box::OutdoorTemperature;
         }
         const std::optional<double> value = decimalOf(*text, locale);
         if (value) apply(*value);
@@ -69,10 +73,14 @@ std::optional<core::Occupant> occupantOf(const std::optional<studyfile::Occupant
                          read(Box::Clothing, [&](double v) { occupant.clothing = v; }) &&
                          read(Box::TurbulenceIntensity, [&](double v) { occupant.turbulenceIntensity = v; }) &&
                          read(Box::VerticalDifference, [&](double v) { occupant.verticalDifference = v; }) &&
-                         read(Box::AnkleAirSpeed, [&](double v) { occupant.ankleAirSpeed = v; });
+                         read(Box::AnkleAirSpeed, [&](double v) { occupant.ankleAirSpeed = v; }) &&
+                         read(Box::OutdoorTemperature, [&](double v) { occupant.outdoorTemperature = v; });
     if (!numbers) return std::nullopt;
     if (file->posture == "standing") occupant.posture = core::Posture::Standing;
-    if (file->method == "ASHRAE 55") occupant.method = core::ComfortMethod::Ashrae55;
+    if (const auto choice = studyfile::methodChoiceOf(file->method.value_or(std::string()))) {
+        occupant.method = choice->method;
+        occupant.adaptive = choice->adaptive;
+    }
     return occupant;
 }
 
@@ -88,7 +96,9 @@ OpenedStudy run(const core::StudyTexts& texts, const std::optional<studyfile::Oc
     const std::optional<core::Occupant> occupant = occupantOf(occupantTexts, locale);
     if (study.comfort && !study.comfort->errorCode && room.ready() && !room.mismatched() && occupant) {
         study.method = occupant->method;
+        study.adaptive = occupant->adaptive;
         study.seat = core::assessSeat(*occupant, *room.room, *room.temperatures).value;
+        if (study.seat) study.adaptiveSeat = core::assessAdaptiveSeat(*occupant, study.seat->meanRadiant).value;
     }
     return study;
 }
@@ -284,6 +294,14 @@ Cell ashraeValue(double core::WholeBody::*value) {
     };
 }
 
+// ASHRAE 55's adaptive acceptability, yes or no; empty under the other methods.
+Cell ashraeAcceptable(bool core::AshraeAdaptive::*acceptable) {
+    return [acceptable](const OpenedStudy& s) {
+        if (!s.adaptiveSeat || !s.adaptiveSeat->ashrae) return std::string();
+        return std::string((*s.adaptiveSeat->ashrae).*acceptable ? "yes" : "no");
+    };
+}
+
 // A local item's percentage of dissatisfied (the draught rate for draught).
 Cell local(core::LocalItem item) {
     return [item](const OpenedStudy& s) {
@@ -333,7 +351,7 @@ std::vector<Column> seatColumns() {
     };
     return {
         {"seat_method", ifSeat([](const OpenedStudy& s) {
-             return *s.method == core::ComfortMethod::Iso7730 ? "ISO 7730" : "ASHRAE 55";
+             return studyfile::methodKey({.method = *s.method, .adaptive = s.adaptive});
          })},
         {"seat_mrt",
          [](const OpenedStudy& s) {
@@ -369,6 +387,22 @@ std::vector<Column> seatColumns() {
          ifSeat([](const OpenedStudy& s) { return s.seat->category ? categoryName(*s.seat->category) : ""; })},
         {"seat_decided_by",
          ifSeat([](const OpenedStudy& s) { return s.seat->decidedBy ? decidingKey(*s.seat->decidedBy) : ""; })},
+        // the adaptive models', empty under the other methods and without an outdoor temperature
+        {"seat_adaptive_comfort",
+         [](const OpenedStudy& s) {
+             if (!s.adaptiveSeat) return std::string();
+             const core::AdaptiveSeat& a = *s.adaptiveSeat;
+             if (a.ashrae) return a.ashrae->outdoorInRange ? shown(a.ashrae->comfort, 1) : std::string();
+             return a.en->outdoorInRange ? shown(a.en->comfort, 1) : std::string();
+         }},
+        {"seat_adaptive_80", ashraeAcceptable(&core::AshraeAdaptive::acceptable80)},
+        {"seat_adaptive_90", ashraeAcceptable(&core::AshraeAdaptive::acceptable90)},
+        {"seat_adaptive_category",
+         [](const OpenedStudy& s) {
+             if (!s.adaptiveSeat || !s.adaptiveSeat->en) return std::string();
+             static const char* const keys[] = {"I", "II", "III", "none"};
+             return std::string(keys[static_cast<int>(s.adaptiveSeat->en->category)]);
+         }},
     };
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 #include <QFile>
@@ -35,7 +36,13 @@ constexpr TemperatureKey kTemperatureKeys[] = {
 };
 
 constexpr const char* kPostures[] = {"seated", "standing"};
-constexpr const char* kMethods[] = {"ISO 7730", "ASHRAE 55"};
+constexpr const char* kMethods[] = {"ISO 7730", "ASHRAE 55", "Adaptativo ASHRAE 55", "Adaptativo EN 16798-1"};
+constexpr MethodChoice kMethodChoices[] = {
+    {core::ComfortMethod::Iso7730, std::nullopt},
+    {core::ComfortMethod::Ashrae55, std::nullopt},
+    {core::ComfortMethod::Ashrae55, core::AdaptiveModel::Ashrae55},
+    {core::ComfortMethod::Iso7730, core::AdaptiveModel::En16798},
+};
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
@@ -403,6 +410,20 @@ core::NumberLocale systemNumberLocale() {
     const bool groups = !locale.numberOptions().testFlag(QLocale::OmitGroupSeparator);
     return {.decimalSeparator = locale.decimalPoint().toStdString(),
             .groupSeparator = groups ? locale.groupSeparator().toStdString() : std::string()};
+}
+
+std::string methodKey(const MethodChoice& choice) {
+    for (std::size_t i = 0; i < std::size(kMethodChoices); ++i) {
+        if (kMethodChoices[i] == choice) return kMethods[i];
+    }
+    return kMethods[0];
+}
+
+std::optional<MethodChoice> methodChoiceOf(const std::string& key) {
+    for (std::size_t i = 0; i < std::size(kMethods); ++i) {
+        if (key == kMethods[i]) return kMethodChoices[i];
+    }
+    return std::nullopt;
 }
 
 }  // namespace studyfile

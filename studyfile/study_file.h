@@ -20,6 +20,7 @@
 
 #include "core/numeric.h"
 #include "core/study_run.h"
+#include "core/thermal_comfort.h"
 #include "studyfile/checked_write.h"
 
 namespace studyfile {
@@ -38,20 +39,34 @@ enum class OccupantBox {
     Clothing,
     TurbulenceIntensity,
     VerticalDifference,
-    AnkleAirSpeed
+    AnkleAirSpeed,
+    OutdoorTemperature  // the adaptive models' prevailing or running mean
 };
-inline constexpr int kOccupantBoxCount = 8;
+inline constexpr int kOccupantBoxCount = 9;
 inline constexpr const char* kOccupantKeys[kOccupantBoxCount] = {
-    "air_temperature", "relative_humidity",    "air_speed",           "metabolic_rate",
-    "clothing",        "turbulence_intensity", "vertical_difference", "ankle_air_speed"};
+    "air_temperature",      "relative_humidity",   "air_speed",       "metabolic_rate",     "clothing",
+    "turbulence_intensity", "vertical_difference", "ankle_air_speed", "outdoor_temperature"};
 
 struct Occupant {
     std::array<std::optional<std::string>, kOccupantBoxCount> texts;  // by OccupantBox
     std::optional<std::string> posture;                               // "seated" or "standing"
-    std::optional<std::string> method;                                // "ISO 7730" or "ASHRAE 55"
+    // "ISO 7730", "ASHRAE 55", "Adaptativo ASHRAE 55" or "Adaptativo EN 16798-1"
+    std::optional<std::string> method;
 
     bool operator==(const Occupant&) const = default;
 };
+
+// What the occupant's `method` names: the PMV's method and, for an adaptive one, its model.
+struct MethodChoice {
+    core::ComfortMethod method = core::ComfortMethod::Iso7730;
+    std::optional<core::AdaptiveModel> adaptive;
+
+    bool operator==(const MethodChoice&) const = default;
+};
+// "Adaptativo ASHRAE 55" is ASHRAE 55's model with its PMV; "Adaptativo EN 16798-1", EN 16798-1's
+// with ISO 7730's, the PMV EN 16798-1 refers to.
+std::string methodKey(const MethodChoice& choice);
+std::optional<MethodChoice> methodChoiceOf(const std::string& key);
 
 struct StudyDocument {
     core::NumberLocale notation;  // of the strict boxes (the lenient temperatures always take ".")

@@ -419,7 +419,7 @@ studyfile::Occupant fileOccupantOf(const OccupantTexts& texts) {
     studyfile::Occupant occupant;
     for (size_t i = 0; i < texts.boxes.size(); ++i) occupant.texts[i] = texts.boxes[i].toStdString();
     occupant.posture = texts.posture == core::Posture::Standing ? "standing" : "seated";
-    occupant.method = texts.method == core::ComfortMethod::Ashrae55 ? "ASHRAE 55" : "ISO 7730";
+    occupant.method = studyfile::methodKey({.method = texts.method, .adaptive = texts.adaptive});
     return occupant;
 }
 
@@ -432,8 +432,10 @@ OccupantTexts windowOccupantOf(const std::optional<studyfile::Occupant>& occupan
     }
     if (occupant->posture == "standing") texts.posture = core::Posture::Standing;
     if (occupant->posture == "seated") texts.posture = core::Posture::Seated;
-    if (occupant->method == "ASHRAE 55") texts.method = core::ComfortMethod::Ashrae55;
-    if (occupant->method == "ISO 7730") texts.method = core::ComfortMethod::Iso7730;
+    if (const auto choice = studyfile::methodChoiceOf(occupant->method.value_or(std::string()))) {
+        texts.method = choice->method;
+        texts.adaptive = choice->adaptive;
+    }
     return texts;
 }
 

@@ -415,7 +415,8 @@ std::optional<ErrorCode> checkOccupant(const Occupant& o) {
                           finite(o.clothing) && o.clothing >= 0 && finite(o.turbulenceIntensity) &&
                           o.turbulenceIntensity >= 0 && o.turbulenceIntensity <= 100 &&
                           (!o.verticalDifference || finite(*o.verticalDifference)) &&
-                          (!o.ankleAirSpeed || (finite(*o.ankleAirSpeed) && *o.ankleAirSpeed >= 0));
+                          (!o.ankleAirSpeed || (finite(*o.ankleAirSpeed) && *o.ankleAirSpeed >= 0)) &&
+                          (!o.outdoorTemperature || (finite(*o.outdoorTemperature) && *o.outdoorTemperature > -273.15));
     if (!physical) return kInvalidArgument;
     return std::nullopt;
 }

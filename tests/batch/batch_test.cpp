@@ -120,7 +120,8 @@ TEST_F(Batch, CsvGivesARowPerReadableFileAsTheWindowsShowIt) {
               "seat_operative,seat_pmv,seat_ppd,seat_set,seat_cooling_effect,seat_whole_body_category,"
               "seat_ashrae_complies,seat_kind_front_back,seat_pd_front_back,seat_kind_left_right,seat_pd_left_right,"
               "seat_kind_vertical,seat_pd_vertical,seat_pd_floor,seat_pd_vertical_air,seat_draught_rate,"
-              "seat_pd_ankle_draft,seat_category,seat_decided_by");
+              "seat_pd_ankle_draft,seat_category,seat_decided_by,seat_adaptive_comfort,seat_adaptive_80,"
+              "seat_adaptive_90,seat_adaptive_category");
 
     // a file name with a comma is quoted
     const std::string quoted = "\"" + good.toStdString() + "\",";
@@ -146,6 +147,10 @@ TEST_F(Batch, CsvGivesARowPerReadableFileAsTheWindowsShowIt) {
     EXPECT_NE(cells["seat_pd_floor"], "");
     EXPECT_EQ(cells["seat_pmv"], "");
     EXPECT_EQ(cells["seat_category"], "");
+    for (const char* adaptive :
+         {"seat_adaptive_comfort", "seat_adaptive_80", "seat_adaptive_90", "seat_adaptive_category"}) {
+        EXPECT_EQ(cells[adaptive], "") << adaptive;
+    }
 
     // what a failed step did not compute is an empty cell; the front that did compute is there
     cells = cellsOf(rows[2]);
@@ -194,6 +199,52 @@ TEST_F(Batch, CsvAssessesTheSeatOfTheFilesOccupant) {
     cells = cellsOf(split(csv({save("ruim.assimetria", study)}, kComma).out, "\r\n")[1]);
     EXPECT_EQ(cells["seat_method"], "");
     EXPECT_NE(cells["mrt_standing"], "");
+}
+
+// Under an adaptive method the columns of its model, in the units and words the header says; the
+// other model's empty, and all of them without the outdoor temperature.
+TEST_F(Batch, CsvJudgesTheSeatByTheFilesAdaptiveModel) {
+    studyfile::StudyDocument study = workedStudy();
+    studyfile::Occupant occupant;
+    occupant.texts[static_cast<size_t>(studyfile::OccupantBox::AirTemperature)] = "25";
+    occupant.texts[static_cast<size_t>(studyfile::OccupantBox::OutdoorTemperature)] = "20";
+    occupant.method = "Adaptativo ASHRAE 55";
+    study.occupant = occupant;
+    auto cells = cellsOf(split(csv({save("ashrae.assimetria", study)}, kComma).out, "\r\n")[1]);
+    EXPECT_EQ(cells["seat_method"], "Adaptativo ASHRAE 55");
+    EXPECT_EQ(cells["seat_adaptive_comfort"], "24.0");  // 0,31 · 20 + 17,8
+    EXPECT_TRUE(cells["seat_adaptive_80"] == "yes" || cells["seat_adaptive_80"] == "no");
+    EXPECT_TRUE(cells["seat_adaptive_90"] == "yes" || cells["seat_adaptive_90"] == "no");
+    EXPECT_FALSE(cells["seat_adaptive_90"] == "yes" && cells["seat_adaptive_80"] == "no");
+    EXPECT_EQ(cells["seat_adaptive_category"], "");
+    EXPECT_NE(cells["seat_set"], "");  // its PMV is ASHRAE 55's
+
+    occupant.method = "Adaptativo EN 16798-1";
+    study.occupant = occupant;
+    cells = cellsOf(split(csv({save("en.assimetria", study)}, kComma).out, "\r\n")[1]);
+    EXPECT_EQ(cells["seat_method"], "Adaptativo EN 16798-1");
+    EXPECT_EQ(cells["seat_adaptive_comfort"], "25.4");  // 0,33 · 20 + 18,8
+    EXPECT_TRUE(cells["seat_adaptive_category"] == "I" || cells["seat_adaptive_category"] == "II" ||
+                cells["seat_adaptive_category"] == "III" || cells["seat_adaptive_category"] == "none")
+        << cells["seat_adaptive_category"];
+    EXPECT_EQ(cells["seat_adaptive_80"], "");
+    EXPECT_EQ(cells["seat_set"], "");  // its PMV is ISO 7730's
+
+    // beyond the model's outdoor range: no comfort temperature, and no category
+    occupant.texts[static_cast<size_t>(studyfile::OccupantBox::OutdoorTemperature)] = "35";
+    study.occupant = occupant;
+    cells = cellsOf(split(csv({save("quente.assimetria", study)}, kComma).out, "\r\n")[1]);
+    EXPECT_EQ(cells["seat_adaptive_comfort"], "");
+    EXPECT_EQ(cells["seat_adaptive_category"], "none");
+
+    occupant.texts[static_cast<size_t>(studyfile::OccupantBox::OutdoorTemperature)].reset();
+    study.occupant = occupant;
+    cells = cellsOf(split(csv({save("sem.assimetria", study)}, kComma).out, "\r\n")[1]);
+    EXPECT_NE(cells["seat_pmv"], "");
+    for (const char* adaptive :
+         {"seat_adaptive_comfort", "seat_adaptive_80", "seat_adaptive_90", "seat_adaptive_category"}) {
+        EXPECT_EQ(cells[adaptive], "") << adaptive;
+    }
 }
 
 // The comfort window counts a box of blanks of any kind as empty: an empty air temperature or

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
 #include "core/adaptive_ashrae.h"
 #include "core/adaptive_en.h"
+#include "core/adaptive_seat.h"
 #include "core/thermal_comfort.h"
 #include "validation_table.h"
 
@@ -186,4 +188,34 @@ TEST(AdaptiveEn, RunningMeanWeighsTheLastSevenDays) {
     EXPECT_NEAR(enRunningMean(yesterdayOnly), 1, 1e-12);
     const double weekAgoOnly[7] = {0, 0, 0, 0, 0, 0, 3.8};
     EXPECT_NEAR(enRunningMean(weekAgoOnly), 0.2, 1e-12);
+}
+
+// The seat under its model: the operative temperature each standard weighs, nothing to judge
+// without a model or the outdoor temperature, and the occupant's checks.
+TEST(AdaptiveSeat, JudgesTheSeatsOperativeTemperatureByItsModel) {
+    Occupant o;
+    o.airTemperature = 26;
+    o.airSpeed = 0.3;
+    o.metabolicRate = 1.1;
+    o.clothing = 0.6;
+    o.outdoorTemperature = 20;
+    EXPECT_FALSE(assessAdaptiveSeat(o, 22).value);  // no model
+    o.adaptive = AdaptiveModel::Ashrae55;
+    AdaptiveSeatResult seat = assessAdaptiveSeat(o, 22);
+    ASSERT_TRUE(seat.value && seat.value->ashrae);
+    EXPECT_DOUBLE_EQ(seat.value->operative, 0.6 * 26 + 0.4 * 22);  // Appendix A, 0,2-0,6 m/s
+    EXPECT_DOUBLE_EQ(seat.value->ashrae->comfort, 0.31 * 20 + 17.8);
+    EXPECT_TRUE(seat.value->ashrae->acceptable90);
+    o.adaptive = AdaptiveModel::En16798;
+    seat = assessAdaptiveSeat(o, 22);
+    ASSERT_TRUE(seat.value && seat.value->en);
+    EXPECT_NEAR(seat.value->operative, (26 * std::sqrt(3.0) + 22) / (1 + std::sqrt(3.0)), 1e-12);  // ISO 7726
+    EXPECT_EQ(seat.value->en->category, EnCategory::I);
+    o.outdoorTemperature.reset();
+    EXPECT_FALSE(assessAdaptiveSeat(o, 22).value);
+    EXPECT_FALSE(assessAdaptiveSeat(o, 22).errorCode);
+    o.outdoorTemperature = NAN;
+    EXPECT_EQ(assessAdaptiveSeat(o, 22).errorCode, kInvalidArgument);
+    o.outdoorTemperature = 20;
+    EXPECT_EQ(assessAdaptiveSeat(o, INFINITY).errorCode, kInvalidArgument);
 }

@@ -122,7 +122,7 @@ def comfort_inputs(comfort):
 def comfort_kept_under(program, desktop, box_title):
     comfort = program.window(TITLE_COMFORT)
     before = comfort_inputs(comfort)
-    check(len(before[0]) == 6 and len(before[1]) == 8, f"the comfort window's inputs are {before!r}")
+    check(len(before[0]) == 6 and len(before[1]) == 9, f"the comfort window's inputs are {before!r}")
     for combo in [c for c in e2e.descendants(comfort) if c.getRoleName() == "combo box"]:
         action = combo.queryAction()
         names = [action.getName(i) for i in range(action.nActions)]

@@ -92,7 +92,8 @@ pd_front_back_warm_wall,pd_front_back_cool_wall,pd_left_right_warm_wall,pd_left_
 pd_vertical_warm_ceiling,pd_vertical_cool_ceiling,seat_method,seat_mrt,seat_operative,seat_pmv,seat_ppd,\
 seat_set,seat_cooling_effect,seat_whole_body_category,seat_ashrae_complies,seat_kind_front_back,seat_pd_front_back,\
 seat_kind_left_right,seat_pd_left_right,seat_kind_vertical,seat_pd_vertical,seat_pd_floor,seat_pd_vertical_air,\
-seat_draught_rate,seat_pd_ankle_draft,seat_category,seat_decided_by"
+seat_draught_rate,seat_pd_ankle_draft,seat_category,seat_decided_by,seat_adaptive_comfort,seat_adaptive_80,\
+seat_adaptive_90,seat_adaptive_category"
 header=$columns$'\r'
 line() { sed -n "$1p" "$out" | tr -d '\r'; }
 check() { [ "$1" = "$2" ] || { failures=$((failures + 1)); echo "FAIL: '$1' is not '$2'"; }; }

@@ -53,12 +53,17 @@ refused = {
     "no decimal separator": spoiled(lambda d: d["notation"].update(decimal="")),
     "a line feed for a group separator": spoiled(lambda d: d["notation"].update(group="\n")),
     "a number for the ankle air speed": spoiled(lambda d: d.update(occupant={"ankle_air_speed": 0.15})),
+    "a number for the outdoor temperature": spoiled(lambda d: d.update(occupant={"outdoor_temperature": 21.5})),
+    "an unknown method": spoiled(lambda d: d.update(occupant={"method": "Adaptativo"})),
 }
 for name, document in refused.items():
     if validator.is_valid(document):
         failures.append(f"{name} is taken")
 if not validator.is_valid(spoiled(lambda d: d.update(occupant={"ankle_air_speed": "0,15", "method": "ASHRAE 55"}))):
     failures.append("the ankle air speed is refused")
+for method in ("Adaptativo ASHRAE 55", "Adaptativo EN 16798-1"):
+    if not validator.is_valid(spoiled(lambda d: d.update(occupant={"outdoor_temperature": "21,5", "method": method}))):
+        failures.append(f"the outdoor temperature under {method} is refused")
 # what the program ignores, the schema lets pass
 if not validator.is_valid(spoiled(lambda d: d.update(results={"tpr": 25.6}))):
     failures.append("an unknown key is refused")

@@ -83,6 +83,41 @@ bool withoutPrivileges(const std::function<bool()>& check) {
 
 }  // namespace
 
+// The occupant's outdoor temperature and the four methods come back as saved, each method naming
+// its PMV's method and adaptive model; another method is refused by name, and the version stays 1.
+TEST(StudyFile, KeepsTheAdaptiveMethodsAndTheOutdoorTemperature) {
+    const struct {
+        const char* key;
+        MethodChoice choice;
+    } methods[] = {
+        {"ISO 7730", {core::ComfortMethod::Iso7730, std::nullopt}},
+        {"ASHRAE 55", {core::ComfortMethod::Ashrae55, std::nullopt}},
+        {"Adaptativo ASHRAE 55", {core::ComfortMethod::Ashrae55, core::AdaptiveModel::Ashrae55}},
+        {"Adaptativo EN 16798-1", {core::ComfortMethod::Iso7730, core::AdaptiveModel::En16798}},
+    };
+    for (const auto& m : methods) {
+        SCOPED_TRACE(m.key);
+        EXPECT_EQ(methodKey(m.choice), m.key);
+        EXPECT_EQ(methodChoiceOf(m.key), m.choice);
+        StudyDocument document = typedIn(kPtBr);
+        document.occupant->texts[static_cast<size_t>(OccupantBox::OutdoorTemperature)] = "21,5";
+        document.occupant->method = m.key;
+        const QByteArray bytes = serializeStudy(document, "1.0.0");
+        EXPECT_TRUE(bytes.contains("\"outdoor_temperature\": \"21,5\""));
+        EXPECT_TRUE(bytes.contains("\"version\": 1"));
+        const ReadResult read = parseStudy(bytes, "sala.assimetria");
+        ASSERT_FALSE(read.error) << read.error->message.toStdString();
+        EXPECT_EQ(*read.document, document);
+    }
+    EXPECT_EQ(methodChoiceOf("Adaptativo"), std::nullopt);
+    const ReadResult other =
+        parseStudy(validWith("\"t_teto\": \"24\"}", "\"t_teto\": \"24\"}, \"occupant\": {\"method\": \"PMV\"}"),
+                   "sala.assimetria");
+    ASSERT_TRUE(other.error);
+    EXPECT_EQ(other.error->refusal, Refusal::BadValue);
+    EXPECT_EQ(other.error->field, QString("occupant.method"));
+}
+
 TEST(StudyFile, RoundTripsAndOpensUnderAnyNotationWithTheSameNumbers) {
     const core::NumberLocale* notations[] = {&kPtBr, &kEnUs, &kDeCh, &kFrFr};
     for (const core::NumberLocale* saved : notations) {

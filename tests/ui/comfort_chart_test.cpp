@@ -184,7 +184,7 @@ private slots:
         QFETCH(double, operative);
         QFETCH(QString, summary);
         ChartInput input = inputAt(operative, operative, core::ComfortMethod::Iso7730);
-        input.adaptive = static_cast<AdaptiveStandard>(standard);
+        input.adaptive = static_cast<core::AdaptiveModel>(standard);
         input.outdoor = outdoor;
         const std::optional<ChartContent> content = chartContent(input, ChartKind::Adaptive);
         QVERIFY(content);
@@ -266,7 +266,7 @@ private slots:
         dialogs.open = false;
 
         ChartInput adaptive = inputAt(24, 23, core::ComfortMethod::Iso7730);
-        adaptive.adaptive = AdaptiveStandard::En16798;
+        adaptive.adaptive = core::AdaptiveModel::En16798;
         adaptive.outdoor = 18;
         pane.showChart(adaptive);
         QCOMPARE(pane.viewChooser()->count(), 1);

@@ -5,11 +5,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "study_fixture.h"
 #include "ui/files/study_files.h"
+#include "ui/widgets/comfort_chart_pane.h"
 #include "ui/widgets/occupant_inputs.h"
 #include "ui/widgets/seat_map_view.h"
 #include "ui_test_main.h"
@@ -243,6 +245,51 @@ private slots:
                  qPrintable(shown(study, "lb_ashrae")));
         // its own local heading and no ISO category in the seat's sentence
         QVERIFY(!shown(study, "lb_veredito_assento").contains("ISO"));
+    }
+
+    // An adaptive method: its model's verdict naming the standard and clause, the outdoor
+    // temperature it asks for first, the local items kept, and its chart beside the map.
+    void judgesTheSeatByTheAdaptiveModels() {
+        Study study;
+        studyTheCube(study, {"20", "20", "20", "20", "30", "20"});
+        study.click(WindowName::Main, main_window::kComfort);
+        ui::OccupantInputs* occupant = occupantOf(study);
+        QTest::keyClicks(occupant->box(ui::OccupantBox::AirTemperature), "22");
+        occupant->method()->setCurrentIndex(2);
+        QCOMPARE(shown(study, "lb_veredito_assento"),
+                 QString::fromUtf8("Informe a temperatura média externa predominante para avaliar o assento pelo "
+                                   "modelo adaptativo da ASHRAE 55-2020, 5.4."));
+        QTest::keyClicks(occupant->box(ui::OccupantBox::OutdoorTemperature), "15");
+        // t_o 21,94 °C; t_cmf = 0,31 · 15 + 17,8 = 22,45: within 90 % (20,0 to 25,0)
+        const QString verdict = shown(study, "lb_veredito_assento");
+        QVERIFY2(verdict.startsWith(QString::fromUtf8("Pela ASHRAE 55-2020, 5.4 (modelo adaptativo), a temperatura "
+                                                      "operativa de 21,94 °C é aceitável para 90 % dos ocupantes")),
+                 qPrintable(verdict));
+        QVERIFY2(verdict.contains(QString::fromUtf8("condição que o usuário afirma")), qPrintable(verdict));
+        QCOMPARE(shown(study, "lb_local_piso"), QString("20,00 °C"));
+        // the chart, once in sight, is the model's
+        study.window(WindowName::Comfort)->findChild<QPushButton*>("bt_mostrar_carta")->click();
+        auto* pane = study.window(WindowName::Comfort)->findChild<ui::ComfortChartPane*>();
+        QVERIFY(pane->content());
+        QCOMPARE(pane->kind(), ui::ChartKind::Adaptive);
+        QVERIFY2(pane->summary()->text().startsWith(QString::fromUtf8(
+                     "A temperatura operativa do assento (21,94 °C) está dentro da faixa de 90 % de aceitabilidade")),
+                 qPrintable(pane->summary()->text()));
+
+        // EN 16798-1: its own box's name, its category
+        occupant->method()->setCurrentIndex(3);
+        QCOMPARE(occupant->box(ui::OccupantBox::OutdoorTemperature)->accessibleName(),
+                 QString::fromUtf8("Temperatura externa média móvel (°C)"));
+        // θ_c = 0,33 · 15 + 18,8 = 23,75 -> 23,8: I from 20,8 to 25,8
+        QVERIFY2(shown(study, "lb_veredito_assento")
+                     .startsWith(QString::fromUtf8("Pela EN 16798-1:2019, anexo B.2.2 (modelo adaptativo), a "
+                                                   "temperatura operativa de 21,94 °C está na categoria I")),
+                 qPrintable(shown(study, "lb_veredito_assento")));
+        QVERIFY(pane->summary()->text().contains("categoria I"));
+        // back to a PMV method: the psychrometric chart again
+        occupant->method()->setCurrentIndex(0);
+        QCOMPARE(pane->kind(), ui::ChartKind::Psychrometric);
+        QVERIFY(pane->summary()->text().startsWith("O ponto do assento"));
     }
 
     // What an assistive technology or a combo's own list can do behind a box: each is put back.

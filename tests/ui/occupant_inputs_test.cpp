@@ -46,6 +46,7 @@ private slots:
             {OccupantBox::Turbulence, "Intensidade de turbulência (%)", "40"},
             {OccupantBox::VerticalDifference, "Diferença vertical da temperatura do ar (K)", ""},
             {OccupantBox::AnkleAirSpeed, "Velocidade do ar nos tornozelos (m/s)", ""},
+            {OccupantBox::OutdoorTemperature, "Temperatura média externa predominante (°C)", ""},
         };
         for (const auto& row : rows) {
             QCOMPARE(inputs.box(row.box)->accessibleName(), QString(row.name));
@@ -57,6 +58,9 @@ private slots:
         QCOMPARE(inputs.method()->accessibleName(), QString("Método"));
         QCOMPARE(inputs.method()->itemText(0), QString("ISO 7730"));
         QCOMPARE(inputs.method()->itemText(1), QString("ASHRAE 55"));
+        QCOMPARE(inputs.method()->itemText(2), QString("Adaptativo ASHRAE 55"));
+        QCOMPARE(inputs.method()->itemText(3), QString("Adaptativo EN 16798-1"));
+        QCOMPARE(inputs.method()->count(), 4);
         // until the air temperature is typed the occupant has none, and its box says what it needs
         const std::optional<core::Occupant> occupant = inputs.occupant();
         QVERIFY(occupant);
@@ -85,6 +89,53 @@ private slots:
         inputs.method()->setCurrentIndex(0);
         QVERIFY(!ankle->isEnabled());
         QCOMPARE(ankle->text(), QString("0,2"));
+    }
+
+    // Each adaptive model with its own outdoor temperature box, named as the standard names it, and
+    // the PMV and local items of its family: ASHRAE 55's own, ISO 7730's for EN 16798-1.
+    void theAdaptiveMethodsTakeTheOutdoorTemperature_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("outdoorEnabled");
+        QTest::addColumn<QString>("outdoorName");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("adaptive");  // -1: none
+        QTest::addColumn<bool>("ankleEnabled");
+        QTest::newRow("ISO 7730") << 0 << false << "Temperatura média externa predominante (°C)" << 0 << -1 << false;
+        QTest::newRow("ASHRAE 55") << 1 << false << "Temperatura média externa predominante (°C)" << 1 << -1 << true;
+        QTest::newRow("adaptive ASHRAE 55")
+            << 2 << true << "Temperatura média externa predominante (°C)" << 1 << 0 << true;
+        QTest::newRow("adaptive EN 16798-1") << 3 << true << "Temperatura externa média móvel (°C)" << 0 << 1 << false;
+    }
+    void theAdaptiveMethodsTakeTheOutdoorTemperature() {
+        QFETCH(int, row);
+        QFETCH(bool, outdoorEnabled);
+        QFETCH(QString, outdoorName);
+        QFETCH(int, method);
+        QFETCH(int, adaptive);
+        QFETCH(bool, ankleEnabled);
+        ui::OccupantInputs inputs(comma());
+        QLineEdit* outdoor = inputs.box(OccupantBox::OutdoorTemperature);
+        outdoor->setText("21,5");
+        inputs.method()->setCurrentIndex(row);
+        QCOMPARE(outdoor->isEnabled(), outdoorEnabled);
+        QCOMPARE(outdoor->accessibleName(), outdoorName);
+        QCOMPARE(inputs.box(OccupantBox::AnkleAirSpeed)->isEnabled(), ankleEnabled);
+        if (!outdoorEnabled) QVERIFY(outdoor->accessibleDescription().contains("usada só pelos métodos adaptativos"));
+        const std::optional<core::Occupant> occupant = inputs.occupant();
+        QVERIFY(occupant);
+        QCOMPARE(static_cast<int>(occupant->method), method);
+        QCOMPARE(occupant->adaptive ? static_cast<int>(*occupant->adaptive) : -1, adaptive);
+        QCOMPARE(*occupant->outdoorTemperature, 21.5);
+        // the texts keep the row, and give it back
+        const ui::OccupantTexts texts = inputs.texts();
+        QCOMPARE(ui::methodRow(texts), row);
+        ui::OccupantInputs again(comma());
+        again.setTexts(texts);
+        QCOMPARE(again.method()->currentIndex(), row);
+        // a bad outdoor temperature is marked as any box is
+        outdoor->setText("-300");
+        if (outdoorEnabled) QVERIFY(outdoor->accessibleDescription().contains("abaixo do zero absoluto"));
+        QVERIFY(!inputs.occupant());
     }
 
     void aBadEntryIsMarkedInItsBox_data() {

@@ -19,6 +19,7 @@
 #include "core/messages.h"
 #include "studyfile/checked_write.h"
 #include "ui/jobs/seat_map_job.h"
+#include "ui/text/adaptive_texts.h"
 #include "ui/text/number_locale.h"
 #include "ui/text/seat_texts.h"
 #include "ui/widgets/comfort_chart.h"
@@ -144,17 +145,22 @@ void writeOccupant(PageWriter& page, const OccupantTexts& texts) {
     QStringList items;
     for (int i = 0; i < kOccupantBoxCount; ++i) {
         const QString& text = texts.boxes[static_cast<size_t>(i)];
-        items << u("%1: %2").arg(occupantBoxName(static_cast<OccupantBox>(i)), text.isEmpty() ? u("–") : text);
+        const auto box = static_cast<OccupantBox>(i);
+        const QString name = box == OccupantBox::OutdoorTemperature ? outdoorBoxName(texts) : occupantBoxName(box);
+        items << u("%1: %2").arg(name, text.isEmpty() ? u("–") : text);
     }
     // two or three to a line, as they fit on A4
     for (qsizetype i = 0; i < items.size(); i += 3) page.line(items.mid(i, 3).join(u("; ")));
     page.line(u("Postura: %1; Método: %2")
-                  .arg(u(texts.posture == core::Posture::Standing ? "Em pé" : "Sentado"), methodName(texts.method)));
+                  .arg(u(texts.posture == core::Posture::Standing ? "Em pé" : "Sentado"),
+                       methodTitle(texts.method, texts.adaptive)));
 }
 
 void writeSeat(PageWriter& page, const core::SeatAssessment& seat, const core::Occupant& occupant,
                const core::NumberLocale& locale) {
-    page.line(seatVerdict(seat, occupant.method, locale), true);
+    const std::optional<QString> adaptive = adaptiveSeatVerdict(occupant, seat.meanRadiant, locale);
+    page.line(seat.wholeBody && adaptive ? *adaptive : seatVerdict(seat, occupant.method, locale), true);
+    if (const QString outside = adaptiveSeatRange(occupant, seat.meanRadiant); !outside.isEmpty()) page.line(outside);
     page.heading(u("Corpo inteiro (%1)").arg(methodName(occupant.method)));
     QString whole = u("Temperatura radiante média da postura: %1").arg(celsiusText(seat.meanRadiant, locale));
     if (seat.wholeBody) {
@@ -238,7 +244,12 @@ void drawCharts(PageWriter& page, const PrintedStudy& study, const core::Occupan
     page.newPage();
     for (const ChartKind kind : chartKinds(input)) {
         const std::optional<ChartContent> content = chartContent(input, kind);
-        if (!content) continue;
+        if (!content) {
+            page.heading(chartName(kind));
+            page.line(input.adaptive ? u("A carta do modelo adaptativo pede a temperatura externa.")
+                                     : u("A carta não pôde ser calculada para este ocupante."));
+            continue;
+        }
         page.heading(chartTitle(*content));
         page.chart(*content, kChartSize, study.locale);
         page.line(chartSummary(*content, study.locale));

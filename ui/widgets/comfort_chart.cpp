@@ -55,7 +55,7 @@ QString enCategoryName(core::EnCategory category) {
     return u(names[static_cast<int>(category)]);
 }
 
-bool adaptiveAshrae(const ChartContent& content) { return content.input.adaptive == AdaptiveStandard::Ashrae55; }
+bool adaptiveAshrae(const ChartContent& content) { return content.input.adaptive == core::AdaptiveModel::Ashrae55; }
 
 QString outdoorTitle(const ChartContent& content) {
     return adaptiveAshrae(content) ? u("Temperatura média externa predominante (°C)")
@@ -116,7 +116,10 @@ void placeSeat(ChartContent& c, const core::ZoneGrid& grid) {
 }  // namespace
 
 ChartInput chartInput(const core::Occupant& occupant, double meanRadiant) {
-    return {.occupant = occupant, .meanRadiant = meanRadiant, .adaptive = std::nullopt, .outdoor = std::nullopt};
+    return {.occupant = occupant,
+            .meanRadiant = meanRadiant,
+            .adaptive = occupant.adaptive,
+            .outdoor = occupant.outdoorTemperature};
 }
 
 std::vector<ChartKind> chartKinds(const ChartInput& input) {
@@ -144,7 +147,7 @@ std::optional<ChartContent> chartContent(const ChartInput& input, ChartKind kind
     c.humidityRatio = core::humidityRatio(ta, o.relativeHumidity);
     if (kind == ChartKind::Adaptive) {
         if (!input.adaptive || !input.outdoor) return std::nullopt;
-        if (*input.adaptive == AdaptiveStandard::Ashrae55) {
+        if (*input.adaptive == core::AdaptiveModel::Ashrae55) {
             c.operative = core::operativeTemperature(ta, input.meanRadiant, o.airSpeed, ComfortMethod::Ashrae55);
             const core::AshraeAdaptiveResult a =
                 core::assessAdaptiveAshrae(*input.outdoor, c.operative, o.airSpeed, o.metabolicRate, o.clothing);

@@ -27,14 +27,13 @@ class QPainter;
 namespace ui {
 
 enum class ChartKind { Psychrometric = 0, AirSpeed = 1, Adaptive = 2 };
-enum class AdaptiveStandard { Ashrae55, En16798 };
 
 // What a chart is drawn for: the occupant as typed (with an air temperature), the seat's mean
 // radiant temperature and, for the adaptive chart, the model and its outdoor temperature.
 struct ChartInput {
     core::Occupant occupant;
     double meanRadiant = 0;
-    std::optional<AdaptiveStandard> adaptive;
+    std::optional<core::AdaptiveModel> adaptive;
     std::optional<double> outdoor;  // °C
 };
 

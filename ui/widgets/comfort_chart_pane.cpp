@@ -99,7 +99,7 @@ void ComfortChartPane::offerViews(bool adaptive) {
     view_->clear();
     shownView_ = 0;
     ChartInput kinds;
-    if (adaptive) kinds.adaptive = AdaptiveStandard::Ashrae55;
+    if (adaptive) kinds.adaptive = core::AdaptiveModel::Ashrae55;  // either model: one view
     for (const ChartKind kind : chartKinds(kinds)) view_->addItem(chartName(kind), static_cast<int>(kind));
 }
 
@@ -137,7 +137,9 @@ void ComfortChartPane::draw() {
     const std::optional<ChartInput> input = input_;
     content_ = chartContent(*input, kind());
     if (!content_) {
-        clear(u("A carta espera uma avaliação completa do assento."));
+        clear(input->adaptive && !input->outdoor
+                  ? u("Informe a temperatura externa para ver a carta do modelo adaptativo.")
+                  : u("A carta espera uma avaliação completa do assento."));
         input_ = input;
         return;
     }

@@ -36,6 +36,7 @@ constexpr BoxRow kBoxRows[] = {
     {OccupantBox::Turbulence,         "tx_turbulencia",        "Intensidade de turbulência (%)",              40,           nullptr},
     {OccupantBox::VerticalDifference, "tx_diferenca_vertical", "Diferença vertical da temperatura do ar (K)", std::nullopt, "vazia: não avaliada (ar à altura da cabeça menos o ar à altura dos tornozelos)"},
     {OccupantBox::AnkleAirSpeed,      "tx_velocidade_tornozelos", "Velocidade do ar nos tornozelos (m/s)",    std::nullopt, "vazia: a corrente de ar nos tornozelos não é avaliada (a 0,1 m do piso)"},
+    {OccupantBox::OutdoorTemperature, "tx_temperatura_externa", "Temperatura média externa predominante (°C)", std::nullopt, "vazia: o modelo adaptativo pede a temperatura externa"},
 };
 static_assert(std::size(kBoxRows) == kOccupantBoxCount);
 
@@ -111,6 +112,7 @@ Reading readBox(OccupantBox box, const QString& text, const core::NumberLocale& 
     const auto problem = [&]() -> std::optional<QString> {
         switch (box) {
             case OccupantBox::AirTemperature:
+            case OccupantBox::OutdoorTemperature:
                 if (!(value > -273.15)) return QString("abaixo do zero absoluto");
                 break;
             case OccupantBox::Humidity:
@@ -147,6 +149,24 @@ void fillTypical(QComboBox* chooser, const char* placeholder, std::span<const Ty
 
 }  // namespace
 
+int methodRow(const OccupantTexts& texts) {
+    if (texts.adaptive) return texts.adaptive == core::AdaptiveModel::Ashrae55 ? 2 : 3;
+    return texts.method == core::ComfortMethod::Ashrae55 ? 1 : 0;
+}
+
+void setMethodRow(OccupantTexts& texts, int row) {
+    // each adaptive model with the PMV and local items of its own standard's family
+    texts.method = row == 1 || row == 2 ? core::ComfortMethod::Ashrae55 : core::ComfortMethod::Iso7730;
+    texts.adaptive = row == 2   ? std::optional(core::AdaptiveModel::Ashrae55)
+                     : row == 3 ? std::optional(core::AdaptiveModel::En16798)
+                                : std::nullopt;
+}
+
+QString outdoorBoxName(const OccupantTexts& texts) {
+    return texts.adaptive == core::AdaptiveModel::En16798 ? QString("Temperatura externa média móvel (°C)")
+                                                          : QString(rowOf(OccupantBox::OutdoorTemperature).caption);
+}
+
 OccupantTexts defaultOccupantTexts(const core::NumberLocale& locale) {
     OccupantTexts texts;
     for (const BoxRow& row : kBoxRows) {
@@ -178,8 +198,10 @@ std::optional<core::Occupant> occupantOf(const OccupantTexts& texts, const core:
     occupant.turbulenceIntensity = *at(OccupantBox::Turbulence);
     occupant.verticalDifference = at(OccupantBox::VerticalDifference);
     occupant.ankleAirSpeed = at(OccupantBox::AnkleAirSpeed);
+    occupant.outdoorTemperature = at(OccupantBox::OutdoorTemperature);
     occupant.posture = texts.posture;
     occupant.method = texts.method;
+    occupant.adaptive = texts.adaptive;
     return occupant;
 }
 
@@ -206,6 +228,7 @@ void OccupantInputs::createWidgets() {
         caption->setBuddy(edit);
         caption->setWordWrap(true);
         boxes_[static_cast<std::size_t>(row.box)] = edit;
+        if (row.box == OccupantBox::OutdoorTemperature) outdoorCaption_ = caption;
         grid->addWidget(caption, line, 0);
         grid->addWidget(edit, line, 1);
         ++line;
@@ -236,7 +259,7 @@ void OccupantInputs::createWidgets() {
     method_ = new QComboBox;
     method_->setObjectName("cb_metodo");
     method_->setAccessibleName("Método");
-    method_->addItems({"ISO 7730", "ASHRAE 55"});
+    method_->addItems({"ISO 7730", "ASHRAE 55", "Adaptativo ASHRAE 55", "Adaptativo EN 16798-1"});
     auto* postureCaption = new QLabel("Postura:");
     postureCaption->setBuddy(posture_);
     auto* methodCaption = new QLabel("Método:");
@@ -269,7 +292,7 @@ void OccupantInputs::edited() {
             if (boxes_[at]->text() != accepted_.boxes[at]) boxes_[at]->setText(accepted_.boxes[at]);
         }
         posture_->setCurrentIndex(accepted_.posture == core::Posture::Standing ? 1 : 0);
-        method_->setCurrentIndex(accepted_.method == core::ComfortMethod::Ashrae55 ? 1 : 0);
+        method_->setCurrentIndex(methodRow(accepted_));
         settingTexts_ = false;
         markBoxes();
         return;
@@ -299,14 +322,28 @@ void OccupantInputs::markBoxes() {
         edit->setPalette(palette);
         QString note;
         const bool ankle = row.box == OccupantBox::AnkleAirSpeed;
-        // the ankle draft is ASHRAE 55's: under ISO 7730 its box waits, its text kept
-        edit->setEnabled(!ankle || method_->currentIndex() == 1);
+        const bool outdoor = row.box == OccupantBox::OutdoorTemperature;
+        OccupantTexts chosen;
+        setMethodRow(chosen, method_->currentIndex());
+        QString caption = row.caption;
+        if (outdoor) {
+            // named as the chosen model names it
+            caption = outdoorBoxName(chosen);
+            outdoorCaption_->setText(caption + ":");
+            edit->setAccessibleName(caption);
+        }
+        // the ankle draft is ASHRAE 55's, the outdoor temperature the adaptive models': under the
+        // other methods their boxes wait, their texts kept
+        edit->setEnabled(ankle ? chosen.method == core::ComfortMethod::Ashrae55
+                               : !outdoor || chosen.adaptive.has_value());
         if (ankle && !edit->isEnabled()) {
-            note = QString("%1: usada só pela ASHRAE 55-2020").arg(row.caption);
+            note = QString("%1: usada só pela ASHRAE 55-2020").arg(caption);
+        } else if (outdoor && !edit->isEnabled()) {
+            note = QString("%1: usada só pelos métodos adaptativos").arg(caption);
         } else if (reading.problem) {
-            note = QString("%1: %2").arg(row.caption, *reading.problem);
+            note = QString("%1: %2").arg(caption, *reading.problem);
         } else if (!reading.value && row.whenEmpty) {
-            note = QString("%1: %2").arg(row.caption, row.whenEmpty);
+            note = QString("%1: %2").arg(caption, row.whenEmpty);
         }
         edit->setToolTip(note);
         edit->setAccessibleDescription(note);
@@ -332,7 +369,7 @@ OccupantTexts OccupantInputs::texts() const {
     for (int i = 0; i < kOccupantBoxCount; ++i)
         texts.boxes[static_cast<std::size_t>(i)] = boxes_[static_cast<std::size_t>(i)]->text();
     texts.posture = posture_->currentIndex() == 1 ? core::Posture::Standing : core::Posture::Seated;
-    texts.method = method_->currentIndex() == 1 ? core::ComfortMethod::Ashrae55 : core::ComfortMethod::Iso7730;
+    setMethodRow(texts, method_->currentIndex());
     return texts;
 }
 
@@ -341,7 +378,7 @@ void OccupantInputs::setTexts(const OccupantTexts& texts) {
     for (int i = 0; i < kOccupantBoxCount; ++i)
         boxes_[static_cast<std::size_t>(i)]->setText(texts.boxes[static_cast<std::size_t>(i)]);
     posture_->setCurrentIndex(texts.posture == core::Posture::Standing ? 1 : 0);
-    method_->setCurrentIndex(texts.method == core::ComfortMethod::Ashrae55 ? 1 : 0);
+    method_->setCurrentIndex(methodRow(texts));
     settingTexts_ = false;
     accepted_ = this->texts();
     markBoxes();

@@ -17,6 +17,7 @@
 #include "ui/text/number_locale.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 namespace ui {
@@ -30,7 +31,8 @@ enum class OccupantBox {
     Clothing = 4,
     Turbulence = 5,
     VerticalDifference = 6,
-    AnkleAirSpeed = 7  // ASHRAE 55's ankle draft only
+    AnkleAirSpeed = 7,      // ASHRAE 55's ankle draft only
+    OutdoorTemperature = 8  // the adaptive models only
 };
 inline constexpr int kOccupantBoxCount = study::kOccupantBoxCount;
 
@@ -38,8 +40,18 @@ inline constexpr int kOccupantBoxCount = study::kOccupantBoxCount;
 // the method.
 using OccupantTexts = study::OccupantTexts;
 
-// The defaults in the user's notation: air temperature, vertical difference and ankle air speed
-// empty, 50 %, 0,1 m/s, 1,2 met, 0,5 clo, 40 %; seated; ISO 7730.
+// The method chooser's rows: "ISO 7730", "ASHRAE 55", "Adaptativo ASHRAE 55", "Adaptativo EN
+// 16798-1", and the row of the texts' method and model.
+inline constexpr int kMethodCount = 4;
+int methodRow(const OccupantTexts& texts);
+void setMethodRow(OccupantTexts& texts, int row);
+
+// The outdoor temperature's caption for the texts' model: ASHRAE 55's "Temperatura média externa
+// predominante (°C)", EN 16798-1's "Temperatura externa média móvel (°C)".
+QString outdoorBoxName(const OccupantTexts& texts);
+
+// The defaults in the user's notation: air temperature, vertical difference, ankle air speed and
+// outdoor temperature empty, 50 %, 0,1 m/s, 1,2 met, 0,5 clo, 40 %; seated; ISO 7730.
 OccupantTexts defaultOccupantTexts(const core::NumberLocale& locale);
 
 // The accessible name of a box, e.g. "Temperatura do ar (°C)".
@@ -89,6 +101,7 @@ private:
     QComboBox* method_ = nullptr;
     QComboBox* activities_ = nullptr;
     QComboBox* clothing_ = nullptr;
+    QLabel* outdoorCaption_ = nullptr;
     bool settingTexts_ = false;
     std::function<bool()> mayChange_ = [] { return true; };
     OccupantTexts accepted_;  // as last set or edited through the gate

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "ui/text/adaptive_texts.h"
 #include "ui/text/number_locale.h"
 #include "ui/text/seat_texts.h"
 #include "ui/widgets/controls.h"
@@ -201,9 +202,24 @@ void SeatPanel::showAssessment(const core::SeatAssessment& seat, const core::Occ
         }
     }
     verdict_->setText(seatVerdict(seat, occupant.method, locale));
+    if (occupant.adaptive && seat.wholeBody) showAdaptive(seat, occupant, locale);
     whole_[Ashrae]->setVisible(!whole_[Ashrae]->text().isEmpty());
     // a screen reader reads each label by what it shows, never by the box around it
     for (QLabel* label : whole_) label->setAccessibleName(label->text());
+}
+
+// Under an adaptive method its model judges the whole body: its sentence is the verdict, what lies
+// outside its conditions heads the range's.
+void SeatPanel::showAdaptive(const core::SeatAssessment& seat, const core::Occupant& occupant,
+                             const core::NumberLocale& locale) {
+    const std::optional<QString> verdict = adaptiveSeatVerdict(occupant, seat.meanRadiant, locale);
+    if (!verdict) return;
+    verdict_->setText(*verdict);
+    QStringList range;
+    if (const QString outside = adaptiveSeatRange(occupant, seat.meanRadiant); !outside.isEmpty()) range << outside;
+    if (!range_->text().isEmpty()) range << range_->text();
+    range_->setText(range.join(' '));
+    setInk(range_, true);
 }
 
 }  // namespace ui

@@ -37,6 +37,8 @@ private:
 
     QGroupBox* createWholeBody();
     QGroupBox* createLocal();
+    void showAdaptive(const core::SeatAssessment& seat, const core::Occupant& occupant,
+                      const core::NumberLocale& locale);
 
     QGroupBox* wholeBox_ = nullptr;
     QGroupBox* localBox_ = nullptr;

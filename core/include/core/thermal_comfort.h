@@ -14,6 +14,9 @@ namespace core {
 
 enum class ComfortMethod { Iso7730, Ashrae55 };
 
+// An adaptive model judging the whole body instead of the PMV (adaptive_ashrae.h, adaptive_en.h).
+enum class AdaptiveModel { Ashrae55, En16798 };
+
 // What the person and the air bring, besides the radiant field.
 struct Occupant {
     std::optional<double> airTemperature;      // °C; without it nothing whole-body is assessed
@@ -26,6 +29,11 @@ struct Occupant {
     std::optional<double> ankleAirSpeed;       // m/s, 0,1 m above the floor; ASHRAE 55's ankle draft only
     Posture posture = Posture::Seated;
     ComfortMethod method = ComfortMethod::Iso7730;
+    // With a model, the whole body is judged by it at `outdoorTemperature` (°C: ASHRAE 55's
+    // prevailing mean, EN 16798-1's running mean); `method` still gives the PMV, shown beside it,
+    // and the local items: ASHRAE 55 for its own model, ISO 7730 for EN 16798-1's.
+    std::optional<AdaptiveModel> adaptive;
+    std::optional<double> outdoorTemperature;
 
     bool operator==(const Occupant&) const = default;
 };
