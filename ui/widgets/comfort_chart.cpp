@@ -499,7 +499,8 @@ void buildAdaptive(QChart* chart, const ChartContent& c) {
     const auto [low, high] = spanWith(from, to, *c.input.outdoor, 1);
     const auto [bottom, top] = spanWith(14, 36, c.operative, 1);
     auto* x = axis(outdoorTitle(c), low, high, 5, "%.0f");
-    auto* y = axis(u("Temperatura operativa (°C)"), bottom, top, 2, "%.0f");
+    // every 4 K: at every 2 K the labels of a window-sized chart overlap and Qt Charts elides them
+    auto* y = axis(u("Temperatura operativa (°C)"), bottom, top, 4, "%.0f");
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     const double slope = ashrae ? 0.31 : 0.33, intercept = ashrae ? 17.8 : 18.8;
