@@ -15,6 +15,7 @@
 #include "core/room.h"
 #include "core/seat_assessment.h"
 #include "core/study_run.h"
+#include "study/occupant.h"
 #include "studyfile/study_file.h"
 
 namespace batch {
@@ -35,57 +36,8 @@ struct OpenedStudy {
     std::optional<core::AdaptiveSeat> adaptiveSeat;  // the seat by it, with an outdoor temperature
 };
 
-// The float the strict reader gives, as the decimal typed, as the comfort window reads its boxes.
-std::optional<double> decimalOf(const std::string& text, const core::NumberLocale& locale) {
-    const core::Result<float> read = core::parseStrict(text, locale);
-    if (read.errorCode) return std::nullopt;
-    std::array<char, 32> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), read.value);
-    double value = read.value;
-    std::from_chars(buffer.data(), written.ptr, value);
-    return value;
-}
-
-// The comfort window's occupant from the file's, its absent keys the window's defaults; nothing
-// when a text is not a number.
-std::optional<core::Occupant> occupantOf(const std::optional<studyfile::Occupant>& file,
-                                         const core::NumberLocale& locale) {
-    core::Occupant occupant;
-    if (!file) return occupant;
-    using Box = studyfile::OccupantBox;
-    const auto read = [&](Box box, auto apply) {
-        const std::optional<std::string>& text = file->texts[static_cast<size_t>(box)];
-        if (!text) return true;
-        if (QString::fromStdString(*text).trimmed().isEmpty()) {
-            // an empty box, blanks of any kind as in the window: no air temperature, no vertical
-            // difference, no ankle air speed, no outdoor temperature; the others need a number
-            return box == Box::AirTemperature || box == Box::VerticalDifference || box == Box::AnkleAirSpeed ||
-                   box == Box::OutdoorTemperature;
-        }
-        const std::optional<double> value = decimalOf(*text, locale);
-        if (value) apply(*value);
-        return value.has_value();
-    };
-    const bool numbers = read(Box::AirTemperature, [&](double v) { occupant.airTemperature = v; }) &&
-                         read(Box::RelativeHumidity, [&](double v) { occupant.relativeHumidity = v; }) &&
-                         read(Box::AirSpeed, [&](double v) { occupant.airSpeed = v; }) &&
-                         read(Box::MetabolicRate, [&](double v) { occupant.metabolicRate = v; }) &&
-                         read(Box::Clothing, [&](double v) { occupant.clothing = v; }) &&
-                         read(Box::TurbulenceIntensity, [&](double v) { occupant.turbulenceIntensity = v; }) &&
-                         read(Box::VerticalDifference, [&](double v) { occupant.verticalDifference = v; }) &&
-                         read(Box::AnkleAirSpeed, [&](double v) { occupant.ankleAirSpeed = v; }) &&
-                         read(Box::OutdoorTemperature, [&](double v) { occupant.outdoorTemperature = v; });
-    if (!numbers) return std::nullopt;
-    if (file->posture == "standing") occupant.posture = core::Posture::Standing;
-    if (const auto choice = studyfile::methodChoiceOf(file->method.value_or(std::string()))) {
-        occupant.method = choice->method;
-        occupant.adaptive = choice->adaptive;
-    }
-    return occupant;
-}
-
 // The study of the boxes as the windows would run it, and what the comfort window would show of it.
-OpenedStudy run(const core::StudyTexts& texts, const std::optional<studyfile::Occupant>& occupantTexts,
+OpenedStudy run(const core::StudyTexts& texts, const std::optional<study::OccupantTexts>& occupantTexts,
                 const core::NumberLocale& locale) {
     OpenedStudy study;
     study.locale = locale;
@@ -93,7 +45,9 @@ OpenedStudy run(const core::StudyTexts& texts, const std::optional<studyfile::Oc
     study.run = core::runStudy(study.texts, locale);
     study.comfort = core::comfortAnalysisOf(study.run);
     const core::StudyRoom room = core::studyRoomOf(study.run.store);
-    const std::optional<core::Occupant> occupant = occupantOf(occupantTexts, locale);
+    // a file without an occupant has the comfort window's defaults
+    const std::optional<core::Occupant> occupant =
+        study::occupantOf(occupantTexts.value_or(study::defaultOccupantTexts(locale)), locale);
     if (study.comfort && !study.comfort->errorCode && room.ready() && !room.mismatched() && occupant) {
         study.method = occupant->method;
         study.adaptive = occupant->adaptive;
@@ -500,7 +454,7 @@ Output csv(const std::vector<QByteArray>& paths, const core::NumberLocale& local
 }
 
 std::string csvOfTexts(const std::string& file, const core::StudyTexts& texts,
-                       const std::optional<studyfile::Occupant>& occupant, const core::NumberLocale& locale) {
+                       const std::optional<study::OccupantTexts>& occupant, const core::NumberLocale& locale) {
     return row(csvColumns()) + rowOf(file, run(texts, occupant, locale));
 }
 

@@ -43,6 +43,6 @@ std::vector<std::string> csvColumns();
 // The header and the row of one study's boxes (and the comfort window's occupant) as they stand,
 // computed afresh; `file` is its first cell.
 std::string csvOfTexts(const std::string& file, const core::StudyTexts& texts,
-                       const std::optional<studyfile::Occupant>& occupant, const core::NumberLocale& locale);
+                       const std::optional<study::OccupantTexts>& occupant, const core::NumberLocale& locale);
 
 }  // namespace batch

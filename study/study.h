@@ -5,31 +5,13 @@
 // therefore loses nothing, and what is saved is what it holds. It holds the occupant and the
 // comfort map's quantity; the room and the temperatures are still the boxes of their windows.
 
-#include <array>
-#include <optional>
-
 #include <QObject>
 #include <QString>
 
 #include "core/seat_map.h"
-#include "core/thermal_comfort.h"
+#include "study/occupant.h"
 
 namespace study {
-
-inline constexpr int kOccupantBoxCount = 9;
-
-// The occupant and the air at the seat as typed: the nine boxes' texts (in the order of the
-// comfort window's boxes: air temperature, humidity, air speed, activity, clothing, turbulence,
-// vertical difference, ankle air speed, outdoor temperature), the posture and the method, with
-// its adaptive model if it is one.
-struct OccupantTexts {
-    std::array<QString, kOccupantBoxCount> boxes;
-    core::Posture posture = core::Posture::Seated;
-    core::ComfortMethod method = core::ComfortMethod::Iso7730;
-    std::optional<core::AdaptiveModel> adaptive;
-
-    bool operator==(const OccupantTexts&) const = default;
-};
 
 inline constexpr core::SeatQuantity kDefaultMapQuantity = core::SeatQuantity::Pmv;
 

@@ -166,15 +166,24 @@ private:
     }
 };
 
-std::optional<Occupant> readOccupant(FieldReader& reader, const Json& root) {
+// Texts in the file's notation, so that its defaults are spelt as its numbers are.
+std::optional<study::OccupantTexts> readOccupant(FieldReader& reader, const Json& root,
+                                                 const core::NumberLocale& notation) {
     if (!root.contains("occupant")) return std::nullopt;
     const Json& object = reader.object(root, {}, "occupant");
-    Occupant occupant;
-    for (int i = 0; i < kOccupantBoxCount; ++i) {
-        occupant.texts[static_cast<size_t>(i)] = reader.text(object, u("occupant"), kOccupantKeys[i], false);
+    study::OccupantTexts occupant = study::defaultOccupantTexts(notation);
+    for (const study::OccupantBox box : study::kOccupantBoxes) {
+        const auto text = reader.text(object, u("occupant"), kOccupantKeys[static_cast<size_t>(box)], false);
+        if (text) occupant.text(box) = QString::fromStdString(*text);
     }
-    occupant.posture = reader.choice(object, u("occupant"), "posture", kPostures);
-    occupant.method = reader.choice(object, u("occupant"), "method", kMethods);
+    if (reader.choice(object, u("occupant"), "posture", kPostures) == kPostures[1]) {
+        occupant.posture = core::Posture::Standing;
+    }
+    if (const auto method = reader.choice(object, u("occupant"), "method", kMethods)) {
+        const MethodChoice choice = *methodChoiceOf(*method);
+        occupant.method = choice.method;
+        occupant.adaptive = choice.adaptive;
+    }
     return occupant;
 }
 
@@ -268,8 +277,10 @@ StudyDocument inNotation(const StudyDocument& document, const core::NumberLocale
     convert(converted.texts.backFacing);
     convert(converted.texts.temperatures.back);
     if (converted.occupant) {
-        for (auto& text : converted.occupant->texts) {
-            if (text) convert(*text);
+        for (QString& text : converted.occupant->boxes) {
+            std::string typed = text.toStdString();
+            convert(typed);
+            text = QString::fromStdString(typed);
         }
     }
     return converted;
@@ -306,7 +317,7 @@ ReadResult parseStudy(const QByteArray& bytes, const QString& name) {
     for (const TemperatureKey& box : kTemperatureKeys) {
         document.texts.temperatures.*box.text = reader.text(temperatures, u("temperatures"), box.key).value_or("");
     }
-    document.occupant = readOccupant(reader, root);
+    document.occupant = readOccupant(reader, root, document.notation);
     if (reader.error) return refuse(name, *reader.error);
     return {.document = std::move(document), .error = std::nullopt};
 }
@@ -370,14 +381,13 @@ QByteArray serializeStudy(const StudyDocument& document, const QString& programV
         {"temperatures", objectOf(temperatures)},
     };
     if (document.occupant) {
+        const study::OccupantTexts& typed = *document.occupant;
         Members occupant;
-        for (int i = 0; i < kOccupantBoxCount; ++i) {
-            if (const auto& text = document.occupant->texts[static_cast<size_t>(i)]) {
-                occupant.emplace_back(kOccupantKeys[i], jsonString(*text));
-            }
+        for (const study::OccupantBox box : study::kOccupantBoxes) {
+            occupant.emplace_back(kOccupantKeys[static_cast<size_t>(box)], jsonString(typed.text(box).toStdString()));
         }
-        if (document.occupant->posture) occupant.emplace_back("posture", jsonString(*document.occupant->posture));
-        if (document.occupant->method) occupant.emplace_back("method", jsonString(*document.occupant->method));
+        occupant.emplace_back("posture", jsonString(kPostures[typed.posture == core::Posture::Standing ? 1 : 0]));
+        occupant.emplace_back("method", jsonString(methodKey({.method = typed.method, .adaptive = typed.adaptive})));
         top.emplace_back("occupant", objectOf(occupant));
     }
     std::string out = "{\n";
@@ -403,13 +413,6 @@ std::optional<WriteError> writeBytes(const QString& path, const QByteArray& byte
                           .message = u("Não foi possível salvar “%1”: %2.").arg(path, reason)};
     }
     return writeFileChecked(path, bytes, links);
-}
-
-core::NumberLocale systemNumberLocale() {
-    const QLocale locale = QLocale::system();
-    const bool groups = !locale.numberOptions().testFlag(QLocale::OmitGroupSeparator);
-    return {.decimalSeparator = locale.decimalPoint().toStdString(),
-            .groupSeparator = groups ? locale.groupSeparator().toStdString() : std::string()};
 }
 
 std::string methodKey(const MethodChoice& choice) {

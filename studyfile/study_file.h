@@ -21,6 +21,7 @@
 #include "core/numeric.h"
 #include "core/study_run.h"
 #include "core/thermal_comfort.h"
+#include "study/occupant.h"
 #include "studyfile/checked_write.h"
 
 namespace studyfile {
@@ -30,31 +31,10 @@ inline constexpr int kVersion = 1;
 inline constexpr qint64 kMaxBytes = 1024 * 1024;
 inline constexpr const char* kExtension = ".assimetria";
 
-// The occupant's boxes of the comfort window, as typed; an absent key keeps the box's default.
-enum class OccupantBox {
-    AirTemperature,
-    RelativeHumidity,
-    AirSpeed,
-    MetabolicRate,
-    Clothing,
-    TurbulenceIntensity,
-    VerticalDifference,
-    AnkleAirSpeed,
-    OutdoorTemperature  // the adaptive models' prevailing or running mean
-};
-inline constexpr int kOccupantBoxCount = 9;
-inline constexpr const char* kOccupantKeys[kOccupantBoxCount] = {
+// The occupant's keys, by study::OccupantBox; a key a file leaves out reads as its box's default.
+inline constexpr const char* kOccupantKeys[study::kOccupantBoxCount] = {
     "air_temperature",      "relative_humidity",   "air_speed",       "metabolic_rate",     "clothing",
     "turbulence_intensity", "vertical_difference", "ankle_air_speed", "outdoor_temperature"};
-
-struct Occupant {
-    std::array<std::optional<std::string>, kOccupantBoxCount> texts;  // by OccupantBox
-    std::optional<std::string> posture;                               // "seated" or "standing"
-    // "ISO 7730", "ASHRAE 55", "Adaptativo ASHRAE 55" or "Adaptativo EN 16798-1"
-    std::optional<std::string> method;
-
-    bool operator==(const Occupant&) const = default;
-};
 
 // What the occupant's `method` names: the PMV's method and, for an adaptive one, its model.
 struct MethodChoice {
@@ -71,7 +51,7 @@ std::optional<MethodChoice> methodChoiceOf(const std::string& key);
 struct StudyDocument {
     core::NumberLocale notation;  // of the strict boxes (the lenient temperatures always take ".")
     core::StudyTexts texts;
-    std::optional<Occupant> occupant;
+    std::optional<study::OccupantTexts> occupant;  // none in a file without one
 
     bool operator==(const StudyDocument&) const = default;
 };
@@ -127,8 +107,5 @@ std::optional<WriteError> writeStudy(const QString& path, const StudyDocument& d
 // A study file's bytes written as writeStudy writes them.
 std::optional<WriteError> writeBytes(const QString& path, const QByteArray& bytes,
                                      LinkPolicy links = LinkPolicy::Follow);
-
-// The user's number notation: QLocale::system() follows LC_ALL, then LC_NUMERIC, then LANG.
-core::NumberLocale systemNumberLocale();
 
 }  // namespace studyfile

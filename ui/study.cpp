@@ -39,7 +39,7 @@ WindowName windowNameOf(core::Face face) {
 using core::Face;
 
 Study::Study(AppContext context, studyfile::RecentFiles recent)
-    : context_(std::move(context)), model_(defaultOccupantTexts(context_.locale())) {
+    : context_(std::move(context)), model_(::study::defaultOccupantTexts(context_.locale())) {
     StudySteps steps{
         .texts = [this] { return texts(); },
         .reset = [this] { resetStudy(); },
@@ -49,7 +49,7 @@ Study::Study(AppContext context, studyfile::RecentFiles recent)
         .mainWindow = [this]() -> QWidget* { return &mainWindow(); },
         .credits = [this] { return mainWindow().credits(); },
         .occupant = [this] { return occupant(); },
-        .fillOccupant = [this](const std::optional<studyfile::Occupant>& occupant) { fillOccupant(occupant); },
+        .fillOccupant = [this](const std::optional<::study::OccupantTexts>& occupant) { fillOccupant(occupant); },
     };
     files_ = std::make_unique<StudyFiles>(context_.dialogs, context_.locale, std::move(steps), std::move(recent));
     QObject::connect(&model_, &::study::Study::occupantChanged, files_.get(), &StudyFiles::textsChanged);
@@ -377,7 +377,7 @@ void Study::resetStudy() {
     const bool closing = context_.store.closingApp;
     context_.store = core::FactorStore{};
     context_.store.closingApp = closing;
-    model_.reset(defaultOccupantTexts(context_.locale()));
+    model_.reset(::study::defaultOccupantTexts(context_.locale()));
     mainWindow().reset();
 }
 
@@ -410,37 +410,6 @@ std::optional<QString> Study::recompute() {
     return std::nullopt;
 }
 
-namespace {
-
-// The comfort window's boxes and a study file's occupant are the same texts, in the same order.
-static_assert(kOccupantBoxCount == studyfile::kOccupantBoxCount);
-
-studyfile::Occupant fileOccupantOf(const OccupantTexts& texts) {
-    studyfile::Occupant occupant;
-    for (size_t i = 0; i < texts.boxes.size(); ++i) occupant.texts[i] = texts.boxes[i].toStdString();
-    occupant.posture = texts.posture == core::Posture::Standing ? "standing" : "seated";
-    occupant.method = studyfile::methodKey({.method = texts.method, .adaptive = texts.adaptive});
-    return occupant;
-}
-
-// A key the file does not have keeps the box's default.
-OccupantTexts windowOccupantOf(const std::optional<studyfile::Occupant>& occupant, const core::NumberLocale& locale) {
-    OccupantTexts texts = defaultOccupantTexts(locale);
-    if (!occupant) return texts;
-    for (size_t i = 0; i < texts.boxes.size(); ++i) {
-        if (occupant->texts[i]) texts.boxes[i] = QString::fromStdString(*occupant->texts[i]);
-    }
-    if (occupant->posture == "standing") texts.posture = core::Posture::Standing;
-    if (occupant->posture == "seated") texts.posture = core::Posture::Seated;
-    if (const auto choice = studyfile::methodChoiceOf(occupant->method.value_or(std::string()))) {
-        texts.method = choice->method;
-        texts.adaptive = choice->adaptive;
-    }
-    return texts;
-}
-
-}  // namespace
-
 PrintedStudy Study::printed(const QString& fileName) {
     MainWindow& main = mainWindow();
     QStringList lines;
@@ -452,14 +421,16 @@ PrintedStudy Study::printed(const QString& fileName) {
 }
 
 // The study's occupant, whole; the defaults of a study that never had one are still none.
-std::optional<studyfile::Occupant> Study::occupant() {
-    if (!files_->keptOccupant() && model_.occupant() == defaultOccupantTexts(context_.locale())) return std::nullopt;
-    return fileOccupantOf(model_.occupant());
+std::optional<::study::OccupantTexts> Study::occupant() {
+    if (!files_->keptOccupant() && model_.occupant() == ::study::defaultOccupantTexts(context_.locale())) {
+        return std::nullopt;
+    }
+    return model_.occupant();
 }
 
-// The keys a file leaves out read as their defaults, once: what is saved next is what was opened.
-void Study::fillOccupant(const std::optional<studyfile::Occupant>& occupant) {
-    model_.setOccupant(windowOccupantOf(occupant, context_.locale()));
+// A file without an occupant has the defaults; the keys a file leaves out were read as theirs.
+void Study::fillOccupant(const std::optional<::study::OccupantTexts>& occupant) {
+    model_.setOccupant(occupant.value_or(::study::defaultOccupantTexts(context_.locale())));
 }
 
 }  // namespace ui

@@ -113,8 +113,8 @@ private:
     void resetStudy();
     void fillStudy(const core::StudyTexts& texts);
     std::optional<QString> recompute();
-    std::optional<studyfile::Occupant> occupant();
-    void fillOccupant(const std::optional<studyfile::Occupant>& occupant);
+    std::optional<::study::OccupantTexts> occupant();
+    void fillOccupant(const std::optional<::study::OccupantTexts>& occupant);
     PrintedStudy printed(const QString& fileName);
 
     AppContext context_;

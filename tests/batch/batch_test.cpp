@@ -168,13 +168,13 @@ TEST_F(Batch, CsvGivesARowPerReadableFileAsTheWindowsShowIt) {
 
 TEST_F(Batch, CsvAssessesTheSeatOfTheFilesOccupant) {
     studyfile::StudyDocument study = workedStudy();
-    studyfile::Occupant occupant;
-    occupant.texts[static_cast<size_t>(studyfile::OccupantBox::AirTemperature)] = "23";
-    occupant.texts[static_cast<size_t>(studyfile::OccupantBox::AirSpeed)] = "0,2";
-    occupant.texts[static_cast<size_t>(studyfile::OccupantBox::VerticalDifference)] = "2";
-    occupant.texts[static_cast<size_t>(studyfile::OccupantBox::AnkleAirSpeed)] = "0,15";
-    occupant.posture = "standing";
-    occupant.method = "ASHRAE 55";
+    study::OccupantTexts occupant = study::defaultOccupantTexts(study.notation);
+    occupant.text(study::OccupantBox::AirTemperature) = "23";
+    occupant.text(study::OccupantBox::AirSpeed) = "0,2";
+    occupant.text(study::OccupantBox::VerticalDifference) = "2";
+    occupant.text(study::OccupantBox::AnkleAirSpeed) = "0,15";
+    occupant.posture = core::Posture::Standing;
+    occupant.method = core::ComfortMethod::Ashrae55;
     study.occupant = occupant;
     const Output output = csv({save("ocupante.assimetria", study)}, kComma);
     EXPECT_EQ(output.status, 0);
@@ -194,7 +194,7 @@ TEST_F(Batch, CsvAssessesTheSeatOfTheFilesOccupant) {
     EXPECT_NE(cells["seat_pd_ankle_draft"], "");
 
     // a text that is not a number leaves the seat unassessed, and the rest of the row as it was
-    occupant.texts[static_cast<size_t>(studyfile::OccupantBox::Clothing)] = "muita";
+    occupant.text(study::OccupantBox::Clothing) = "muita";
     study.occupant = occupant;
     cells = cellsOf(split(csv({save("ruim.assimetria", study)}, kComma).out, "\r\n")[1]);
     EXPECT_EQ(cells["seat_method"], "");
@@ -205,10 +205,11 @@ TEST_F(Batch, CsvAssessesTheSeatOfTheFilesOccupant) {
 // other model's empty, and all of them without the outdoor temperature.
 TEST_F(Batch, CsvJudgesTheSeatByTheFilesAdaptiveModel) {
     studyfile::StudyDocument study = workedStudy();
-    studyfile::Occupant occupant;
-    occupant.texts[static_cast<size_t>(studyfile::OccupantBox::AirTemperature)] = "25";
-    occupant.texts[static_cast<size_t>(studyfile::OccupantBox::OutdoorTemperature)] = "20";
-    occupant.method = "Adaptativo ASHRAE 55";
+    study::OccupantTexts occupant = study::defaultOccupantTexts(study.notation);
+    occupant.text(study::OccupantBox::AirTemperature) = "25";
+    occupant.text(study::OccupantBox::OutdoorTemperature) = "20";
+    occupant.method = core::ComfortMethod::Ashrae55;
+    occupant.adaptive = core::AdaptiveModel::Ashrae55;
     study.occupant = occupant;
     auto cells = cellsOf(split(csv({save("ashrae.assimetria", study)}, kComma).out, "\r\n")[1]);
     EXPECT_EQ(cells["seat_method"], "Adaptativo ASHRAE 55");
@@ -219,7 +220,8 @@ TEST_F(Batch, CsvJudgesTheSeatByTheFilesAdaptiveModel) {
     EXPECT_EQ(cells["seat_adaptive_category"], "");
     EXPECT_NE(cells["seat_set"], "");  // its PMV is ASHRAE 55's
 
-    occupant.method = "Adaptativo EN 16798-1";
+    occupant.method = core::ComfortMethod::Iso7730;
+    occupant.adaptive = core::AdaptiveModel::En16798;
     study.occupant = occupant;
     cells = cellsOf(split(csv({save("en.assimetria", study)}, kComma).out, "\r\n")[1]);
     EXPECT_EQ(cells["seat_method"], "Adaptativo EN 16798-1");
@@ -231,13 +233,13 @@ TEST_F(Batch, CsvJudgesTheSeatByTheFilesAdaptiveModel) {
     EXPECT_EQ(cells["seat_set"], "");  // its PMV is ISO 7730's
 
     // beyond the model's outdoor range: no comfort temperature, and no category
-    occupant.texts[static_cast<size_t>(studyfile::OccupantBox::OutdoorTemperature)] = "35";
+    occupant.text(study::OccupantBox::OutdoorTemperature) = "35";
     study.occupant = occupant;
     cells = cellsOf(split(csv({save("quente.assimetria", study)}, kComma).out, "\r\n")[1]);
     EXPECT_EQ(cells["seat_adaptive_comfort"], "");
     EXPECT_EQ(cells["seat_adaptive_category"], "none");
 
-    occupant.texts[static_cast<size_t>(studyfile::OccupantBox::OutdoorTemperature)].reset();
+    occupant.text(study::OccupantBox::OutdoorTemperature) = "";
     study.occupant = occupant;
     cells = cellsOf(split(csv({save("sem.assimetria", study)}, kComma).out, "\r\n")[1]);
     EXPECT_NE(cells["seat_pmv"], "");
@@ -250,7 +252,7 @@ TEST_F(Batch, CsvJudgesTheSeatByTheFilesAdaptiveModel) {
 // The comfort window counts a box of blanks of any kind as empty: an empty air temperature or
 // vertical difference leaves the seat assessed without them, as in the window.
 TEST_F(Batch, CsvTakesABlankOptionalBoxAsEmptyAsTheWindowDoes) {
-    using studyfile::OccupantBox;
+    using study::OccupantBox;
     const struct {
         OccupantBox box;
         const char* text;
@@ -263,9 +265,9 @@ TEST_F(Batch, CsvTakesABlankOptionalBoxAsEmptyAsTheWindowDoes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(c.box) << " '" << c.text << "'");
         studyfile::StudyDocument study = workedStudy();
-        studyfile::Occupant occupant;
-        occupant.texts[static_cast<size_t>(OccupantBox::AirTemperature)] = "23";
-        occupant.texts[static_cast<size_t>(c.box)] = c.text;
+        study::OccupantTexts occupant = study::defaultOccupantTexts(study.notation);
+        occupant.text(OccupantBox::AirTemperature) = "23";
+        occupant.text(c.box) = c.text;
         study.occupant = occupant;
         auto cells = cellsOf(split(csv({save("branco.assimetria", study)}, kComma).out, "\r\n").at(1));
         EXPECT_EQ(cells["seat_method"], "ISO 7730");

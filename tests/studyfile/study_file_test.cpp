@@ -16,6 +16,7 @@
 #include "test_locales.h"
 
 using namespace studyfile;
+using study::OccupantBox;
 
 namespace {
 
@@ -45,12 +46,12 @@ StudyDocument typedIn(const core::NumberLocale& notation) {
                                    .ceiling = "24abc"}},
         .occupant = std::nullopt,
     };
-    document.occupant.emplace();
-    document.occupant->texts[static_cast<size_t>(OccupantBox::AirSpeed)] = number("0", "15");
-    document.occupant->texts[static_cast<size_t>(OccupantBox::Clothing)] = "x";
-    document.occupant->texts[static_cast<size_t>(OccupantBox::AnkleAirSpeed)] = number("0", "2");
-    document.occupant->posture = "standing";
-    document.occupant->method = "ASHRAE 55";
+    document.occupant = study::defaultOccupantTexts(notation);
+    document.occupant->text(OccupantBox::AirSpeed) = QString::fromStdString(number("0", "15"));
+    document.occupant->text(OccupantBox::Clothing) = "x";
+    document.occupant->text(OccupantBox::AnkleAirSpeed) = QString::fromStdString(number("0", "2"));
+    document.occupant->posture = core::Posture::Standing;
+    document.occupant->method = core::ComfortMethod::Ashrae55;
     return document;
 }
 
@@ -100,8 +101,9 @@ TEST(StudyFile, KeepsTheAdaptiveMethodsAndTheOutdoorTemperature) {
         EXPECT_EQ(methodKey(m.choice), m.key);
         EXPECT_EQ(methodChoiceOf(m.key), m.choice);
         StudyDocument document = typedIn(kPtBr);
-        document.occupant->texts[static_cast<size_t>(OccupantBox::OutdoorTemperature)] = "21,5";
-        document.occupant->method = m.key;
+        document.occupant->text(OccupantBox::OutdoorTemperature) = "21,5";
+        document.occupant->method = m.choice.method;
+        document.occupant->adaptive = m.choice.adaptive;
         const QByteArray bytes = serializeStudy(document, "1.0.0");
         EXPECT_TRUE(bytes.contains("\"outdoor_temperature\": \"21,5\""));
         EXPECT_TRUE(bytes.contains("\"version\": 1"));
@@ -140,7 +142,7 @@ TEST(StudyFile, RoundTripsAndOpensUnderAnyNotationWithTheSameNumbers) {
             EXPECT_EQ(run.temperatures->asymmetry, original.temperatures->asymmetry);
             // lenient texts are never touched; a strict one that does not read stays as typed
             EXPECT_EQ(converted.texts.temperatures.right, "22,5");
-            EXPECT_EQ(converted.occupant->texts[static_cast<size_t>(OccupantBox::Clothing)], "x");
+            EXPECT_EQ(converted.occupant->text(OccupantBox::Clothing), "x");
             EXPECT_EQ(inNotation(converted, *saved), document);
         }
     }
@@ -164,7 +166,7 @@ TEST(StudyFile, EveryTextItWritesOpensAgainAsTyped) {
         StudyDocument document = typedIn(kPtBr);
         document.texts.front[0] = text;
         document.texts.temperatures.ceiling = text;
-        document.occupant->texts[static_cast<size_t>(OccupantBox::Clothing)] = text;
+        document.occupant->text(OccupantBox::Clothing) = QString::fromStdString(text);
         const QByteArray bytes = serializeStudy(document, "1.0.0");
         EXPECT_FALSE(bytes.contains("\xEF\xBB\xBF"));
         const ReadResult read = parseStudy(bytes, "sala.assimetria");
@@ -402,4 +404,20 @@ TEST(StudyFile, RecentFilesKeepTheLastEightOnceEachMostRecentFirst) {
     EXPECT_EQ(recent.files().size(), RecentFiles::kMaxCount - 1);
     recent.clear();
     EXPECT_TRUE(recent.files().isEmpty());
+}
+
+// A key the file leaves out reads as its box's default, spelt in the file's notation, so that the
+// study opens in any notation with the default's number; a file without an occupant has none.
+TEST(StudyFile, AnOccupantsMissingKeysReadAsTheirDefaultsInAnyNotation) {
+    const ReadResult read = parseStudy(
+        validWith("\"t_teto\": \"24\"}", "\"t_teto\": \"24\"}, \"occupant\": {\"air_temperature\": \"23,5\"}"),
+        "sala.assimetria");
+    ASSERT_FALSE(read.error) << read.error->message.toStdString();
+    study::OccupantTexts expected = study::defaultOccupantTexts(kPtBr);
+    expected.text(OccupantBox::AirTemperature) = "23,5";
+    EXPECT_EQ(read.document->occupant, expected);
+    const StudyDocument opened = inNotation(*read.document, kEnUs);
+    EXPECT_EQ(opened.occupant->text(OccupantBox::AirSpeed), "0.1");
+    EXPECT_EQ(opened.occupant->text(OccupantBox::AirTemperature), "23.5");
+    EXPECT_FALSE(parseStudy(kValid, "sala.assimetria").document->occupant);
 }

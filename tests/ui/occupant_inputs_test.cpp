@@ -67,7 +67,7 @@ private slots:
         QVERIFY(!occupant->airTemperature);
         QCOMPARE(occupant->airSpeed, 0.1);  // the decimal typed, not the float's 0.10000000149
         QVERIFY(inputs.box(OccupantBox::AirTemperature)->accessibleDescription().contains("pede a temperatura"));
-        QCOMPARE(ui::defaultOccupantTexts(kPoint).boxes[static_cast<int>(OccupantBox::AirSpeed)], QString("0.1"));
+        QCOMPARE(study::defaultOccupantTexts(kPoint).boxes[static_cast<int>(OccupantBox::AirSpeed)], QString("0.1"));
     }
 
     // The ankle air speed is ASHRAE 55's: under ISO 7730 its box waits, what it holds kept and read
@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(edit->palette().color(QPalette::Text), ui::warningInk());
         QVERIFY(!QApplication::activeModalWidget());
         // put right, the mark goes
-        edit->setText(ui::defaultOccupantTexts(kComma).boxes[static_cast<std::size_t>(box)].isEmpty() ? "22" : "1");
+        edit->setText(study::defaultOccupantTexts(kComma).boxes[static_cast<std::size_t>(box)].isEmpty() ? "22" : "1");
         QVERIFY(!edit->property("badEntry").toBool());
         QVERIFY(inputs.occupant());
     }
@@ -199,7 +199,7 @@ private slots:
 
     void textsRoundTripWithPostureAndMethod() {
         ui::OccupantInputs inputs(comma());
-        ui::OccupantTexts texts = ui::defaultOccupantTexts(kComma);
+        ui::OccupantTexts texts = study::defaultOccupantTexts(kComma);
         texts.boxes[static_cast<int>(OccupantBox::AirTemperature)] = "23,5";
         texts.posture = core::Posture::Standing;
         texts.method = core::ComfortMethod::Ashrae55;
@@ -214,7 +214,7 @@ private slots:
     // read 0 or nothing.
     void aLongTextIsKeptWholeAsTheBatchReadsIt() {
         ui::OccupantInputs inputs(comma());
-        ui::OccupantTexts texts = ui::defaultOccupantTexts(kComma);
+        ui::OccupantTexts texts = study::defaultOccupantTexts(kComma);
         texts.boxes[static_cast<int>(OccupantBox::AirTemperature)] = QString(40000, '0') + "23,5";
         inputs.setTexts(texts);
         QCOMPARE(inputs.texts(), texts);

@@ -239,8 +239,8 @@ private slots:
         QVERIFY(original.study().files().save());
         const auto saved = studyfile::readStudy(path).document->occupant;
         QVERIFY(saved);
-        QCOMPARE(saved->texts[static_cast<size_t>(studyfile::OccupantBox::AirSpeed)], "0,25");
-        QCOMPARE(saved->method, "ISO 7730");
+        QCOMPARE(saved->text(study::OccupantBox::AirSpeed), "0,25");
+        QCOMPARE(studyfile::methodKey({saved->method, saved->adaptive}), "ISO 7730");
 
         Study reopened(kPointLocale);
         QVERIFY(reopened.study().files().openPath(path));
@@ -351,9 +351,9 @@ private slots:
         QVERIFY(study.study().files().save());
         const auto saved = studyfile::readStudy(path).document->occupant;
         QVERIFY(saved);
-        QCOMPARE(saved->texts[static_cast<size_t>(studyfile::OccupantBox::AirSpeed)], "0,25");
-        QCOMPARE(saved->posture, "standing");
-        QCOMPARE(saved->method, "ASHRAE 55");
+        QCOMPARE(saved->text(study::OccupantBox::AirSpeed), "0,25");
+        QCOMPARE(saved->posture, core::Posture::Standing);
+        QCOMPARE(studyfile::methodKey({saved->method, saved->adaptive}), "ASHRAE 55");
         QVERIFY(!main->isWindowModified());
         QVERIFY(study.study().files().mayDiscardChanges());
         // the window comes back with them, the map's quantity too

@@ -41,8 +41,8 @@ struct StudySteps {
     // The comfort window's occupant boxes: read for saving (the kept occupant while there is no
     // window), filled on opening (nothing for a file without them: the boxes' defaults). Without
     // these the occupant of an opened file is written back as it was.
-    std::function<std::optional<studyfile::Occupant>()> occupant = {};
-    std::function<void(const std::optional<studyfile::Occupant>&)> fillOccupant = {};
+    std::function<std::optional<study::OccupantTexts>()> occupant = {};
+    std::function<void(const std::optional<study::OccupantTexts>&)> fillOccupant = {};
 };
 
 class StudyFiles final : public QObject {
@@ -93,7 +93,7 @@ public:
 
     QString fileName() const { return path_; }
     // The occupant of the file opened or saved last, for a comfort window that comes later.
-    const std::optional<studyfile::Occupant>& keptOccupant() const { return occupant_; }
+    const std::optional<study::OccupantTexts>& keptOccupant() const { return occupant_; }
     bool modified() const;
     QString windowTitle() const;  // with the "[*]" placeholder for the modified mark
 
@@ -121,7 +121,7 @@ private:
     studyfile::RecentFiles recent_;
     QString path_;                                   // the file the study came from or went to
     std::optional<studyfile::StudyDocument> saved_;  // as last opened or saved; none for a recovered study
-    std::optional<studyfile::Occupant> occupant_;    // kept as the file had it
+    std::optional<study::OccupantTexts> occupant_;   // kept as the file had it
     QMenu* recentMenu_ = nullptr;
     std::function<bool()> mayAct_ = [] { return true; };
     QTimer* recoveryTimer_;

@@ -140,14 +140,12 @@ private:
 };
 
 // The occupant's inputs as the window holds them, a box left empty shown as "–".
-void writeOccupant(PageWriter& page, const OccupantTexts& texts) {
+void writeOccupant(PageWriter& page, const study::OccupantTexts& texts) {
     page.heading(u("Ocupante e ar no assento"));
     QStringList items;
-    for (int i = 0; i < kOccupantBoxCount; ++i) {
-        const QString& text = texts.boxes[static_cast<size_t>(i)];
-        const auto box = static_cast<OccupantBox>(i);
-        const QString name = box == OccupantBox::OutdoorTemperature ? outdoorBoxName(texts) : occupantBoxName(box);
-        items << u("%1: %2").arg(name, text.isEmpty() ? u("–") : text);
+    for (const study::OccupantBox box : study::kOccupantBoxes) {
+        const QString& text = texts.text(box);
+        items << u("%1: %2").arg(study::occupantBoxName(box, texts), text.isEmpty() ? u("–") : text);
     }
     // two or three to a line, as they fit on A4
     for (qsizetype i = 0; i < items.size(); i += 3) page.line(items.mid(i, 3).join(u("; ")));
@@ -210,13 +208,11 @@ void writeComfort(PageWriter& page, const PrintedStudy& study) {
     writeOccupant(page, study.occupant);
     page.heading(u("Avaliação do assento"));
     if (analysis.errorCode || !study.room || !study.kelvins) return;
-    const std::optional<core::Occupant> occupant = occupantOf(study.occupant, study.locale);
+    const std::optional<core::Occupant> occupant = study::occupantOf(study.occupant, study.locale);
     if (!occupant) {
         QStringList bad;
-        for (int i = 0; i < kOccupantBoxCount; ++i) {
-            const auto box = static_cast<OccupantBox>(i);
-            if (occupantBoxProblem(box, study.occupant.boxes[static_cast<size_t>(i)], study.locale))
-                bad << occupantBoxName(box);
+        for (const study::OccupantBox box : study::badOccupantBoxes(study.occupant, study.locale)) {
+            bad << study::occupantBoxName(box);
         }
         page.line(u("Corrija a entrada marcada: %1.").arg(bad.join(u(", "))));
         return;
@@ -270,7 +266,7 @@ void drawFigures(PageWriter& page, const PrintedStudy& study) {
     page.widget(drawing);
 
     if (!study.room || !study.kelvins || analysis.errorCode) return;
-    const std::optional<core::Occupant> occupant = occupantOf(study.occupant, study.locale);
+    const std::optional<core::Occupant> occupant = study::occupantOf(study.occupant, study.locale);
     if (!occupant) return;
     auto result = std::make_shared<SeatMapResult>();
     result->request = {.room = *study.room, .kelvins = *study.kelvins, .occupant = *occupant, .grid = core::MapGrid{}};
@@ -289,7 +285,7 @@ void drawFigures(PageWriter& page, const PrintedStudy& study) {
 }  // namespace
 
 PrintedStudy printedStudy(const QString& fileName, const QStringList& reportLines, const core::FactorStore& store,
-                          const core::NumberLocale& locale, const std::optional<OccupantTexts>& occupant,
+                          const core::NumberLocale& locale, const std::optional<study::OccupantTexts>& occupant,
                           core::SeatQuantity mapQuantity) {
     PrintedStudy study{.fileName = fileName,
                        .date = QDateTime::currentDateTime(),
@@ -297,7 +293,7 @@ PrintedStudy printedStudy(const QString& fileName, const QStringList& reportLine
                        .comfort = std::nullopt,
                        .room = std::nullopt,
                        .kelvins = std::nullopt,
-                       .occupant = occupant.value_or(defaultOccupantTexts(locale)),
+                       .occupant = occupant.value_or(study::defaultOccupantTexts(locale)),
                        .mapQuantity = mapQuantity,
                        .locale = locale};
     const core::StudyRoom room = core::studyRoomOf(store);

@@ -18,7 +18,7 @@
 #include "core/numeric.h"
 #include "core/room.h"
 #include "core/seat_map.h"
-#include "ui/widgets/occupant_inputs.h"
+#include "study/occupant.h"
 
 class QPagedPaintDevice;
 
@@ -32,7 +32,7 @@ struct PrintedStudy {
     std::optional<core::ComfortAnalysis> comfort;
     std::optional<core::Room> room;
     std::optional<core::SurfaceKelvins> kelvins;
-    OccupantTexts occupant;  // as the comfort window holds them
+    study::OccupantTexts occupant;  // as the comfort window holds them
     core::SeatQuantity mapQuantity = core::SeatQuantity::Pmv;
     core::NumberLocale locale;
 };
@@ -40,7 +40,8 @@ struct PrintedStudy {
 // What a study's store, report and locale give to print, with the comfort window's occupant and
 // map quantity (its defaults when not given).
 PrintedStudy printedStudy(const QString& fileName, const QStringList& reportLines, const core::FactorStore& store,
-                          const core::NumberLocale& locale, const std::optional<OccupantTexts>& occupant = std::nullopt,
+                          const core::NumberLocale& locale,
+                          const std::optional<study::OccupantTexts>& occupant = std::nullopt,
                           core::SeatQuantity mapQuantity = core::SeatQuantity::Pmv);
 
 // Paints the pages on a device already set to A4 (a QPdfWriter, a QPrinter); false when the

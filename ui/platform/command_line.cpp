@@ -9,7 +9,7 @@
 
 #include "batch/batch.h"
 #include "batch/visible_text.h"
-#include "studyfile/study_file.h"
+#include "study/number_notation.h"
 #include "version.h"
 
 namespace ui {
@@ -114,7 +114,7 @@ CommandLineAnswer answerCommandLine(std::span<char* const> argv) {
         std::fprintf(stderr, "%s (veja assimetria-radiante --help)\n", batch::visibleText(parsed.error).c_str());
         return {.exitStatus = kExitUsage, .studyToOpen = {}};
     }
-    const core::NumberLocale locale = studyfile::systemNumberLocale();
+    const core::NumberLocale locale = study::systemNumberLocale();
     std::vector<QByteArray> files;
     for (const std::string& file : parsed.files) files.push_back(QByteArray::fromStdString(file));
     batch::Output output;

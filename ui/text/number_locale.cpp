@@ -4,16 +4,7 @@
 #include <array>
 #include <charconv>
 
-#include <QLocale>
-
 namespace ui {
-
-core::NumberLocale systemNumberLocale() {
-    const QLocale locale = QLocale::system();
-    const bool groups = !locale.numberOptions().testFlag(QLocale::OmitGroupSeparator);
-    return {.decimalSeparator = locale.decimalPoint().toStdString(),
-            .groupSeparator = groups ? locale.groupSeparator().toStdString() : std::string()};
-}
 
 QString shownNumber(double value, int places, const core::NumberLocale& locale) {
     return QString::fromStdString(core::formatNumber(core::roundHalfEven(value, places), locale));

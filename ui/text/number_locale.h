@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The user's number notation, read from the system locale at each conversion.
+// Numbers as the windows show them, in the user's notation (study/number_notation.h).
 
 #include <functional>
 
@@ -11,9 +11,6 @@
 namespace ui {
 
 using LocaleProvider = std::function<core::NumberLocale()>;
-
-// QLocale::system() follows LC_ALL, then LC_NUMERIC, then LANG.
-core::NumberLocale systemNumberLocale();
 
 // A point of the floor plan, in the room's unit, as the map names it under the pointer: at least
 // these decimals, more where the cells are smaller.

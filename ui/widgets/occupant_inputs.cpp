@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/occupant_inputs.h"
 
-#include <charconv>
-#include <cmath>
 #include <iterator>
 #include <string>
 
@@ -20,25 +18,24 @@ namespace {
 
 struct BoxRow {
     OccupantBox box;
-    const char* name;     // the control's
-    const char* caption;  // beside it, and its accessible name
-    std::optional<double> initial;
+    const char* name;       // the control's
     const char* whenEmpty;  // what an empty box means, or nullptr when it must hold a number
 };
 
 // clang-format off
 constexpr BoxRow kBoxRows[] = {
-    {OccupantBox::AirTemperature,     "tx_temperatura_ar",     "Temperatura do ar (°C)",                      std::nullopt, "vazia: a avaliação do corpo inteiro e da corrente de ar pede a temperatura do ar"},
-    {OccupantBox::Humidity,           "tx_umidade",            "Umidade relativa (%)",                        50,           nullptr},
-    {OccupantBox::AirSpeed,           "tx_velocidade_ar",      "Velocidade do ar (m/s)",                      0.1,          nullptr},
-    {OccupantBox::MetabolicRate,      "tx_taxa_metabolica",    "Taxa metabólica (met)",                       1.2,          nullptr},
-    {OccupantBox::Clothing,           "tx_isolamento_roupa",   "Isolamento da roupa (clo)",                   0.5,          nullptr},
-    {OccupantBox::Turbulence,         "tx_turbulencia",        "Intensidade de turbulência (%)",              40,           nullptr},
-    {OccupantBox::VerticalDifference, "tx_diferenca_vertical", "Diferença vertical da temperatura do ar (K)", std::nullopt, "vazia: não avaliada (ar à altura da cabeça menos o ar à altura dos tornozelos)"},
-    {OccupantBox::AnkleAirSpeed,      "tx_velocidade_tornozelos", "Velocidade do ar nos tornozelos (m/s)",    std::nullopt, "vazia: a corrente de ar nos tornozelos não é avaliada (a 0,1 m do piso)"},
-    {OccupantBox::OutdoorTemperature, "tx_temperatura_externa", "Temperatura média externa predominante (°C)", std::nullopt, "vazia: o modelo adaptativo pede a temperatura externa"},
+    {OccupantBox::AirTemperature,     "tx_temperatura_ar",        "vazia: a avaliação do corpo inteiro e da corrente de ar pede a temperatura do ar"},
+    {OccupantBox::Humidity,           "tx_umidade",               nullptr},
+    {OccupantBox::AirSpeed,           "tx_velocidade_ar",         nullptr},
+    {OccupantBox::MetabolicRate,      "tx_taxa_metabolica",       nullptr},
+    {OccupantBox::Clothing,           "tx_isolamento_roupa",      nullptr},
+    {OccupantBox::Turbulence,         "tx_turbulencia",           nullptr},
+    {OccupantBox::VerticalDifference, "tx_diferenca_vertical",    "vazia: não avaliada (ar à altura da cabeça menos o ar à altura dos tornozelos)"},
+    {OccupantBox::AnkleAirSpeed,      "tx_velocidade_tornozelos", "vazia: a corrente de ar nos tornozelos não é avaliada (a 0,1 m do piso)"},
+    {OccupantBox::OutdoorTemperature, "tx_temperatura_externa",   "vazia: o modelo adaptativo pede a temperatura externa"},
 };
-static_assert(std::size(kBoxRows) == kOccupantBoxCount);
+// clang-format on
+static_assert(std::size(kBoxRows) == study::kOccupantBoxCount);
 
 struct Typical {
     double value;
@@ -73,68 +70,8 @@ constexpr Typical kClothing[] = {
 
 constexpr int kBoxWidth = 72;  // px: "-273,15" and "1.234,5" whole
 
-const BoxRow& rowOf(OccupantBox box) { return kBoxRows[static_cast<int>(box)]; }
-
 QString numberText(double value, const core::NumberLocale& locale) {
     return QString::fromStdString(core::formatNumber(value, locale));
-}
-
-// The float the strict reader gives, as the decimal the user typed: 0,1 is 0.1, not 0.10000000149.
-double decimalOf(float value) {
-    std::array<char, 32> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    double decimal = value;
-    std::from_chars(buffer.data(), written.ptr, decimal);
-    return decimal;
-}
-
-struct Reading {
-    std::optional<double> value;     // a number read
-    std::optional<QString> problem;  // why the text is not an input
-};
-
-Reading readBox(OccupantBox box, const QString& text, const core::NumberLocale& locale) {
-    const BoxRow& row = rowOf(box);
-    if (text.trimmed().isEmpty()) {
-        if (row.whenEmpty) return {};
-        return {.value = std::nullopt,
-                .problem = QString("vazia; digite um número, por exemplo %1").arg(numberText(*row.initial, locale))};
-    }
-    const std::string typed = text.toStdString();
-    const core::Result<float> read = core::parseStrict(typed, locale);
-    if (read.errorCode) {
-        if (*read.errorCode == core::kOverflow) return {.value = std::nullopt, .problem = "número grande demais"};
-        return {.value = std::nullopt,
-                .problem = QString("não é um número na notação deste computador (por exemplo %1)")
-                               .arg(numberText(row.initial.value_or(22.5), locale))};
-    }
-    const double value = decimalOf(read.value);
-    const auto problem = [&]() -> std::optional<QString> {
-        switch (box) {
-            case OccupantBox::AirTemperature:
-            case OccupantBox::OutdoorTemperature:
-                if (!(value > -273.15)) return QString("abaixo do zero absoluto");
-                break;
-            case OccupantBox::Humidity:
-            case OccupantBox::Turbulence:
-                if (!(value >= 0 && value <= 100)) return QString("deve estar entre 0 e 100 %");
-                break;
-            case OccupantBox::AirSpeed:
-            case OccupantBox::AnkleAirSpeed:
-                if (!(value >= 0)) return QString("a velocidade não pode ser negativa");
-                break;
-            case OccupantBox::MetabolicRate:
-                if (!(value > 0)) return QString("deve ser maior que 0");
-                break;
-            case OccupantBox::Clothing:
-                if (!(value >= 0)) return QString("o isolamento não pode ser negativo");
-                break;
-            case OccupantBox::VerticalDifference: break;
-        }
-        return std::nullopt;
-    }();
-    if (problem) return {.value = std::nullopt, .problem = problem};
-    return {.value = value, .problem = std::nullopt};
 }
 
 void fillTypical(QComboBox* chooser, const char* placeholder, std::span<const Typical> values, const char* unit,
@@ -162,55 +99,12 @@ void setMethodRow(OccupantTexts& texts, int row) {
                                 : std::nullopt;
 }
 
-QString outdoorBoxName(const OccupantTexts& texts) {
-    return texts.adaptive == core::AdaptiveModel::En16798 ? QString("Temperatura externa média móvel (°C)")
-                                                          : QString(rowOf(OccupantBox::OutdoorTemperature).caption);
-}
-
-OccupantTexts defaultOccupantTexts(const core::NumberLocale& locale) {
-    OccupantTexts texts;
-    for (const BoxRow& row : kBoxRows) {
-        if (row.initial) texts.boxes[static_cast<std::size_t>(row.box)] = numberText(*row.initial, locale);
-    }
-    return texts;
-}
-
-QString occupantBoxName(OccupantBox box) { return rowOf(box).caption; }
-
-std::optional<QString> occupantBoxProblem(OccupantBox box, const QString& text, const core::NumberLocale& locale) {
-    return readBox(box, text, locale).problem;
-}
-
-std::optional<core::Occupant> occupantOf(const OccupantTexts& texts, const core::NumberLocale& locale) {
-    std::array<std::optional<double>, kOccupantBoxCount> values;
-    for (const BoxRow& row : kBoxRows) {
-        const Reading reading = readBox(row.box, texts.boxes[static_cast<std::size_t>(row.box)], locale);
-        if (reading.problem) return std::nullopt;
-        values[static_cast<std::size_t>(row.box)] = reading.value;
-    }
-    const auto at = [&values](OccupantBox box) { return values[static_cast<std::size_t>(box)]; };
-    core::Occupant occupant;
-    occupant.airTemperature = at(OccupantBox::AirTemperature);
-    occupant.relativeHumidity = *at(OccupantBox::Humidity);
-    occupant.airSpeed = *at(OccupantBox::AirSpeed);
-    occupant.metabolicRate = *at(OccupantBox::MetabolicRate);
-    occupant.clothing = *at(OccupantBox::Clothing);
-    occupant.turbulenceIntensity = *at(OccupantBox::Turbulence);
-    occupant.verticalDifference = at(OccupantBox::VerticalDifference);
-    occupant.ankleAirSpeed = at(OccupantBox::AnkleAirSpeed);
-    occupant.outdoorTemperature = at(OccupantBox::OutdoorTemperature);
-    occupant.posture = texts.posture;
-    occupant.method = texts.method;
-    occupant.adaptive = texts.adaptive;
-    return occupant;
-}
-
 OccupantInputs::OccupantInputs(LocaleProvider locale, QWidget* parent)
     : QGroupBox("Ocupante e ar no assento", parent), locale_(std::move(locale)) {
     setObjectName("gb_ocupante");
     createWidgets();
     createConnections();
-    setTexts(defaultOccupantTexts(locale_()));
+    setTexts(study::defaultOccupantTexts(locale_()));
 }
 
 void OccupantInputs::createWidgets() {
@@ -222,14 +116,15 @@ void OccupantInputs::createWidgets() {
         edit->setMaxLength(kTextBoxMaxLength);
         keepWellFormed(edit);
         edit->setObjectName(row.name);
-        edit->setAccessibleName(row.caption);
+        const QString caption = study::occupantBoxName(row.box);
+        edit->setAccessibleName(caption);
         edit->setMaximumWidth(kBoxWidth);
-        auto* caption = new QLabel(QString(row.caption) + ":");
-        caption->setBuddy(edit);
-        caption->setWordWrap(true);
+        auto* label = new QLabel(caption + ":");
+        label->setBuddy(edit);
+        label->setWordWrap(true);
         boxes_[static_cast<std::size_t>(row.box)] = edit;
-        if (row.box == OccupantBox::OutdoorTemperature) outdoorCaption_ = caption;
-        grid->addWidget(caption, line, 0);
+        if (row.box == OccupantBox::OutdoorTemperature) outdoorCaption_ = label;
+        grid->addWidget(label, line, 0);
         grid->addWidget(edit, line, 1);
         ++line;
     }
@@ -287,7 +182,7 @@ void OccupantInputs::edited() {
     if (!mayChange_()) {
         // put back as it was, the typical choosers with their boxes
         settingTexts_ = true;
-        for (int i = 0; i < kOccupantBoxCount; ++i) {
+        for (int i = 0; i < study::kOccupantBoxCount; ++i) {
             const auto at = static_cast<std::size_t>(i);
             if (boxes_[at]->text() != accepted_.boxes[at]) boxes_[at]->setText(accepted_.boxes[at]);
         }
@@ -316,7 +211,7 @@ void OccupantInputs::markBoxes() {
     const core::NumberLocale locale = locale_();
     for (const BoxRow& row : kBoxRows) {
         QLineEdit* edit = boxes_[static_cast<std::size_t>(row.box)];
-        const Reading reading = readBox(row.box, edit->text(), locale);
+        const study::BoxReading reading = study::readOccupantBox(row.box, edit->text(), locale);
         QPalette palette = edit->palette();
         palette.setColor(QPalette::Text, reading.problem ? warningInk() : this->palette().color(QPalette::Text));
         edit->setPalette(palette);
@@ -325,10 +220,9 @@ void OccupantInputs::markBoxes() {
         const bool outdoor = row.box == OccupantBox::OutdoorTemperature;
         OccupantTexts chosen;
         setMethodRow(chosen, method_->currentIndex());
-        QString caption = row.caption;
+        const QString caption = study::occupantBoxName(row.box, chosen);
         if (outdoor) {
             // named as the chosen model names it
-            caption = outdoorBoxName(chosen);
             outdoorCaption_->setText(caption + ":");
             edit->setAccessibleName(caption);
         }
@@ -351,7 +245,7 @@ void OccupantInputs::markBoxes() {
     }
     // the chooser shows the typical value the box holds, if it holds one
     const auto sync = [&](QComboBox* chooser, OccupantBox target) {
-        const std::optional<double> value = readBox(target, box(target)->text(), locale).value;
+        const std::optional<double> value = study::readOccupantBox(target, box(target)->text(), locale).value;
         if (value && chooser->currentIndex() > 0 && chooser->currentData().toDouble() == *value) return;
         int index = 0;
         for (int i = 1; value && index == 0 && i < chooser->count(); ++i) {
@@ -366,7 +260,7 @@ void OccupantInputs::markBoxes() {
 
 OccupantTexts OccupantInputs::texts() const {
     OccupantTexts texts;
-    for (int i = 0; i < kOccupantBoxCount; ++i)
+    for (int i = 0; i < study::kOccupantBoxCount; ++i)
         texts.boxes[static_cast<std::size_t>(i)] = boxes_[static_cast<std::size_t>(i)]->text();
     texts.posture = posture_->currentIndex() == 1 ? core::Posture::Standing : core::Posture::Seated;
     setMethodRow(texts, method_->currentIndex());
@@ -375,7 +269,7 @@ OccupantTexts OccupantInputs::texts() const {
 
 void OccupantInputs::setTexts(const OccupantTexts& texts) {
     settingTexts_ = true;
-    for (int i = 0; i < kOccupantBoxCount; ++i)
+    for (int i = 0; i < study::kOccupantBoxCount; ++i)
         boxes_[static_cast<std::size_t>(i)]->setText(texts.boxes[static_cast<std::size_t>(i)]);
     posture_->setCurrentIndex(texts.posture == core::Posture::Standing ? 1 : 0);
     method_->setCurrentIndex(methodRow(texts));
@@ -385,6 +279,6 @@ void OccupantInputs::setTexts(const OccupantTexts& texts) {
     emit changed();
 }
 
-std::optional<core::Occupant> OccupantInputs::occupant() const { return occupantOf(texts(), locale_()); }
+std::optional<core::Occupant> OccupantInputs::occupant() const { return study::occupantOf(texts(), locale_()); }
 
 }  // namespace ui

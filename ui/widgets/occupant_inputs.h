@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The occupant and the air at the seat, as the user types them: eight boxes read strictly in the
-// user's notation, the posture and the method. A bad entry is marked in its own box (text colour,
+// The occupant and the air at the seat, as the user types them (study/occupant.h reads them): the
+// boxes, the posture and the method. A bad entry is marked in its own box (text colour,
 // tooltip and accessible description naming the box and the reason), never in a message box.
 // Activity and clothing offer the typical values of ISO 7730:2005 Annexes B and C beside their box.
 
@@ -13,7 +13,7 @@
 #include <QString>
 
 #include "core/thermal_comfort.h"
-#include "study/study.h"
+#include "study/occupant.h"
 #include "ui/text/number_locale.h"
 
 class QComboBox;
@@ -22,46 +22,14 @@ class QLineEdit;
 
 namespace ui {
 
-// The boxes, in the order they are laid out.
-enum class OccupantBox {
-    AirTemperature = 0,
-    Humidity = 1,
-    AirSpeed = 2,
-    MetabolicRate = 3,
-    Clothing = 4,
-    Turbulence = 5,
-    VerticalDifference = 6,
-    AnkleAirSpeed = 7,      // ASHRAE 55's ankle draft only
-    OutdoorTemperature = 8  // the adaptive models only
-};
-inline constexpr int kOccupantBoxCount = study::kOccupantBoxCount;
-
-// What the study holds of the occupant: the boxes' texts as typed (by OccupantBox), the posture and
-// the method.
-using OccupantTexts = study::OccupantTexts;
+using study::OccupantBox;
+using study::OccupantTexts;
 
 // The method chooser's rows: "ISO 7730", "ASHRAE 55", "Adaptativo ASHRAE 55", "Adaptativo EN
 // 16798-1", and the row of the texts' method and model.
 inline constexpr int kMethodCount = 4;
 int methodRow(const OccupantTexts& texts);
 void setMethodRow(OccupantTexts& texts, int row);
-
-// The outdoor temperature's caption for the texts' model: ASHRAE 55's "Temperatura média externa
-// predominante (°C)", EN 16798-1's "Temperatura externa média móvel (°C)".
-QString outdoorBoxName(const OccupantTexts& texts);
-
-// The defaults in the user's notation: air temperature, vertical difference, ankle air speed and
-// outdoor temperature empty, 50 %, 0,1 m/s, 1,2 met, 0,5 clo, 40 %; seated; ISO 7730.
-OccupantTexts defaultOccupantTexts(const core::NumberLocale& locale);
-
-// The accessible name of a box, e.g. "Temperatura do ar (°C)".
-QString occupantBoxName(OccupantBox box);
-
-// Why a box's text is not an input, in words, or nothing when it is.
-std::optional<QString> occupantBoxProblem(OccupantBox box, const QString& text, const core::NumberLocale& locale);
-
-// The occupant of the texts, or nothing while a box holds a bad entry.
-std::optional<core::Occupant> occupantOf(const OccupantTexts& texts, const core::NumberLocale& locale);
 
 class OccupantInputs final : public QGroupBox {
     Q_OBJECT
@@ -96,7 +64,7 @@ private:
     void edited();  // an input changed, by the user or any other path
 
     LocaleProvider locale_;
-    std::array<QLineEdit*, kOccupantBoxCount> boxes_{};
+    std::array<QLineEdit*, study::kOccupantBoxCount> boxes_{};
     QComboBox* posture_ = nullptr;
     QComboBox* method_ = nullptr;
     QComboBox* activities_ = nullptr;

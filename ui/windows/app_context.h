@@ -7,6 +7,7 @@
 
 #include "core/error_code.h"
 #include "core/factor_store.h"
+#include "study/number_notation.h"
 #include "ui/text/number_locale.h"
 
 namespace ui {
@@ -28,7 +29,7 @@ struct CalcOutcome {
 struct AppContext {
     core::FactorStore& store;
     Dialogs& dialogs;
-    LocaleProvider locale = systemNumberLocale;
+    LocaleProvider locale = study::systemNumberLocale;
 };
 
 }  // namespace ui

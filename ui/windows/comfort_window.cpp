@@ -469,7 +469,7 @@ void ComfortWindow::assess() {
     const std::optional<core::Occupant> occupant = controls_.occupant->occupant();
     if (!occupant) {
         QStringList bad;
-        for (int i = 0; i < kOccupantBoxCount; ++i) {
+        for (int i = 0; i < study::kOccupantBoxCount; ++i) {
             const QLineEdit* box = controls_.occupant->box(static_cast<OccupantBox>(i));
             if (box->property("badEntry").toBool()) bad << box->accessibleName();
         }
