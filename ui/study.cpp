@@ -13,6 +13,7 @@
 #include "ui/files/study_files.h"
 #include "ui/files/study_print.h"
 #include "ui/platform/dialogs.h"
+#include "ui/platform/language_choice.h"
 #include "ui/platform/lost_windows.h"
 #include "ui/platform/placement.h"
 #include "ui/widgets/occupant_inputs.h"
@@ -153,6 +154,7 @@ MainWindow& Study::mainWindow() {
         QObject::connect(files_.get(), &StudyFiles::titleChanged, &window, &MainWindow::showStudyTitle);
         files_->connectMenu(
             window.menu(), [this] { return mayAct(); }, [this] { quit(); });
+        connectLanguageChoice(window.menu(), context_.dialogs, &window, [this] { return mayAct(); });
         main_ = &window;
     }
     return *main_;

@@ -46,7 +46,7 @@ def scenario(program, title):
 
     bar = wait_for("the menu bar", lambda: find(main, "menu bar"))
     menus = {child.name: child for child in bar if child is not None}
-    check(sorted(menus) == ["Ajuda", "Arquivo"], f"the menu bar holds {sorted(menus)}")
+    check(sorted(menus) == ["Ajuda", "Arquivo", "Exibir"], f"the menu bar holds {sorted(menus)}")
     names = [item.name for item in items_of(menus["Arquivo"])]
     check(names == FILE_ITEMS, f"'Arquivo' holds {names}")
     check([item.name for item in items_of(menus["Ajuda"])] == ["Sobre"], "'Ajuda' does not hold 'Sobre'")

@@ -51,6 +51,17 @@ expect 0 "assimetria-radiante $version" "" -- --version
 expect 0 "$usage" "" -- --help
 expect 0 "$usage" "" -- -h
 expect 0 "$usage" "" -- --version --help
+# The language of one run, before or after the other options; any other value is a usage error.
+expect 0 "Usage: assimetria-radiante [FILE]" "" -- --idioma en --help
+expect 0 "$usage" "" -- --help --idioma pt_BR
+expect 0 "assimetria-radiante $version" "" -- --version --idioma en
+expect 2 "" "unknown argument: --bogus (see assimetria-radiante --help)" -- --idioma en --bogus
+expect 2 "" "idioma desconhecido (pt_BR ou en): pt *" -- --idioma pt --help
+expect 2 "" "falta o IDIOMA de --idioma *" -- --help --idioma
+expect 2 "" "--idioma repetido *" -- --idioma en --idioma en
+expect 1 "" "could not open the display: set DISPLAY or WAYLAND_DISPLAY" -- --idioma en
+# the locale chooses the notation of numbers, never the language
+expect 0 "$usage" "" LC_ALL=en_US.UTF-8 LANGUAGE=en -- --help
 # A study takes nothing from the command line, Qt's own options included.
 expect 2 "" "argumento desconhecido: --bogus *" -- --bogus
 expect 2 "" "argumento desconhecido: --bogus *" -- --version --bogus

@@ -176,7 +176,7 @@ private slots:
         auto* bar = main->findChild<QMenuBar*>();
         QStringList menus;
         for (QAction* action : bar->actions()) menus << action->text();
-        QCOMPARE(menus, QStringList({"&Arquivo", "Aj&uda"}));
+        QCOMPARE(menus, QStringList({"&Arquivo", "&Exibir", "Aj&uda"}));
         // every control where it was, in a form below the bar; the window taller by the bar
         QWidget* form = main->findChild<QWidget*>("form");
         QCOMPARE(form->pos(), QPoint(0, bar->height()));

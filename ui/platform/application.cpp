@@ -5,11 +5,10 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFont>
-#include <QLibraryInfo>
 #include <QStyleFactory>
-#include <QTranslator>
 #include <QWidget>
 
+#include "language/language.h"
 #include "version.h"
 
 namespace ui {
@@ -46,10 +45,7 @@ void setUpApplication(QApplication& application) {
 
     QAccessible::installFactory(accessibleWidget);
 
-    auto* translator = new QTranslator(&application);
-    if (translator->load("qtbase_pt_BR", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(translator);
-    }
+    language::installTranslators(application);
 }
 
 }  // namespace ui

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the program sets once at start: style, font, the Portuguese translation of Qt's own texts.
+// What the program sets once at start: style, font, the translations of the chosen language.
 
 class QApplication;
 

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "language/language.h"
+
 namespace ui {
 namespace {
 
@@ -27,7 +29,8 @@ std::vector<HeldMessage> held;
         if (complaint && message.category.startsWith("qt.qpa")) reasons << message.text.simplified();
     }
     const QString reason = reasons.isEmpty() ? fallback : reasons.join("; ");
-    std::fprintf(stderr, "não foi possível abrir a tela: %s\n", reason.toUtf8().constData());
+    const QString line = language::translated("Display", "não foi possível abrir a tela: %1").arg(reason);
+    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
     std::fflush(stderr);
     std::_Exit(kExitNoDisplay);
 }
@@ -55,7 +58,9 @@ std::optional<int> refuseWithoutDisplay() {
     const bool waylandNamed =
         wayland.startsWith('/') || (!wayland.isEmpty() && !qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"));
     if (qEnvironmentVariableIsEmpty("DISPLAY") && !waylandNamed) {
-        std::fputs("não foi possível abrir a tela: defina DISPLAY ou WAYLAND_DISPLAY\n", stderr);
+        const QString line =
+            language::translated("Display", "não foi possível abrir a tela: defina DISPLAY ou WAYLAND_DISPLAY");
+        std::fprintf(stderr, "%s\n", line.toUtf8().constData());
         return kExitNoDisplay;
     }
 #endif

@@ -2,15 +2,19 @@
 #include "ui/widgets/menu_bar.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
+#include "language/language.h"
+
 namespace ui {
 namespace {
 
-QAction* addItem(QMenu* menu, const char* text, const QKeySequence& shortcut = {}) {
-    QAction* action = menu->addAction(QString::fromUtf8(text));
+QAction* addItem(QMenu* menu, const QString& text, const QKeySequence& shortcut = {}) {
+    QAction* action = menu->addAction(text);
     action->setShortcut(shortcut);
     // a shortcut that works wherever the focus is in the window, as a menu's does
     action->setShortcutContext(Qt::WindowShortcut);
@@ -19,36 +23,57 @@ QAction* addItem(QMenu* menu, const char* text, const QKeySequence& shortcut = {
 
 }  // namespace
 
-QString clearRecentText() { return QString::fromUtf8("&Limpar lista"); }
+QString clearRecentText() { return QCoreApplication::translate("MenuBar", "&Limpar lista"); }
 
 MenuActions createMenuBar(QWidget* window) {
     auto* bar = new QMenuBar(window);
     bar->setObjectName("menuBar");
     // in the window, where the form below it is measured from, even under a desktop's global menu
     bar->setNativeMenuBar(false);
-    bar->setAccessibleName(QString::fromUtf8("Barra de menus"));
-    QMenu* arquivo = bar->addMenu(QString::fromUtf8("&Arquivo"));
+    bar->setAccessibleName(QCoreApplication::translate("MenuBar", "Barra de menus"));
+    QMenu* arquivo = bar->addMenu(QCoreApplication::translate("MenuBar", "&Arquivo"));
     arquivo->setObjectName("menuArquivo");
     MenuActions actions{};
     actions.bar = bar;
-    actions.novo = addItem(arquivo, "&Novo", QKeySequence(Qt::CTRL | Qt::Key_N));
-    actions.abrir = addItem(arquivo, "&Abrir…", QKeySequence(Qt::CTRL | Qt::Key_O));
-    actions.recentes = arquivo->addMenu(QString::fromUtf8("Abrir recen&te"));
+    actions.novo =
+        addItem(arquivo, QCoreApplication::translate("MenuBar", "&Novo"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    actions.abrir =
+        addItem(arquivo, QCoreApplication::translate("MenuBar", "&Abrir…"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    actions.recentes = arquivo->addMenu(QCoreApplication::translate("MenuBar", "Abrir recen&te"));
     actions.recentes->setObjectName("menuRecentes");
     arquivo->addSeparator();
-    actions.salvar = addItem(arquivo, "&Salvar", QKeySequence(Qt::CTRL | Qt::Key_S));
-    actions.salvarComo = addItem(arquivo, "Salvar &como…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    actions.salvar =
+        addItem(arquivo, QCoreApplication::translate("MenuBar", "&Salvar"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    actions.salvarComo = addItem(arquivo, QCoreApplication::translate("MenuBar", "Salvar &como…"),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     arquivo->addSeparator();
-    actions.exportarCsv = addItem(arquivo, "&Exportar resultados em CSV…");
-    actions.exportarPdf = addItem(arquivo, "Exportar relatório em &PDF…");
+    actions.exportarCsv = addItem(arquivo, QCoreApplication::translate("MenuBar", "&Exportar resultados em CSV…"));
+    actions.exportarPdf = addItem(arquivo, QCoreApplication::translate("MenuBar", "Exportar relatório em &PDF…"));
     arquivo->addSeparator();
-    actions.visualizarImpressao = addItem(arquivo, "&Visualizar impressão…");
-    actions.imprimir = addItem(arquivo, "&Imprimir…", QKeySequence(Qt::CTRL | Qt::Key_P));
+    actions.visualizarImpressao = addItem(arquivo, QCoreApplication::translate("MenuBar", "&Visualizar impressão…"));
+    actions.imprimir =
+        addItem(arquivo, QCoreApplication::translate("MenuBar", "&Imprimir…"), QKeySequence(Qt::CTRL | Qt::Key_P));
     arquivo->addSeparator();
-    actions.sair = addItem(arquivo, "Sai&r", QKeySequence(Qt::CTRL | Qt::Key_Q));
-    QMenu* ajuda = bar->addMenu(QString::fromUtf8("Aj&uda"));
+    actions.sair =
+        addItem(arquivo, QCoreApplication::translate("MenuBar", "Sai&r"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    actions.exibir = bar->addMenu(QCoreApplication::translate("MenuBar", "&Exibir"));
+    actions.exibir->setObjectName("menuExibir");
+    actions.idioma = actions.exibir->addMenu(QCoreApplication::translate("MenuBar", "&Idioma"));
+    actions.idioma->setObjectName("menuIdioma");
+    auto* languages = new QActionGroup(actions.idioma);
+    actions.portugues = addItem(actions.idioma, QCoreApplication::translate("MenuBar", "&Português (Brasil)"));
+    actions.english = addItem(actions.idioma, QCoreApplication::translate("MenuBar", "&English"));
+    for (QAction* item : {actions.portugues, actions.english}) {
+        item->setCheckable(true);
+        languages->addAction(item);
+    }
+    const bool english = language::chosen() == language::Language::English;
+    (english ? actions.english : actions.portugues)->setChecked(true);
+
+    QMenu* ajuda = bar->addMenu(QCoreApplication::translate("MenuBar", "Aj&uda"));
     ajuda->setObjectName("menuAjuda");
-    actions.sobre = addItem(ajuda, "&Sobre");
+    actions.sobre = addItem(ajuda, QCoreApplication::translate("MenuBar", "&Sobre"));
     return actions;
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The main window's menu bar: "Arquivo" with the study's files, export and printing, and "Ajuda".
-// Each item has its pt-BR mnemonic and, where desktop programs have one, its shortcut.
+// The main window's menu bar: "Arquivo" with the study's files, export and printing, "Exibir" with
+// the interface's language, and "Ajuda". Each item has its mnemonic, no two alike in a menu in
+// either language, and, where desktop programs have one, its shortcut.
 
 #include <QString>
 
@@ -24,6 +25,10 @@ struct MenuActions {
     QAction* visualizarImpressao;
     QAction* imprimir;
     QAction* sair;
+    QMenu* exibir;  // "Exibir", where other choices of how the study is shown join the language
+    QMenu* idioma;  // "Idioma": one checked item, the language in use
+    QAction* portugues;
+    QAction* english;  // each language is named in its own words, whichever is in use
     QAction* sobre;
 };
 

@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The interface's language: the menus' access keys in each language, the choice in
+// "Exibir › Idioma" kept in the settings, and the Portuguese default whatever the locale.
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "language/language.h"
+#include "scripted_dialogs.h"
+#include "ui/platform/language_choice.h"
+#include "ui/widgets/menu_bar.h"
+#include "ui_test_main.h"
+
+using language::Language;
+
+namespace {
+
+// The access key of an item, lower-cased; none when the text has no single '&'.
+QChar mnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&') continue;
+        if (text[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return {};
+}
+
+// Every item of `menu` and of the menus below it has an access key no other item of its menu has.
+void checkMnemonics(const QString& where, const QList<QAction*>& actions) {
+    QSet<QChar> seen;
+    for (QAction* action : actions) {
+        if (action->isSeparator()) continue;
+        const QChar key = mnemonic(action->text());
+        QVERIFY2(!key.isNull(), qPrintable(where + ": no access key in " + action->text()));
+        QVERIFY2(!seen.contains(key), qPrintable(where + ": two items with &" + key + ", one " + action->text()));
+        seen.insert(key);
+        if (QMenu* menu = action->menu()) checkMnemonics(action->text(), menu->actions());
+    }
+}
+
+}  // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QVERIFY(language::choose(Language::PortugueseBrazil)); }
+
+    void menusHaveOneAccessKeyEachInBothLanguages_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("language_item");
+        QTest::newRow("Português") << Language::PortugueseBrazil << "&Arquivo"
+                                   << "&Exibir"
+                                   << "&Idioma";
+        QTest::newRow("English") << Language::English << "&File"
+                                 << "&View"
+                                 << "&Language";
+    }
+    void menusHaveOneAccessKeyEachInBothLanguages() {
+        QFETCH(Language, language);
+        QVERIFY(language::choose(language));
+        language::installTranslators(*qApp);
+        QWidget window;
+        const ui::MenuActions menu = ui::createMenuBar(&window);
+        QFETCH(QString, file);
+        QFETCH(QString, view);
+        QFETCH(QString, language_item);
+        QCOMPARE(menu.bar->actions().at(0)->text(), file);
+        QCOMPARE(menu.exibir->title(), view);
+        QCOMPARE(menu.idioma->title(), language_item);
+        // each language is named in its own words, and the one in use is checked
+        QCOMPARE(menu.portugues->text(), QString::fromUtf8("&Português (Brasil)"));
+        QCOMPARE(menu.english->text(), QString("&English"));
+        QCOMPARE(menu.english->isChecked(), language == Language::English);
+        QCOMPARE(menu.portugues->isChecked(), language == Language::PortugueseBrazil);
+        checkMnemonics("menu bar", menu.bar->actions());
+        // the recent list's last item may not take a key of the recent files' numbers
+        QVERIFY(!mnemonic(ui::clearRecentText()).isDigit());
+    }
+
+    void theChoiceIsSavedAndTakenAtTheNextStart_data() {
+        QTest::addColumn<Language>("running");
+        QTest::addColumn<bool>("pickEnglish");
+        QTest::addColumn<bool>("mayAct");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("message");
+        const QString toEnglish =
+            "The program will be in English the next time it is opened. These windows stay in "
+            "the current language.";
+        const QString toPortuguese = QString::fromUtf8(
+            "O programa estará em português na próxima vez que for aberto. Estas janelas continuam no idioma atual.");
+        QTest::newRow("Português → English") << Language::PortugueseBrazil << true << true << "en" << toEnglish;
+        QTest::newRow("English → Português") << Language::English << false << true << "pt_BR" << toPortuguese;
+        QTest::newRow("the language in use again") << Language::PortugueseBrazil << false << true << "pt_BR"
+                                                   << "";
+        QTest::newRow("behind an open box") << Language::PortugueseBrazil << true << false << "pt_BR"
+                                            << "";
+    }
+    void theChoiceIsSavedAndTakenAtTheNextStart() {
+        QFETCH(Language, running);
+        QFETCH(bool, pickEnglish);
+        QFETCH(bool, mayAct);
+        QFETCH(QString, saved);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        const QString settings = folder.filePath("settings.conf");
+        language::saveLanguage(running, settings);
+        QVERIFY(language::choose(running));
+        QWidget window;
+        const ui::MenuActions menu = ui::createMenuBar(&window);
+        ui_testing::ScriptedDialogs dialogs;
+        ui::connectLanguageChoice(
+            menu, dialogs, &window, [mayAct] { return mayAct; }, settings);
+        (pickEnglish ? menu.english : menu.portugues)->trigger();
+
+        QCOMPARE(QString::fromLatin1(language::code(language::savedLanguage(settings))), saved);
+        // the windows keep their language until the next start
+        QCOMPARE(language::chosen(), running);
+        QCOMPARE(menu.english->isChecked(), saved == "en");
+        if (message.isEmpty()) {
+            QVERIFY(dialogs.shown.empty());
+        } else {
+            QCOMPARE(dialogs.shown.size(), size_t{1});
+            QCOMPARE(dialogs.shown.front().kind, QString("information"));
+            QCOMPARE(dialogs.shown.front().text, message);
+        }
+        dialogs.shown.clear();
+    }
+
+    void anUnknownSavedValueIsPortuguese() {
+        QTemporaryDir folder;
+        const QString settings = folder.filePath("settings.conf");
+        QCOMPARE(language::savedLanguage(settings), Language::PortugueseBrazil);
+        QSettings(settings, QSettings::IniFormat).setValue("idioma", "fr");
+        QCOMPARE(language::savedLanguage(settings), Language::PortugueseBrazil);
+        QSettings(settings, QSettings::IniFormat).setValue("idioma", "en");
+        QCOMPARE(language::savedLanguage(settings), Language::English);
+    }
+
+    void textsOutsideTheWindowsFollowTheChoice() {
+        const char* source = "&Arquivo";
+        QCOMPARE(language::translated("MenuBar", source), QString("&Arquivo"));
+        QVERIFY(language::choose(Language::English));
+        QCOMPARE(language::translated("MenuBar", source), QString("&File"));
+        // a text the translation lacks stays the source's
+        QCOMPARE(language::translated("MenuBar", "não traduzido"), QString::fromUtf8("não traduzido"));
+    }
+};
+
+UI_TEST_MAIN(LanguageTest)
+#include "language_test.moc"
