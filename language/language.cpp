@@ -77,6 +77,10 @@ QString translated(const char* context, const char* source) {
     return text.isEmpty() ? QString::fromUtf8(source) : text;
 }
 
+std::string translatedUtf8(const char* context, const char* source) {
+    return translated(context, source).toStdString();
+}
+
 Language savedLanguage(const QString& settingsFile) {
     const QString value = settingsOf(settingsFile)->value(kSettingsKey).toString();
     return fromCode(value.toStdString()).value_or(Language::PortugueseBrazil);

@@ -9,6 +9,7 @@
 // installTranslator() has given the translation to the application.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <QString>
@@ -34,6 +35,8 @@ void installTranslators(QCoreApplication& application);
 
 // `source` in the chosen language; marked for lupdate as QCoreApplication::translate is.
 QString translated(const char* context, const char* source);
+// The same as UTF-8, for the core's texts (core::TextTranslator).
+std::string translatedUtf8(const char* context, const char* source);
 
 // The saved choice of the "Exibir" menu, Portuguese when none was saved or the value is unknown.
 // An empty `settingsFile` is the user's settings, the file the recent studies are kept in.

@@ -10,7 +10,7 @@ lupdate=${2:-/usr/lib/qt6/bin/lupdate}
 root=$(cd "$(dirname "$0")/.." && pwd)
 ts=$root/translations/assimetria-radiante_en.ts
 folders=(core studyfile batch language study ui app)
-options=(-locations none -no-obsolete -source-language pt_BR -target-language en
+options=(-I . -locations none -no-obsolete -source-language pt_BR -target-language en
          -tr-function-alias translate+=translated,QT_TRANSLATE_NOOP+=CORE_TR_NOOP -silent)
 
 run_lupdate() {  # into $1

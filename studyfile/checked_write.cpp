@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "studyfile/checked_write.h"
+#include "language/language.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -80,37 +81,39 @@ FileCalls& fileCalls() {
 
 QString systemReason(int error) {
     switch (error) {
-        case ENOSPC: return u("não há espaço livre no disco");
-        case EDQUOT: return u("a cota de disco do usuário acabou");
-        case EFBIG: return u("o arquivo é grande demais para o sistema de arquivos");
-        case EIO: return u("erro de entrada e saída no disco");
+        case ENOSPC: return language::translated("StudyFile", "não há espaço livre no disco");
+        case EDQUOT: return language::translated("StudyFile", "a cota de disco do usuário acabou");
+        case EFBIG: return language::translated("StudyFile", "o arquivo é grande demais para o sistema de arquivos");
+        case EIO: return language::translated("StudyFile", "erro de entrada e saída no disco");
         case EACCES:
-        case EPERM: return u("permissão negada");
-        case EROFS: return u("o sistema de arquivos é somente leitura");
-        case ENOENT: return u("a pasta não existe");
-        case ENOTDIR: return u("parte do caminho não é uma pasta");
-        case EISDIR: return u("é uma pasta");
-        case ENAMETOOLONG: return u("o nome é longo demais");
-        case ELOOP: return u("o caminho tem links simbólicos demais");
-        case EXDEV: return u("o arquivo temporário ficou em outro sistema de arquivos");
+        case EPERM: return language::translated("StudyFile", "permissão negada");
+        case EROFS: return language::translated("StudyFile", "o sistema de arquivos é somente leitura");
+        case ENOENT: return language::translated("StudyFile", "a pasta não existe");
+        case ENOTDIR: return language::translated("StudyFile", "parte do caminho não é uma pasta");
+        case EISDIR: return language::translated("StudyFile", "é uma pasta");
+        case ENAMETOOLONG: return language::translated("StudyFile", "o nome é longo demais");
+        case ELOOP: return language::translated("StudyFile", "o caminho tem links simbólicos demais");
+        case EXDEV: return language::translated("StudyFile", "o arquivo temporário ficou em outro sistema de arquivos");
         default: return qt_error_string(error);
     }
 }
 
 std::optional<WriteError> writeFileChecked(const QString& path, const QByteArray& bytes, LinkPolicy links) {
     const auto refused = [&path](WriteFailure failure, int error, const QString& reason) {
-        return WriteError{.failure = failure,
-                          .systemError = error,
-                          .path = path,
-                          .reason = reason,
-                          .message = u("Não foi possível salvar “%1”: %2.").arg(path, reason)};
+        return WriteError{
+            .failure = failure,
+            .systemError = error,
+            .path = path,
+            .reason = reason,
+            .message = language::translated("StudyFile", "Não foi possível salvar “%1”: %2.").arg(path, reason)};
     };
     const QString target = targetOf(path, links);
     struct stat old {};
     const bool exists = ::lstat(QFile::encodeName(target).constData(), &old) == 0;
-    if (exists && S_ISDIR(old.st_mode)) return refused(WriteFailure::NotAFile, EISDIR, u("é uma pasta"));
+    if (exists && S_ISDIR(old.st_mode))
+        return refused(WriteFailure::NotAFile, EISDIR, language::translated("StudyFile", "é uma pasta"));
     if (exists && !S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode)) {
-        return refused(WriteFailure::NotAFile, 0, u("não é um arquivo comum"));
+        return refused(WriteFailure::NotAFile, 0, language::translated("StudyFile", "não é um arquivo comum"));
     }
 
     FileCalls& calls = fileCalls();

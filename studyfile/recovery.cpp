@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "studyfile/recovery.h"
+#include "language/language.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -42,19 +43,22 @@ QString notePathOf(const QString& recovery) { return runPathOf(recovery, kNoteSu
 QString recoveryOfRun(const QFileInfo& run) { return recoveryFolder() + '/' + run.completeBaseName() + kExtension; }
 
 QString shownDate(const QDateTime& date) {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(date, u("dd/MM/yyyy 'às' HH:mm"));
+    return QLocale(QLocale::Portuguese, QLocale::Brazil)
+        .toString(date, language::translated("StudyFile", "dd/MM/yyyy 'às' HH:mm"));
 }
 
 // The folder, made the user's alone; one that is not a folder (a link, a file) is refused.
 std::optional<QString> prepareFolder(const QString& folder) {
     const auto failed = [&folder](const QString& reason) {
-        return u("Não foi possível usar a pasta de recuperação “%1”: %2.").arg(folder, reason);
+        return language::translated("StudyFile", "Não foi possível usar a pasta de recuperação “%1”: %2.")
+            .arg(folder, reason);
     };
-    if (!QDir().mkpath(QFileInfo(folder).path())) return failed(u("a pasta acima dela não pôde ser criada"));
+    if (!QDir().mkpath(QFileInfo(folder).path()))
+        return failed(language::translated("StudyFile", "a pasta acima dela não pôde ser criada"));
     if (::mkdir(native(folder).constData(), 0700) != 0 && errno != EEXIST) return failed(systemReason(errno));
     struct stat info {};
     if (::lstat(native(folder).constData(), &info) != 0) return failed(systemReason(errno));
-    if (!S_ISDIR(info.st_mode)) return failed(u("não é uma pasta"));
+    if (!S_ISDIR(info.st_mode)) return failed(language::translated("StudyFile", "não é uma pasta"));
     if (info.st_uid == ::getuid() && (info.st_mode & 077) != 0) ::chmod(native(folder).constData(), 0700);
     const QString runs = folder + '/' + kRunsFolder;
     if (::mkdir(native(runs).constData(), 0700) != 0 && errno != EEXIST) return failed(systemReason(errno));
@@ -150,9 +154,11 @@ namespace {
 // The file put aside where no start offers it again, and the sentence that says so.
 RefusedRecovery setAside(const QString& path, const QString& reason, RecoveryLock& lock) {
     const QString aside = path + kSetAsideSuffix;
-    QString message = u("O estudo não salvo guardado em “%1” não pôde ser recuperado: %2.").arg(path, reason);
+    QString message =
+        language::translated("StudyFile", "O estudo não salvo guardado em “%1” não pôde ser recuperado: %2.")
+            .arg(path, reason);
     if (::rename(native(path).constData(), native(aside).constData()) == 0) {
-        message += u(" Ele foi mantido como “%1”.").arg(aside);
+        message += language::translated("StudyFile", " Ele foi mantido como “%1”.").arg(aside);
     }
     lock.removeFile();
     return {message};
@@ -181,7 +187,9 @@ std::optional<LeftRecovery> claimRecovery(const QString& path, std::vector<Refus
             lock->removeFile();
         } else {
             refused.push_back(setAside(
-                path, error == ELOOP ? u("é um link simbólico") : u("não pôde ser lido (%1)").arg(systemReason(error)),
+                path,
+                error == ELOOP ? language::translated("StudyFile", "é um link simbólico")
+                               : language::translated("StudyFile", "não pôde ser lido (%1)").arg(systemReason(error)),
                 *lock));
         }
         return std::nullopt;
@@ -190,11 +198,12 @@ std::optional<LeftRecovery> claimRecovery(const QString& path, std::vector<Refus
     QByteArray bytes;
     QString problem;
     if (::fstat(fd, &info) != 0) {
-        problem = u("não pôde ser lido (%1)").arg(systemReason(errno));
+        problem = language::translated("StudyFile", "não pôde ser lido (%1)").arg(systemReason(errno));
     } else if (!S_ISREG(info.st_mode)) {
-        problem = S_ISDIR(info.st_mode) ? u("não é um arquivo comum (é uma pasta)") : u("não é um arquivo comum");
+        problem = S_ISDIR(info.st_mode) ? language::translated("StudyFile", "não é um arquivo comum (é uma pasta)")
+                                        : language::translated("StudyFile", "não é um arquivo comum");
     } else if (info.st_size > kMaxBytes) {
-        problem = u("tem %1 bytes, mais que o limite de 1 MiB").arg(info.st_size);
+        problem = language::translated("StudyFile", "tem %1 bytes, mais que o limite de 1 MiB").arg(info.st_size);
     } else {
         bytes.resize(kMaxBytes + 1);
         qsizetype got = 0;
@@ -202,7 +211,7 @@ std::optional<LeftRecovery> claimRecovery(const QString& path, std::vector<Refus
             const ssize_t n = ::read(fd, bytes.data() + got, static_cast<size_t>(bytes.size() - got));
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) {
-                problem = u("não pôde ser lido (%1)").arg(systemReason(errno));
+                problem = language::translated("StudyFile", "não pôde ser lido (%1)").arg(systemReason(errno));
                 break;
             }
             if (n == 0) break;
@@ -252,8 +261,9 @@ LeftRecoveries claimLeftRecoveries(const QString& own) {
         QString why;
         if (note.isFile() && !note.isSymLink() && file.open(QIODevice::ReadOnly))
             why = QString::fromUtf8(file.read(4096));
-        left.refused.push_back({u("O estudo não salvo de %1 não pôde ser guardado para recuperação: %2")
-                                    .arg(shownDate(note.lastModified()), why)});
+        left.refused.push_back(
+            {language::translated("StudyFile", "O estudo não salvo de %1 não pôde ser guardado para recuperação: %2")
+                 .arg(shownDate(note.lastModified()), why)});
         QFile::remove(note.absoluteFilePath());
         if (!QFileInfo::exists(recovery)) lock->removeFile();
     }

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include "language/language.h"
+
 namespace studyfile {
 namespace {
 
@@ -13,39 +15,41 @@ using Json = nlohmann::json;
 // else what the parser expected instead.
 struct Complaint {
     const char* english;
-    const char* portuguese;
+    const char* portuguese;  // in the interface's language once translated
 };
 constexpr Complaint kFound[] = {
-    {"control character", "caractere de controle dentro de um texto (use um escape como \\n)"},
-    {"after backslash", "sequência de escape inválida"},
-    {"4 hex digits", "sequência de escape inválida"},
-    {"surrogate", "metade de um par substituto UTF-16 sem a outra"},
-    {"ill-formed UTF-8", "texto com UTF-8 inválido"},
-    {"missing closing quote", "texto sem aspas de fechamento"},
-    {"number overflow", "número grande demais"},
-    {"invalid number", "número inválido"},
-    {"unexpected end of input", "o texto acaba antes do fim do documento"},
+    {"control character",
+     QT_TRANSLATE_NOOP("StudyFile", "caractere de controle dentro de um texto (use um escape como \\n)")},
+    {"after backslash", QT_TRANSLATE_NOOP("StudyFile", "sequência de escape inválida")},
+    {"4 hex digits", QT_TRANSLATE_NOOP("StudyFile", "sequência de escape inválida")},
+    {"surrogate", QT_TRANSLATE_NOOP("StudyFile", "metade de um par substituto UTF-16 sem a outra")},
+    {"ill-formed UTF-8", QT_TRANSLATE_NOOP("StudyFile", "texto com UTF-8 inválido")},
+    {"missing closing quote", QT_TRANSLATE_NOOP("StudyFile", "texto sem aspas de fechamento")},
+    {"number overflow", QT_TRANSLATE_NOOP("StudyFile", "número grande demais")},
+    {"invalid number", QT_TRANSLATE_NOOP("StudyFile", "número inválido")},
+    {"unexpected end of input", QT_TRANSLATE_NOOP("StudyFile", "o texto acaba antes do fim do documento")},
 };
 constexpr Complaint kExpected[] = {
-    {"end of input", "há texto depois do fim"},
-    {"':'", "falta “:” depois do nome"},
-    {"string literal", "falta um nome entre aspas"},
-    {"'}'", "falta “,” ou “}”"},
-    {"']'", "falta “,” ou “]”"},
+    {"end of input", QT_TRANSLATE_NOOP("StudyFile", "há texto depois do fim")},
+    {"':'", QT_TRANSLATE_NOOP("StudyFile", "falta “:” depois do nome")},
+    {"string literal", QT_TRANSLATE_NOOP("StudyFile", "falta um nome entre aspas")},
+    {"'}'", QT_TRANSLATE_NOOP("StudyFile", "falta “,” ou “}”")},
+    {"']'", QT_TRANSLATE_NOOP("StudyFile", "falta “,” ou “]”")},
 };
 
 QString complaintOf(std::string_view message) {
     for (const Complaint& complaint : kFound) {
-        if (message.find(complaint.english) != std::string_view::npos) return QString::fromUtf8(complaint.portuguese);
+        if (message.find(complaint.english) != std::string_view::npos)
+            return language::translated("StudyFile", complaint.portuguese);
     }
     static constexpr std::string_view kExpectedMark = "; expected ";
     if (const size_t at = message.rfind(kExpectedMark); at != std::string_view::npos) {
         const std::string_view expected = message.substr(at + kExpectedMark.size());
         for (const Complaint& complaint : kExpected) {
-            if (expected == complaint.english) return QString::fromUtf8(complaint.portuguese);
+            if (expected == complaint.english) return language::translated("StudyFile", complaint.portuguese);
         }
     }
-    return QStringLiteral("valor inválido");
+    return language::translated("StudyFile", "valor inválido");
 }
 
 // The bytes of the unexpected string, number or literal the message names, else 0.

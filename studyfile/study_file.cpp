@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "studyfile/study_file.h"
+#include "language/language.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -48,35 +49,45 @@ QString u(const char* text) { return QString::fromUtf8(text); }
 
 QString reasonOf(const ReadError& error) {
     switch (error.refusal) {
-        case Refusal::NotFound: return u("o arquivo não existe");
-        case Refusal::NotAFile: return u("não é um arquivo comum (%1)").arg(error.detail);
-        case Refusal::LinkLoop: return u("os links simbólicos do caminho formam um laço");
-        case Refusal::Unreadable: return u("não pôde ser lido (%1)").arg(error.detail);
-        case Refusal::TooLarge: return u("tem %1 bytes, mais que o limite de 1 MiB").arg(error.detail);
+        case Refusal::NotFound: return language::translated("StudyFile", "o arquivo não existe");
+        case Refusal::NotAFile:
+            return language::translated("StudyFile", "não é um arquivo comum (%1)").arg(error.detail);
+        case Refusal::LinkLoop:
+            return language::translated("StudyFile", "os links simbólicos do caminho formam um laço");
+        case Refusal::Unreadable: return language::translated("StudyFile", "não pôde ser lido (%1)").arg(error.detail);
+        case Refusal::TooLarge:
+            return language::translated("StudyFile", "tem %1 bytes, mais que o limite de 1 MiB").arg(error.detail);
         case Refusal::NotUtf8:
-            return u("o texto não está em UTF-8 (linha %1, coluna %2)").arg(error.line).arg(error.column);
+            return language::translated("StudyFile", "o texto não está em UTF-8 (linha %1, coluna %2)")
+                .arg(error.line)
+                .arg(error.column);
         case Refusal::NotJson:
-            return u("não é JSON válido: %1 na linha %2, coluna %3")
+            return language::translated("StudyFile", "não é JSON válido: %1 na linha %2, coluna %3")
                 .arg(error.detail)
                 .arg(error.line)
                 .arg(error.column);
-        case Refusal::NotAnObject: return u("o JSON não é um objeto");
+        case Refusal::NotAnObject: return language::translated("StudyFile", "o JSON não é um objeto");
         case Refusal::OtherFormat:
-            return u("não é um estudo deste programa (o campo format é “%1”, e não “%2”)")
+            return language::translated("StudyFile",
+                                        "não é um estudo deste programa (o campo format é “%1”, e não “%2”)")
                 .arg(error.detail, u(kFormat));
         case Refusal::NewerVersion:
-            return u("é da versão %1 do formato, mais nova que a %2, a que este programa lê")
+            return language::translated("StudyFile",
+                                        "é da versão %1 do formato, mais nova que a %2, a que este programa lê")
                 .arg(error.detail)
                 .arg(kVersion);
-        case Refusal::MissingField: return u("falta o campo %1").arg(error.field);
-        case Refusal::WrongType: return u("o campo %1 não é %2").arg(error.field, error.detail);
-        case Refusal::BadValue: return u("o campo %1 tem um valor inválido (%2)").arg(error.field, error.detail);
+        case Refusal::MissingField: return language::translated("StudyFile", "falta o campo %1").arg(error.field);
+        case Refusal::WrongType:
+            return language::translated("StudyFile", "o campo %1 não é %2").arg(error.field, error.detail);
+        case Refusal::BadValue:
+            return language::translated("StudyFile", "o campo %1 tem um valor inválido (%2)")
+                .arg(error.field, error.detail);
     }
     return {};
 }
 
 ReadResult refuse(const QString& name, ReadError error) {
-    error.message = u("Não foi possível abrir “%1”: %2.").arg(name, reasonOf(error));
+    error.message = language::translated("StudyFile", "Não foi possível abrir “%1”: %2.").arg(name, reasonOf(error));
     return {.document = std::nullopt, .error = std::move(error)};
 }
 
@@ -119,7 +130,7 @@ public:
         const Json* value = field(parent, path, key, required);
         if (!value) return kEmpty;
         if (!value->is_object()) {
-            fail(Refusal::WrongType, join(path, key), u("um objeto"));
+            fail(Refusal::WrongType, join(path, key), language::translated("StudyFile", "um objeto"));
             return kEmpty;
         }
         return *value;
@@ -129,7 +140,7 @@ public:
         const Json* value = field(parent, path, key, required);
         if (!value) return std::nullopt;
         if (!value->is_string()) {
-            fail(Refusal::WrongType, join(path, key), u("um texto"));
+            fail(Refusal::WrongType, join(path, key), language::translated("StudyFile", "um texto"));
             return std::nullopt;
         }
         return value->get<std::string>();
@@ -204,11 +215,14 @@ core::NumberLocale readNotation(FieldReader& reader, const Json& root) {
                                 .groupSeparator = reader.text(object, u("notation"), "group").value_or("")};
     if (reader.error) return notation;
     if (!isSeparator(notation.decimalSeparator, false)) {
-        reader.fail(Refusal::BadValue, u("notation.decimal"), u("não é um separador decimal"));
+        reader.fail(Refusal::BadValue, u("notation.decimal"),
+                    language::translated("StudyFile", "não é um separador decimal"));
     } else if (!isSeparator(notation.groupSeparator, true)) {
-        reader.fail(Refusal::BadValue, u("notation.group"), u("não é um separador de milhares"));
+        reader.fail(Refusal::BadValue, u("notation.group"),
+                    language::translated("StudyFile", "não é um separador de milhares"));
     } else if (notation.decimalSeparator == notation.groupSeparator) {
-        reader.fail(Refusal::BadValue, u("notation.group"), u("igual ao separador decimal"));
+        reader.fail(Refusal::BadValue, u("notation.group"),
+                    language::translated("StudyFile", "igual ao separador decimal"));
     }
     return notation;
 }
@@ -221,7 +235,7 @@ void readHeader(FieldReader& reader, const Json& root) {
     if (version == root.end()) {
         reader.fail(Refusal::MissingField, u("version"));
     } else if (!version->is_number()) {
-        reader.fail(Refusal::WrongType, u("version"), u("um número"));
+        reader.fail(Refusal::WrongType, u("version"), language::translated("StudyFile", "um número"));
     } else if (const double number = version->get<double>(); number > kVersion) {
         reader.fail(Refusal::NewerVersion, u("version"), QString::number(number));
     } else if (number != kVersion) {
@@ -332,16 +346,19 @@ ReadResult readStudyAt(const QByteArray& localPath, const QString& name) {
         if (errno == ELOOP) return refuse(name, {.refusal = Refusal::LinkLoop});
         return refuse(name, {.refusal = Refusal::Unreadable, .detail = systemReason()});
     }
-    if (S_ISDIR(status.st_mode)) return refuse(name, {.refusal = Refusal::NotAFile, .detail = u("é uma pasta")});
+    if (S_ISDIR(status.st_mode))
+        return refuse(name, {.refusal = Refusal::NotAFile, .detail = language::translated("StudyFile", "é uma pasta")});
     if (!S_ISREG(status.st_mode)) {
-        return refuse(name, {.refusal = Refusal::NotAFile, .detail = u("não tem dados comuns")});
+        return refuse(
+            name, {.refusal = Refusal::NotAFile, .detail = language::translated("StudyFile", "não tem dados comuns")});
     }
     // not blocking: what was a file a moment ago may be a pipe by now, which fstat then tells
     const int descriptor = ::open(localPath.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (descriptor < 0) return refuse(name, {.refusal = Refusal::Unreadable, .detail = systemReason()});
     const auto closing = qScopeGuard([descriptor] { ::close(descriptor); });
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        return refuse(name, {.refusal = Refusal::NotAFile, .detail = u("não tem dados comuns")});
+        return refuse(
+            name, {.refusal = Refusal::NotAFile, .detail = language::translated("StudyFile", "não tem dados comuns")});
     }
     // one byte past the limit tells a file that is too large without reading all of it
     QByteArray bytes(kMaxBytes + 1, Qt::Uninitialized);
@@ -406,11 +423,14 @@ std::optional<WriteError> writeStudy(const QString& path, const StudyDocument& d
 std::optional<WriteError> writeBytes(const QString& path, const QByteArray& bytes, LinkPolicy links) {
     if (bytes.size() > kMaxBytes) {
         const QString reason =
-            u("o estudo teria %1 bytes, mais que o limite de 1 MiB de um arquivo de estudo").arg(bytes.size());
-        return WriteError{.failure = WriteFailure::TooLarge,
-                          .path = path,
-                          .reason = reason,
-                          .message = u("Não foi possível salvar “%1”: %2.").arg(path, reason)};
+            language::translated("StudyFile",
+                                 "o estudo teria %1 bytes, mais que o limite de 1 MiB de um arquivo de estudo")
+                .arg(bytes.size());
+        return WriteError{
+            .failure = WriteFailure::TooLarge,
+            .path = path,
+            .reason = reason,
+            .message = language::translated("StudyFile", "Não foi possível salvar “%1”: %2.").arg(path, reason)};
     }
     return writeFileChecked(path, bytes, links);
 }

@@ -21,22 +21,28 @@ constexpr std::optional<ErrorCode> kAnyOtherCode;
 
 // Tested top to bottom; the last row catches every other code.
 constexpr std::array kMessageTable{
-    MessageRow{kTypeMismatch, "Verifique se os valores digitados são números válidos. Código do Erro: ", "Erro!",
-               MessageIcon::Critical},
-    MessageRow{kOverflow, "Ocorreu 'overflow'. Verifique os dados inseridos e tente novamente. Código do Erro: ",
-               "Erro!", MessageIcon::Critical},
-    MessageRow{kDivisionByZero, "Ocorreu divisão por zero. Verifique os dados inseridos e tente novamente. Erro n°: ",
+    MessageRow{kTypeMismatch,
+               CORE_TR_NOOP("Messages", "Verifique se os valores digitados são números válidos. Código do Erro: "),
+               CORE_TR_NOOP("Messages", "Erro!"), MessageIcon::Critical},
+    MessageRow{kOverflow,
+               CORE_TR_NOOP("Messages",
+                            "Ocorreu 'overflow'. Verifique os dados inseridos e tente novamente. Código do Erro: "),
+               CORE_TR_NOOP("Messages", "Erro!"), MessageIcon::Critical},
+    MessageRow{
+        kDivisionByZero,
+        CORE_TR_NOOP("Messages", "Ocorreu divisão por zero. Verifique os dados inseridos e tente novamente. Erro n°: "),
+        kApplicationTitle, MessageIcon::None},
+    MessageRow{kAnyOtherCode, CORE_TR_NOOP("Messages", "Verifique os dados inseridos e tente novamente. Erro n°: "),
                kApplicationTitle, MessageIcon::None},
-    MessageRow{kAnyOtherCode, "Verifique os dados inseridos e tente novamente. Erro n°: ", kApplicationTitle,
-               MessageIcon::None},
 };
 
 }  // namespace
 
-CalcErrorMessage calcErrorMessage(ErrorCode code) {
+CalcErrorMessage calcErrorMessage(ErrorCode code, TextTranslator translate) {
     for (const MessageRow& row : kMessageTable) {
         if (!row.code || row.code == code) {
-            return {row.title, row.text + std::to_string(static_cast<int>(code)), row.icon};
+            return {translatedText(translate, "Messages", row.title),
+                    translatedText(translate, "Messages", row.text) + std::to_string(static_cast<int>(code)), row.icon};
         }
     }
     return {};  // unreachable: the last row matches every code

@@ -7,7 +7,7 @@
 namespace core {
 namespace {
 
-constexpr const char* kNotComputed = "N/D";
+constexpr const char* kNotComputed = CORE_TR_NOOP("StudyRun", "N/D");
 
 FaceRun runFace(const std::array<std::string, kDistanceCount>& distances, Face face, FactorStore& store,
                 const NumberLocale& locale, std::optional<ErrorCode>& errorCode) {
@@ -20,8 +20,9 @@ FaceRun runFace(const std::array<std::string, kDistanceCount>& distances, Face f
     return run;
 }
 
-std::string shown(const std::optional<float>& value, const NumberLocale& locale) {
-    return value ? formatNumber(roundHalfEven(*value, kTemperatureDecimals), locale) : kNotComputed;
+std::string shown(const std::optional<float>& value, const NumberLocale& locale, TextTranslator translate) {
+    return value ? formatNumber(roundHalfEven(*value, kTemperatureDecimals), locale)
+                 : translatedText(translate, "StudyRun", kNotComputed);
 }
 
 // The bytes of the one code point at the start of a UTF-8 text.
@@ -64,14 +65,18 @@ StudyRun runStudy(const StudyTexts& texts, const NumberLocale& locale) {
     return run;
 }
 
-ResultCaptions resultCaptions(const StudyRun& run, const NumberLocale& locale) {
-    if (!run.temperatures) return {kNotComputed, kNotComputed, kNotComputed};
+ResultCaptions resultCaptions(const StudyRun& run, const NumberLocale& locale, TextTranslator translate) {
+    if (!run.temperatures) {
+        const std::string none = translatedText(translate, "StudyRun", kNotComputed);
+        return {none, none, none};
+    }
     const PlaneRadiantTemperatures& t = *run.temperatures;
-    return {shown(t.front, locale), shown(t.back, locale), shown(t.asymmetry, locale)};
+    return {shown(t.front, locale, translate), shown(t.back, locale, translate), shown(t.asymmetry, locale, translate)};
 }
 
-std::vector<std::string> reportLines(const StudyRun& run, const StudyTexts& texts, const NumberLocale& locale) {
-    return reportLines(run.store, texts.temperatures, resultCaptions(run, locale), locale);
+std::vector<std::string> reportLines(const StudyRun& run, const StudyTexts& texts, const NumberLocale& locale,
+                                     TextTranslator translate) {
+    return reportLines(run.store, texts.temperatures, resultCaptions(run, locale, translate), locale, translate);
 }
 
 std::optional<ComfortAnalysis> comfortAnalysisOf(const StudyRun& run) {
@@ -82,20 +87,22 @@ std::optional<ComfortAnalysis> comfortAnalysisOf(const StudyRun& run) {
 
 const char* stepName(StudyStep step) {
     switch (step) {
-        case StudyStep::FrontFactors: return "“Calcular” da parede frontal";
-        case StudyStep::BackFactors: return "“Calcular” da parede posterior";
-        case StudyStep::PlaneRadiantTemperatures: return "“Calcular” da janela principal";
+        case StudyStep::FrontFactors: return CORE_TR_NOOP("StudyRun", "“Calcular” da parede frontal");
+        case StudyStep::BackFactors: return CORE_TR_NOOP("StudyRun", "“Calcular” da parede posterior");
+        case StudyStep::PlaneRadiantTemperatures: return CORE_TR_NOOP("StudyRun", "“Calcular” da janela principal");
     }
     return "";
 }
 
-std::string failureMessage(const StudyRun& run) {
-    return run.failedStep ? failureMessage(*run.failedStep, run.errorCode) : std::string();
+std::string failureMessage(const StudyRun& run, TextTranslator translate) {
+    return run.failedStep ? failureMessage(*run.failedStep, run.errorCode, translate) : std::string();
 }
 
-std::string failureMessage(StudyStep step, std::optional<ErrorCode> code) {
-    const std::string why = code ? calcErrorMessage(*code).text : kViewFactorsMissingText;
-    return std::string("O estudo parou no ") + stepName(step) + ": " + why;
+std::string failureMessage(StudyStep step, std::optional<ErrorCode> code, TextTranslator translate) {
+    const std::string why =
+        code ? calcErrorMessage(*code, translate).text : translatedText(translate, "StudyRun", kViewFactorsMissingText);
+    return translatedText(translate, "StudyRun", CORE_TR_NOOP("StudyRun", "O estudo parou no ")) +
+           translatedText(translate, "StudyRun", stepName(step)) + ": " + why;
 }
 
 std::optional<std::string> convertNotation(std::string_view text, const NumberLocale& from, const NumberLocale& to) {

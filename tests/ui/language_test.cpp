@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/messages.h"
+#include "core/study_run.h"
 #include "language/language.h"
 #include "scripted_dialogs.h"
 #include "ui/platform/language_choice.h"
@@ -155,6 +157,40 @@ private slots:
         QCOMPARE(language::translated("MenuBar", source), QString("&File"));
         // a text the translation lacks stays the source's
         QCOMPARE(language::translated("MenuBar", "não traduzido"), QString::fromUtf8("não traduzido"));
+    }
+
+    // The core's texts reach the interface through its translator, the Portuguese without one.
+    void theCoreTextsTakeTheTranslator_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("notComputed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Português") << Language::PortugueseBrazil << "Fator de Forma - Parede Frontal"
+                                   << "N/D"
+                                   << QString::fromUtf8(
+                                          "Verifique se os valores digitados são números válidos. Código do Erro: 13");
+        QTest::newRow("English") << Language::English << "View Factor - Front Wall"
+                                 << "N/A"
+                                 << "Check that the values typed are valid numbers. Error code: 13";
+    }
+    void theCoreTextsTakeTheTranslator() {
+        QFETCH(Language, language);
+        QFETCH(QString, heading);
+        QFETCH(QString, notComputed);
+        QFETCH(QString, message);
+        QVERIFY(language::choose(language));
+        const core::StudyRun run = core::runStudy({}, core::NumberLocale{});
+        const std::vector<std::string> lines =
+            core::reportLines(run, {}, core::NumberLocale{}, language::translatedUtf8);
+        QCOMPARE(lines.size(), size_t{30});
+        QCOMPARE(QString::fromStdString(lines[0]), heading);
+        // each heading underlined to its own length
+        for (size_t i : {size_t{1}, size_t{9}, size_t{17}, size_t{26}}) {
+            QCOMPARE(QString::fromStdString(lines[i]), QString(QString::fromStdString(lines[i - 1]).size(), '-'));
+        }
+        QVERIFY(QString::fromStdString(lines[27]).endsWith(": " + notComputed));
+        QCOMPARE(QString::fromStdString(core::calcErrorMessage(core::kTypeMismatch, language::translatedUtf8).text),
+                 message);
     }
 };
 

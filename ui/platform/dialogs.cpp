@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 
 #include "core/messages.h"
+#include "language/language.h"
 #include "ui/platform/dialog_fit.h"
 #include "ui/platform/print_file.h"
 
@@ -25,13 +27,17 @@ int MessageBoxDialogs::show(QWidget* parent, int icon, const QString& title, con
     QPointer<QMessageBox> box = new QMessageBox(static_cast<QMessageBox::Icon>(icon), title, text,
                                                 QMessageBox::StandardButtons(buttons), parent);
     box->setTextFormat(Qt::PlainText);
-    // Set here rather than taken from the translation, which gives them access keys.
+    // Set here rather than taken from Qt's own translation, which gives them access keys.
     const struct {
         QMessageBox::StandardButton button;
         const char* caption;
-    } captions[] = {{QMessageBox::Ok, "OK"}, {QMessageBox::Yes, "Sim"}, {QMessageBox::No, "Não"}};
+    } captions[] = {{QMessageBox::Ok, QT_TRANSLATE_NOOP("Dialogs", "OK")},
+                    {QMessageBox::Yes, QT_TRANSLATE_NOOP("Dialogs", "Sim")},
+                    {QMessageBox::No, QT_TRANSLATE_NOOP("Dialogs", "Não")}};
     for (const auto& caption : captions) {
-        if (QAbstractButton* button = box->button(caption.button)) button->setText(QString::fromUtf8(caption.caption));
+        if (QAbstractButton* button = box->button(caption.button)) {
+            button->setText(QCoreApplication::translate("Dialogs", caption.caption));
+        }
     }
     if (box->button(QMessageBox::No)) box->setEscapeButton(QMessageBox::No);
     ++openBoxes_;
@@ -70,9 +76,10 @@ auto MessageBoxDialogs::whileOpen(Run run) {
 SaveChangesAnswer MessageBoxDialogs::askSaveChanges(QWidget* parent, const QString& title, const QString& text) {
     QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
     box->setTextFormat(Qt::PlainText);
-    QPushButton* save = box->addButton(QString::fromUtf8("&Salvar"), QMessageBox::AcceptRole);
-    QPushButton* discard = box->addButton(QString::fromUtf8("&Descartar"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box->addButton(QString::fromUtf8("&Cancelar"), QMessageBox::RejectRole);
+    QPushButton* save = box->addButton(QCoreApplication::translate("Dialogs", "&Salvar"), QMessageBox::AcceptRole);
+    QPushButton* discard =
+        box->addButton(QCoreApplication::translate("Dialogs", "&Descartar"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box->addButton(QCoreApplication::translate("Dialogs", "&Cancelar"), QMessageBox::RejectRole);
     box->setDefaultButton(save);
     box->setEscapeButton(cancel);
     whileOpen([&box] { return box->exec(); });
@@ -124,7 +131,7 @@ void MessageBoxDialogs::print(QWidget* parent, const PagePainter& paint) {
     if (!printsToFile(printer)) {
         paint(printer);
     } else if (const auto error = printToFile(printer, paint)) {
-        critical(parent, QString::fromUtf8(core::kApplicationTitle), *error);
+        critical(parent, language::translated("Messages", core::kApplicationTitle), *error);
     }
 }
 
@@ -141,7 +148,7 @@ void MessageBoxDialogs::printPreview(QWidget* parent, const PagePainter& paint) 
 bool MessageBoxDialogs::boxOpen() const { return openBoxes_ > 0 || QApplication::activeModalWidget() != nullptr; }
 
 void reportCalcError(Dialogs& dialogs, QWidget* parent, core::ErrorCode code) {
-    const core::CalcErrorMessage message = core::calcErrorMessage(code);
+    const core::CalcErrorMessage message = core::calcErrorMessage(code, language::translatedUtf8);
     const QString title = QString::fromStdString(message.title);
     const QString text = QString::fromStdString(message.text);
     switch (message.icon) {

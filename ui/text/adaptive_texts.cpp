@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/text/adaptive_texts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "core/adaptive_seat.h"
 #include "ui/text/number_locale.h"
 
 namespace ui {
+namespace {
+// The context of this file's texts in the translation.
+struct AdaptiveTexts {
+    Q_DECLARE_TR_FUNCTIONS(AdaptiveTexts)
+};
+}  // namespace
 namespace {
 
 QString u(const char* text) { return QString::fromUtf8(text); }
@@ -19,74 +26,83 @@ QString span(double low, double high, const core::NumberLocale& locale) {
     return u("%1 a %2").arg(fixedNumber(low, 1, locale), celsius(high, 1, locale));
 }
 
-const char* const kAshraeConditions =
+const char* const kAshraeConditions = QT_TRANSLATE_NOOP(
+    "AdaptiveTexts",
     "vale para ambiente naturalmente condicionado, com aberturas para o exterior que os ocupantes controlam, "
-    "sem refrigeração mecânica e sem aquecimento em operação: condição que o usuário afirma";
-const char* const kEnConditions =
+    "sem refrigeração mecânica e sem aquecimento em operação: condição que o usuário afirma");
+const char* const kEnConditions = QT_TRANSLATE_NOOP(
+    "AdaptiveTexts",
     "vale para edifício sem refrigeração mecânica, com janelas que os ocupantes abrem: condição que o usuário "
-    "afirma";
+    "afirma");
 
 }  // namespace
 
 QString ashraeAdaptiveVerdict(const core::AshraeAdaptive& a, double operative, double outdoor,
                               const core::NumberLocale& locale) {
     if (!a.outdoorInRange) {
-        return u("Pela %1 (modelo adaptativo), a temperatura média externa predominante de %2 está fora do "
-                 "intervalo do modelo (10 a 33,5 °C): o modelo não se aplica.")
+        return AdaptiveTexts::tr(
+                   "Pela %1 (modelo adaptativo), a temperatura média externa predominante de %2 está fora do "
+                   "intervalo do modelo (10 a 33,5 °C): o modelo não se aplica.")
             .arg(u(kAdaptiveAshraeName), celsius(outdoor, 1, locale));
     }
-    const QString judged = a.acceptable90   ? u("é aceitável para 90 % dos ocupantes")
-                           : a.acceptable80 ? u("é aceitável para 80 % dos ocupantes, não para 90 %")
-                                            : u("não é aceitável nem para 80 % dos ocupantes");
+    const QString judged = a.acceptable90   ? AdaptiveTexts::tr("é aceitável para 90 % dos ocupantes")
+                           : a.acceptable80 ? AdaptiveTexts::tr("é aceitável para 80 % dos ocupantes, não para 90 %")
+                                            : AdaptiveTexts::tr("não é aceitável nem para 80 % dos ocupantes");
     QString limits =
-        u("conforto %1; 80 %: %2; 90 %: %3")
+        AdaptiveTexts::tr("conforto %1; 80 %: %2; 90 %: %3")
             .arg(celsius(a.comfort, 1, locale), span(a.low80, a.high80, locale), span(a.low90, a.high90, locale));
     if (a.airSpeedIncrease > 0) {
-        limits += u("; limites superiores elevados em %1 K pela velocidade do ar, tabela 5.4.2.4")
+        limits += AdaptiveTexts::tr("; limites superiores elevados em %1 K pela velocidade do ar, tabela 5.4.2.4")
                       .arg(fixedNumber(a.airSpeedIncrease, 1, locale));
     }
-    return u("Pela %1 (modelo adaptativo), a temperatura operativa de %2 %3 (%4, com temperatura média externa "
-             "predominante de %5); o modelo %6.")
+    return AdaptiveTexts::tr(
+               "Pela %1 (modelo adaptativo), a temperatura operativa de %2 %3 (%4, com temperatura média externa "
+               "predominante de %5); o modelo %6.")
         .arg(u(kAdaptiveAshraeName), celsius(operative, 2, locale), judged, limits, celsius(outdoor, 1, locale),
-             u(kAshraeConditions));
+             AdaptiveTexts::tr(kAshraeConditions));
 }
 
 QString enAdaptiveVerdict(const core::EnAdaptive& a, double operative, double outdoor,
                           const core::NumberLocale& locale) {
     if (!a.outdoorInRange) {
-        return u("Pela %1 (modelo adaptativo), a temperatura externa média móvel de %2 está fora do intervalo do "
-                 "modelo (10 a 30 °C): o modelo não se aplica.")
+        return AdaptiveTexts::tr(
+                   "Pela %1 (modelo adaptativo), a temperatura externa média móvel de %2 está fora do intervalo do "
+                   "modelo (10 a 30 °C): o modelo não se aplica.")
             .arg(u(kAdaptiveEnName), celsius(outdoor, 1, locale));
     }
     static const char* const names[] = {"I", "II", "III"};
     const QString judged = a.category == core::EnCategory::None
-                               ? u("não está em nenhuma categoria")
-                               : u("está na categoria %1").arg(u(names[static_cast<int>(a.category)]));
+                               ? AdaptiveTexts::tr("não está em nenhuma categoria")
+                               : AdaptiveTexts::tr("está na categoria %1").arg(u(names[static_cast<int>(a.category)]));
     QStringList bands;
     for (int c = 0; c < 3; ++c) bands << u("%1: %2").arg(u(names[c]), span(a.lower[c], a.upper[c], locale));
-    return u("Pela %1 (modelo adaptativo), a temperatura operativa de %2 %3 (conforto %4; %5, com temperatura "
-             "externa média móvel de %6); o modelo %7.")
+    return AdaptiveTexts::tr(
+               "Pela %1 (modelo adaptativo), a temperatura operativa de %2 %3 (conforto %4; %5, com temperatura "
+               "externa média móvel de %6); o modelo %7.")
         .arg(u(kAdaptiveEnName), celsius(operative, 2, locale), judged, celsius(a.comfort, 1, locale),
-             bands.join(u("; ")), celsius(outdoor, 1, locale), u(kEnConditions));
+             bands.join(u("; ")), celsius(outdoor, 1, locale), AdaptiveTexts::tr(kEnConditions));
 }
 
 QString ashraeAdaptiveRange(const core::AshraeAdaptive& a) {
     QStringList outside;
-    if (!a.outdoorInRange) outside << u("temperatura média externa predominante (10 a 33,5 °C)");
-    if (!a.metabolicInRange) outside << u("taxa metabólica (1,0 a 1,3 met)");
-    if (!a.clothingInRange) outside << u("isolamento da roupa (0,5 a 1,0 clo)");
+    if (!a.outdoorInRange) outside << AdaptiveTexts::tr("temperatura média externa predominante (10 a 33,5 °C)");
+    if (!a.metabolicInRange) outside << AdaptiveTexts::tr("taxa metabólica (1,0 a 1,3 met)");
+    if (!a.clothingInRange) outside << AdaptiveTexts::tr("isolamento da roupa (0,5 a 1,0 clo)");
     if (outside.isEmpty()) return {};
-    return u("Fora das condições do modelo adaptativo da %1: %2.").arg(u(kAdaptiveAshraeName), outside.join(u(", ")));
+    return AdaptiveTexts::tr("Fora das condições do modelo adaptativo da %1: %2.")
+        .arg(u(kAdaptiveAshraeName), outside.join(u(", ")));
 }
 
 QString enAdaptiveRange(const core::EnAdaptive& a) {
     if (!a.outdoorInRange) {
-        return u("Fora das condições do modelo adaptativo da %1: temperatura externa média móvel (10 a 30 °C).")
+        return AdaptiveTexts::tr(
+                   "Fora das condições do modelo adaptativo da %1: temperatura externa média móvel (10 a 30 °C).")
             .arg(u(kAdaptiveEnName));
     }
     if (!a.lowerLimitsInRange) {
-        return u("Na %1 os limites inferiores valem para temperatura externa média móvel de 15 a 30 °C; abaixo "
-                 "de 15 °C foram estendidos pela mesma fórmula.")
+        return AdaptiveTexts::tr(
+                   "Na %1 os limites inferiores valem para temperatura externa média móvel de 15 a 30 °C; abaixo "
+                   "de 15 °C foram estendidos pela mesma fórmula.")
             .arg(u(kAdaptiveEnName));
     }
     return {};
@@ -99,8 +115,9 @@ std::optional<QString> adaptiveSeatVerdict(const core::Occupant& occupant, doubl
     const core::AdaptiveSeatResult seat = core::assessAdaptiveSeat(occupant, meanRadiant);
     if (!seat.value) {
         if (seat.errorCode) return std::nullopt;
-        return u("Informe a %1 para avaliar o assento pelo modelo adaptativo da %2.")
-            .arg(ashrae ? u("temperatura média externa predominante") : u("temperatura externa média móvel"),
+        return AdaptiveTexts::tr("Informe a %1 para avaliar o assento pelo modelo adaptativo da %2.")
+            .arg(ashrae ? AdaptiveTexts::tr("temperatura média externa predominante")
+                        : AdaptiveTexts::tr("temperatura externa média móvel"),
                  u(ashrae ? kAdaptiveAshraeName : kAdaptiveEnName));
     }
     const core::AdaptiveSeat& a = *seat.value;
@@ -115,8 +132,10 @@ QString adaptiveSeatRange(const core::Occupant& occupant, double meanRadiant) {
 }
 
 QString methodTitle(core::ComfortMethod method, std::optional<core::AdaptiveModel> adaptive) {
-    if (adaptive == core::AdaptiveModel::Ashrae55) return u("Adaptativo ASHRAE 55 (%1)").arg(u(kAdaptiveAshraeName));
-    if (adaptive == core::AdaptiveModel::En16798) return u("Adaptativo EN 16798-1 (%1)").arg(u(kAdaptiveEnName));
+    if (adaptive == core::AdaptiveModel::Ashrae55)
+        return AdaptiveTexts::tr("Adaptativo ASHRAE 55 (%1)").arg(u(kAdaptiveAshraeName));
+    if (adaptive == core::AdaptiveModel::En16798)
+        return AdaptiveTexts::tr("Adaptativo EN 16798-1 (%1)").arg(u(kAdaptiveEnName));
     return u(method == core::ComfortMethod::Iso7730 ? "ISO 7730:2005" : "ASHRAE 55-2020");
 }
 

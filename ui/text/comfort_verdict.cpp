@@ -1,9 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/text/comfort_verdict.h"
 
+#include <QCoreApplication>
+
 #include "ui/text/number_locale.h"
 
 namespace ui {
+namespace {
+// The context of this file's texts in the translation.
+struct ComfortVerdict {
+    Q_DECLARE_TR_FUNCTIONS(ComfortVerdict)
+};
+}  // namespace
 namespace {
 
 struct NamedKind {
@@ -12,21 +20,21 @@ struct NamedKind {
 };
 
 constexpr NamedKind kKindNames[] = {
-    {core::AsymmetryKind::WarmWall, "parede quente"},
-    {core::AsymmetryKind::CoolWall, "parede fria"},
-    {core::AsymmetryKind::WarmCeiling, "teto quente"},
-    {core::AsymmetryKind::CoolCeiling, "teto frio"},
+    {core::AsymmetryKind::WarmWall, QT_TRANSLATE_NOOP("ComfortVerdict", "parede quente")},
+    {core::AsymmetryKind::CoolWall, QT_TRANSLATE_NOOP("ComfortVerdict", "parede fria")},
+    {core::AsymmetryKind::WarmCeiling, QT_TRANSLATE_NOOP("ComfortVerdict", "teto quente")},
+    {core::AsymmetryKind::CoolCeiling, QT_TRANSLATE_NOOP("ComfortVerdict", "teto frio")},
 };
 
 constexpr core::AsymmetryKind kWallKinds[] = {core::AsymmetryKind::WarmWall, core::AsymmetryKind::CoolWall};
 
 }  // namespace
 
-const char* kindName(core::AsymmetryKind kind) {
+QString kindName(core::AsymmetryKind kind) {
     for (const NamedKind& named : kKindNames) {
-        if (named.kind == kind) return named.name;
+        if (named.kind == kind) return ComfortVerdict::tr(named.name);
     }
-    return "";
+    return {};
 }
 
 QString kelvins(double value, const core::NumberLocale& locale) {
@@ -41,16 +49,15 @@ QString verdictLine(const core::AsymmetryVerdict& verdict, const core::NumberLoc
     const QString percent =
         verdict.percentDissatisfied
             ? shownNumber(*verdict.percentDissatisfied, core::kPercentDecimals, locale) + " %"
-            : QStringLiteral("fora da faixa de validade (Δt < %1)").arg(kelvins(verdict.validBelow, locale));
-    const QString limit =
-        verdict.meetsLimit ? QStringLiteral("atende ao limite de %1") : QStringLiteral("não atende ao limite de %1");
-    return QStringLiteral("%1: %2; %3")
-        .arg(QString::fromUtf8(kindName(verdict.kind)), percent, limit.arg(kelvins(verdict.limit, locale)));
+            : ComfortVerdict::tr("fora da faixa de validade (Δt < %1)").arg(kelvins(verdict.validBelow, locale));
+    const QString limit = verdict.meetsLimit ? ComfortVerdict::tr("atende ao limite de %1")
+                                             : ComfortVerdict::tr("não atende ao limite de %1");
+    return QStringLiteral("%1: %2; %3").arg(kindName(verdict.kind), percent, limit.arg(kelvins(verdict.limit, locale)));
 }
 
 ComfortVerdictText comfortVerdict(double asymmetry, const core::NumberLocale& locale) {
     ComfortVerdictText text;
-    text.heading = QStringLiteral("Porcentagem de insatisfeitos com assimetria de %1, pela ISO 7730 e ASHRAE 55:")
+    text.heading = ComfortVerdict::tr("Porcentagem de insatisfeitos com assimetria de %1, pela ISO 7730 e ASHRAE 55:")
                        .arg(kelvins(core::roundHalfEven(asymmetry, core::kTemperatureDecimals), locale));
     for (core::AsymmetryKind kind : kWallKinds)
         text.kinds << verdictLine(core::judgeAsymmetry(kind, asymmetry), locale);

@@ -26,8 +26,8 @@ ComfortVerdictText comfortVerdict(double asymmetry, const core::NumberLocale& lo
 // One kind's line, e.g. "parede fria: 0,9 %; atende ao limite de 10 K".
 QString verdictLine(const core::AsymmetryVerdict& verdict, const core::NumberLocale& locale);
 
-// How the program names a kind: "parede quente", "teto frio"…
-const char* kindName(core::AsymmetryKind kind);
+// How the program names a kind, in the interface's language: "parede quente", "teto frio"…
+QString kindName(core::AsymmetryKind kind);
 
 // A temperature difference as shown, e.g. "5,66 K".
 QString kelvins(double value, const core::NumberLocale& locale);

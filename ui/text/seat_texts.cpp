@@ -4,12 +4,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "ui/text/comfort_verdict.h"
 #include "ui/text/number_locale.h"
 
 namespace ui {
+namespace {
+// The context of this file's texts in the translation.
+struct SeatTexts {
+    Q_DECLARE_TR_FUNCTIONS(SeatTexts)
+};
+}  // namespace
 namespace {
 
 using core::LocalItem;
@@ -21,9 +28,9 @@ struct AxisSides {
 
 // The two sides of each asymmetry, by core::AsymmetryAxis.
 constexpr AxisSides kSides[] = {
-    {"a parede frontal", "a parede posterior"},
-    {"a parede esquerda", "a parede direita"},
-    {"o teto", "o piso"},
+    {QT_TRANSLATE_NOOP("SeatTexts", "a parede frontal"), QT_TRANSLATE_NOOP("SeatTexts", "a parede posterior")},
+    {QT_TRANSLATE_NOOP("SeatTexts", "a parede esquerda"), QT_TRANSLATE_NOOP("SeatTexts", "a parede direita")},
+    {QT_TRANSLATE_NOOP("SeatTexts", "o teto"), QT_TRANSLATE_NOOP("SeatTexts", "o piso")},
 };
 
 bool isAsymmetry(LocalItem item) {
@@ -32,12 +39,12 @@ bool isAsymmetry(LocalItem item) {
 
 QString sideName(LocalItem item, core::WarmerSide side) {
     const AxisSides& sides = kSides[static_cast<int>(item)];
-    return side == core::WarmerSide::First ? sides.first : sides.second;
+    return SeatTexts::tr(side == core::WarmerSide::First ? sides.first : sides.second);
 }
 
 QString categoryWords(core::ComfortCategory category) {
-    return category == core::ComfortCategory::None ? QString("sem categoria")
-                                                   : QString("categoria %1").arg(categoryName(category));
+    return category == core::ComfortCategory::None ? SeatTexts::tr("sem categoria")
+                                                   : SeatTexts::tr("categoria %1").arg(categoryName(category));
 }
 
 struct RangeWords {
@@ -47,12 +54,12 @@ struct RangeWords {
 };
 
 constexpr RangeWords kRangeWords[] = {
-    {core::RangeItem::AirTemperature, "temperatura do ar", " °C"},
-    {core::RangeItem::MeanRadiant, "temperatura radiante média", " °C"},
-    {core::RangeItem::AirSpeed, "velocidade do ar", " m/s"},
-    {core::RangeItem::MetabolicRate, "taxa metabólica", " met"},
-    {core::RangeItem::Clothing, "isolamento da roupa", " clo"},
-    {core::RangeItem::VapourPressure, "pressão parcial do vapor d'água", " Pa"},
+    {core::RangeItem::AirTemperature, QT_TRANSLATE_NOOP("SeatTexts", "temperatura do ar"), " °C"},
+    {core::RangeItem::MeanRadiant, QT_TRANSLATE_NOOP("SeatTexts", "temperatura radiante média"), " °C"},
+    {core::RangeItem::AirSpeed, QT_TRANSLATE_NOOP("SeatTexts", "velocidade do ar"), " m/s"},
+    {core::RangeItem::MetabolicRate, QT_TRANSLATE_NOOP("SeatTexts", "taxa metabólica"), " met"},
+    {core::RangeItem::Clothing, QT_TRANSLATE_NOOP("SeatTexts", "isolamento da roupa"), " clo"},
+    {core::RangeItem::VapourPressure, QT_TRANSLATE_NOOP("SeatTexts", "pressão parcial do vapor d'água"), " Pa"},
     {core::RangeItem::Pmv, "PMV", ""},
 };
 
@@ -75,9 +82,9 @@ QString categoryName(core::ComfortCategory category) {
         case core::ComfortCategory::A: return "A";
         case core::ComfortCategory::B: return "B";
         case core::ComfortCategory::C: return "C";
-        case core::ComfortCategory::None: return "nenhuma";
+        case core::ComfortCategory::None: return SeatTexts::tr("nenhuma");
     }
-    return "nenhuma";
+    return SeatTexts::tr("nenhuma");
 }
 
 QString celsiusText(double value, const core::NumberLocale& locale) {
@@ -99,13 +106,13 @@ QString percentText(double value, const core::NumberLocale& locale) {
 
 QString localCaption(LocalItem item) {
     switch (item) {
-        case LocalItem::FrontBack: return "Assimetria radiante frontal – posterior:";
-        case LocalItem::LeftRight: return "Assimetria radiante esquerda – direita:";
-        case LocalItem::Vertical: return "Assimetria radiante vertical (teto – piso):";
-        case LocalItem::Floor: return "Temperatura do piso:";
-        case LocalItem::VerticalAir: return "Diferença vertical da temperatura do ar:";
-        case LocalItem::Draught: return "Corrente de ar (DR):";
-        case LocalItem::AnkleDraft: return "Corrente de ar nos tornozelos (PPD):";
+        case LocalItem::FrontBack: return SeatTexts::tr("Assimetria radiante frontal – posterior:");
+        case LocalItem::LeftRight: return SeatTexts::tr("Assimetria radiante esquerda – direita:");
+        case LocalItem::Vertical: return SeatTexts::tr("Assimetria radiante vertical (teto – piso):");
+        case LocalItem::Floor: return SeatTexts::tr("Temperatura do piso:");
+        case LocalItem::VerticalAir: return SeatTexts::tr("Diferença vertical da temperatura do ar:");
+        case LocalItem::Draught: return SeatTexts::tr("Corrente de ar (DR):");
+        case LocalItem::AnkleDraft: return SeatTexts::tr("Corrente de ar nos tornozelos (PPD):");
     }
     return {};
 }
@@ -120,29 +127,33 @@ QString localValueText(LocalItem item, const core::LocalResult& result, const co
 QString localVerdictText(LocalItem item, const core::LocalResult& result, const core::NumberLocale& locale) {
     const QString judged =
         result.percentDissatisfied
-            ? QString("%1 de insatisfeitos, %2")
+            ? SeatTexts::tr("%1 de insatisfeitos, %2")
                   .arg(percentText(*result.percentDissatisfied, locale), categoryWords(result.category))
-            : QString("fora da faixa de validade da curva (Δt < %1), %2")
+            : SeatTexts::tr("fora da faixa de validade da curva (Δt < %1), %2")
                   .arg(kelvinText(core::validityLimit(result.cause.kind), locale), categoryWords(result.category));
     if (!isAsymmetry(item)) {
-        const QString outside = result.outsideCurve ? QString(" (fora da faixa de validade do modelo)") : QString();
+        const QString outside =
+            result.outsideCurve ? SeatTexts::tr(" (fora da faixa de validade do modelo)") : QString();
         return judged + outside;
     }
     const core::AsymmetryCause& cause = result.cause;
-    const QString limit = QString(result.meetsLimit ? "atende ao limite de %1" : "não atende ao limite de %1")
-                              .arg(kelvinText(core::asymmetryLimit(cause.kind), locale));
+    const QString limit =
+        (result.meetsLimit ? SeatTexts::tr("atende ao limite de %1") : SeatTexts::tr("não atende ao limite de %1"))
+            .arg(kelvinText(core::asymmetryLimit(cause.kind), locale));
     if (cause.warmer == core::WarmerSide::Neither) {
-        return QString("sem assimetria (os dois lados iguais): %1; %2").arg(judged, limit);
+        return SeatTexts::tr("sem assimetria (os dois lados iguais): %1; %2").arg(judged, limit);
     }
     // the kind, the warmer side and, when the cooler one departs more from t_r, that it causes it
     const QString warmer = sideName(item, cause.warmer);
-    QString why =
-        cause.causing == cause.warmer
-            ? QString("%1, mais quente, a causa").arg(warmer)
-            : QString("%1, %2, a causa; %3 é o lado mais quente")
-                  .arg(sideName(item, cause.causing), item == LocalItem::Vertical ? "mais frio" : "mais fria", warmer);
+    QString why = cause.causing == cause.warmer
+                      ? SeatTexts::tr("%1, mais quente, a causa").arg(warmer)
+                      : SeatTexts::tr("%1, %2, a causa; %3 é o lado mais quente")
+                            .arg(sideName(item, cause.causing),
+                                 item == LocalItem::Vertical ? SeatTexts::tr("mais frio", "the ceiling or the floor")
+                                                             : SeatTexts::tr("mais fria", "a wall"),
+                                 warmer);
     if (item == LocalItem::Vertical && cause.warmer == core::WarmerSide::Second) {
-        why += "; a curva do teto frio, a da norma para o piso mais quente que o teto";
+        why += SeatTexts::tr("; a curva do teto frio, a da norma para o piso mais quente que o teto");
     }
     return QString("%1 (%2): %3; %4").arg(kindName(cause.kind), why, judged, limit);
 }
@@ -153,98 +164,104 @@ QString localVerdictText(LocalItem item, const core::LocalResult& result, core::
         if (item == LocalItem::AnkleDraft) return {};
         return localVerdictText(item, result, locale);
     }
-    const QString meets = result.meetsLimit ? "atende" : "não atende";
+    const QString meets = result.meetsLimit ? "atende" : SeatTexts::tr("não atende");
     const QString pd =
         result.percentDissatisfied
-            ? QString("%1 de insatisfeitos (informativo)").arg(percentText(*result.percentDissatisfied, locale))
-            : QString("fora da faixa de validade da curva (Δt < %1)")
+            ? SeatTexts::tr("%1 de insatisfeitos (informativo)").arg(percentText(*result.percentDissatisfied, locale))
+            : SeatTexts::tr("fora da faixa de validade da curva (Δt < %1)")
                   .arg(kelvinText(core::validityLimit(result.cause.kind), locale));
     switch (item) {
         case LocalItem::FrontBack:
         case LocalItem::LeftRight:
         case LocalItem::Vertical: {
             const core::AsymmetryCause& cause = result.cause;
-            const QString limit = QString("%1 ao limite de %2 (tabela 5.3.4.1)")
+            const QString limit = SeatTexts::tr("%1 ao limite de %2 (tabela 5.3.4.1)")
                                       .arg(meets, kelvinText(core::asymmetryLimit(cause.kind), locale));
             if (cause.warmer == core::WarmerSide::Neither) {
-                return QString("sem assimetria (os dois lados iguais): %1; %2").arg(limit, pd);
+                return SeatTexts::tr("sem assimetria (os dois lados iguais): %1; %2").arg(limit, pd);
             }
             const QString warmer = sideName(item, cause.warmer);
-            const QString why = cause.causing == cause.warmer
-                                    ? QString("%1, mais quente, a causa").arg(warmer)
-                                    : QString("%1, %2, a causa; %3 é o lado mais quente")
-                                          .arg(sideName(item, cause.causing),
-                                               item == LocalItem::Vertical ? "mais frio" : "mais fria", warmer);
+            const QString why =
+                cause.causing == cause.warmer
+                    ? SeatTexts::tr("%1, mais quente, a causa").arg(warmer)
+                    : SeatTexts::tr("%1, %2, a causa; %3 é o lado mais quente")
+                          .arg(sideName(item, cause.causing),
+                               item == LocalItem::Vertical ? SeatTexts::tr("mais frio", "the ceiling or the floor")
+                                                           : SeatTexts::tr("mais fria", "a wall"),
+                               warmer);
             return QString("%1 (%2): %3; %4").arg(kindName(cause.kind), why, limit, pd);
         }
         case LocalItem::Floor:
-            return QString("%1 à faixa de %2 a %3 (5.3.4.4); %4")
+            return SeatTexts::tr("%1 à faixa de %2 a %3 (5.3.4.4); %4")
                 .arg(meets, celsiusText(19, locale), celsiusText(29, locale), pd);
         case LocalItem::VerticalAir:
-            return QString("%1 ao limite de %2, %3 (5.3.4.3); %4")
+            return SeatTexts::tr("%1 ao limite de %2, %3 (5.3.4.3); %4")
                 .arg(meets, kelvinText(posture == core::Posture::Seated ? 3 : 4, locale),
-                     posture == core::Posture::Seated ? "sentado" : "em pé", pd);
+                     posture == core::Posture::Seated ? SeatTexts::tr("sentado") : SeatTexts::tr("em pé"), pd);
         case LocalItem::AnkleDraft: {
             QString text =
-                QString("%1 de insatisfeitos: %2 ao limite de %3 (5.3.4.2)")
+                SeatTexts::tr("%1 de insatisfeitos: %2 ao limite de %3 (5.3.4.2)")
                     .arg(percentText(result.percentDissatisfied.value_or(0), locale), meets, percentText(20, locale));
             if (result.outsideCurve) {
-                text += QString("; fora do intervalo de aplicação: velocidade relativa do ar de %1 m/s ou mais")
+                text += SeatTexts::tr("; fora do intervalo de aplicação: velocidade relativa do ar de %1 m/s ou mais")
                             .arg(fixedNumber(0.2, 1, locale));
             }
             return text;
         }
         case LocalItem::Draught:
-            return QString("informativo (%1): a %2 julga a dos tornozelos").arg(kIsoName, kAshraeName);
+            return SeatTexts::tr("informativo (%1): a %2 julga a dos tornozelos").arg(kIsoName, kAshraeName);
     }
     return {};
 }
 
 QString localMissingText(LocalItem item, core::ComfortMethod method) {
     switch (item) {
-        case LocalItem::VerticalAir: return "não avaliada: a diferença vertical não foi informada";
+        case LocalItem::VerticalAir: return SeatTexts::tr("não avaliada: a diferença vertical não foi informada");
         case LocalItem::AnkleDraft:
             return method == core::ComfortMethod::Iso7730
-                       ? QString("não avaliada: modelo da %1").arg(kAshraeName)
-                       : QString("não avaliada: pede a velocidade do ar nos tornozelos, a temperatura do ar e o PMV");
-        default: return "pede a temperatura do ar";
+                       ? SeatTexts::tr("não avaliada: modelo da %1").arg(kAshraeName)
+                       : SeatTexts::tr(
+                             "não avaliada: pede a velocidade do ar nos tornozelos, a temperatura do ar e o PMV");
+        default: return SeatTexts::tr("pede a temperatura do ar");
     }
 }
 
 QString localHeading(core::ComfortMethod method) {
-    return method == core::ComfortMethod::Iso7730 ? QString("Desconforto local (%1, anexo A)").arg(kIsoName)
-                                                  : QString("Desconforto local (%1, 5.3.4)").arg(kAshraeName);
+    return method == core::ComfortMethod::Iso7730 ? SeatTexts::tr("Desconforto local (%1, anexo A)").arg(kIsoName)
+                                                  : SeatTexts::tr("Desconforto local (%1, 5.3.4)").arg(kAshraeName);
 }
 
 QString gapText(core::WholeBodyGap gap) {
     switch (gap) {
         case core::WholeBodyGap::NoCoolingEffect:
-            return "não calculado: nenhum efeito de resfriamento até 40 K dá, com o ar parado, o SET do ar em "
-                   "movimento";
+            return SeatTexts::tr(
+                "não calculado: nenhum efeito de resfriamento até 40 K dá, com o ar parado, o SET do ar em "
+                "movimento");
         case core::WholeBodyGap::PmvUnsettled:
-            return "não calculado: a temperatura da superfície da roupa não converge em 150 passos";
+            return SeatTexts::tr("não calculado: a temperatura da superfície da roupa não converge em 150 passos");
     }
-    return "não calculado";
+    return SeatTexts::tr("não calculado");
 }
 
 QString ashraeBasisText(const core::WholeBody& body, const core::NumberLocale& locale) {
-    const QString cooling = body.gap == core::WholeBodyGap::NoCoolingEffect ? QString("não calculado")
+    const QString cooling = body.gap == core::WholeBodyGap::NoCoolingEffect ? SeatTexts::tr("não calculado")
                                                                             : kelvinText(body.coolingEffect, locale);
-    return QString("velocidade relativa do ar %1 m/s, isolamento dinâmico %2 clo, efeito de resfriamento %3, SET %4")
+    return SeatTexts::tr(
+               "velocidade relativa do ar %1 m/s, isolamento dinâmico %2 clo, efeito de resfriamento %3, SET %4")
         .arg(fixedNumber(body.relativeSpeed, 2, locale), fixedNumber(body.clothing, 2, locale), cooling,
              celsiusText(body.standardEffective, locale));
 }
 
 QString decidingName(core::DecidingItem item) {
     switch (item) {
-        case core::DecidingItem::WholeBody: return "o corpo inteiro (PMV)";
-        case core::DecidingItem::FrontBack: return "a assimetria radiante frontal – posterior";
-        case core::DecidingItem::LeftRight: return "a assimetria radiante esquerda – direita";
-        case core::DecidingItem::Vertical: return "a assimetria radiante vertical";
-        case core::DecidingItem::Floor: return "a temperatura do piso";
-        case core::DecidingItem::VerticalAir: return "a diferença vertical da temperatura do ar";
-        case core::DecidingItem::Draught: return "a corrente de ar";
-        case core::DecidingItem::AnkleDraft: return "a corrente de ar nos tornozelos";
+        case core::DecidingItem::WholeBody: return SeatTexts::tr("o corpo inteiro (PMV)");
+        case core::DecidingItem::FrontBack: return SeatTexts::tr("a assimetria radiante frontal – posterior");
+        case core::DecidingItem::LeftRight: return SeatTexts::tr("a assimetria radiante esquerda – direita");
+        case core::DecidingItem::Vertical: return SeatTexts::tr("a assimetria radiante vertical");
+        case core::DecidingItem::Floor: return SeatTexts::tr("a temperatura do piso");
+        case core::DecidingItem::VerticalAir: return SeatTexts::tr("a diferença vertical da temperatura do ar");
+        case core::DecidingItem::Draught: return SeatTexts::tr("a corrente de ar");
+        case core::DecidingItem::AnkleDraft: return SeatTexts::tr("a corrente de ar nos tornozelos");
     }
     return {};
 }
@@ -260,10 +277,11 @@ QString rangeText(const core::WholeBody& body, core::ComfortMethod method, const
                 ? QString("%1 a +%2").arg(shownNumber(-2, 0, locale), shownNumber(2, 0, locale))
                 : QString("%1–%2%3").arg(boundText(range->low, locale), boundText(range->high, locale), words.unit);
         const bool relative = words.item == core::RangeItem::AirSpeed && method == core::ComfortMethod::Ashrae55;
-        outside << QString("%1 (%2)").arg(relative ? "velocidade relativa do ar" : words.name, bounds);
+        outside << QString("%1 (%2)").arg(
+            relative ? SeatTexts::tr("velocidade relativa do ar") : SeatTexts::tr(words.name), bounds);
     }
     if (outside.isEmpty()) return {};
-    return QString("Fora do intervalo de aplicação da %1: %2.").arg(methodName(method), outside.join(", "));
+    return SeatTexts::tr("Fora do intervalo de aplicação da %1: %2.").arg(methodName(method), outside.join(", "));
 }
 
 namespace {
@@ -296,62 +314,63 @@ QString capitalised(const QString& text) { return text.left(1).toUpper() + text.
 
 QString seatVerdict(const core::SeatAssessment& seat, core::ComfortMethod method, const core::NumberLocale& locale) {
     if (!seat.wholeBody) {
-        return "Informe a temperatura do ar para avaliar o assento (PMV, PPD e corrente de ar).";
+        return SeatTexts::tr("Informe a temperatura do ar para avaliar o assento (PMV, PPD e corrente de ar).");
     }
     const core::WholeBody& body = *seat.wholeBody;
-    const QString criterion = QString("%1 < PMV < +%2").arg(shownNumber(-0.5, 1, locale), shownNumber(0.5, 1, locale));
+    const QString criterion =
+        SeatTexts::tr("%1 < PMV < +%2").arg(shownNumber(-0.5, 1, locale), shownNumber(0.5, 1, locale));
     if (method == core::ComfortMethod::Ashrae55) {
-        const QString clause = QString("pela %1 (PMV, 5.3; desconforto local, 5.3.4)").arg(kAshraeName);
+        const QString clause = SeatTexts::tr("pela %1 (PMV, 5.3; desconforto local, 5.3.4)").arg(kAshraeName);
         const QString notApplied =
             seat.ashraeLocalApplies
                 ? QString()
-                : QString("; o desconforto local (5.3.4) não se aplica a partir de %1 clo ou %2 met")
+                : SeatTexts::tr("; o desconforto local (5.3.4) não se aplica a partir de %1 clo ou %2 met")
                       .arg(shownNumber(0.7, 1, locale), shownNumber(1.3, 1, locale));
         if (body.gap) {
             const std::optional<core::DecidingItem> failing =
                 seat.ashraeLocalApplies ? failingLocal(seat) : std::nullopt;
-            const QString pmv = QString("o PMV %1").arg(gapText(*body.gap));
+            const QString pmv = SeatTexts::tr("o PMV %1").arg(gapText(*body.gap));
             if (failing) {
-                return capitalised(QString("%1, o assento não atende ao critério: falha %2; %3%4.")
+                return capitalised(SeatTexts::tr("%1, o assento não atende ao critério: falha %2; %3%4.")
                                        .arg(clause, decidingName(*failing), pmv, notApplied));
             }
-            return capitalised(QString("%1, o assento fica sem veredito: %2%3.").arg(clause, pmv, notApplied));
+            return capitalised(SeatTexts::tr("%1, o assento fica sem veredito: %2%3.").arg(clause, pmv, notApplied));
         }
         if (seat.ashraeCompliant && *seat.ashraeCompliant) {
             return capitalised(
-                QString("%1, o assento atende ao critério: PMV de %2 (%3)%4.")
+                SeatTexts::tr("%1, o assento atende ao critério: PMV de %2 (%3)%4.")
                     .arg(clause, pmvText(body.pmv, locale), criterion,
-                         seat.ashraeLocalApplies ? QString(" e os itens locais nos limites") : notApplied));
+                         seat.ashraeLocalApplies ? SeatTexts::tr(" e os itens locais nos limites") : notApplied));
         }
         const core::DecidingItem failed = seat.ashraeFailedBy.value_or(core::DecidingItem::WholeBody);
-        return capitalised(QString("%1, o assento não atende ao critério: falha %2 (PMV de %3; %4)%5.")
+        return capitalised(SeatTexts::tr("%1, o assento não atende ao critério: falha %2 (PMV de %3; %4)%5.")
                                .arg(clause, decidingName(failed), pmvText(body.pmv, locale), criterion, notApplied));
     }
-    const QString standard = QString("pela %1 (anexo A)").arg(kIsoName);
+    const QString standard = SeatTexts::tr("pela %1 (anexo A)").arg(kIsoName);
     if (body.gap || !seat.category || !seat.decidedBy) {
         const auto worst = worstLocal(seat);
-        QString text = QString("%1, o assento fica sem categoria: o PMV %2")
+        QString text = SeatTexts::tr("%1, o assento fica sem categoria: o PMV %2")
                            .arg(standard, gapText(body.gap.value_or(core::WholeBodyGap::PmvUnsettled)));
         if (worst) {
-            text += QString("; dos itens locais, o pior é de categoria %1 (%2)")
+            text += SeatTexts::tr("; dos itens locais, o pior é de categoria %1 (%2)")
                         .arg(categoryName(worst->first), decidingName(worst->second));
         }
         return capitalised(text + ".");
     }
     const QString category = *seat.category == core::ComfortCategory::None
-                                 ? QString("o assento não atinge categoria alguma (A, B ou C)")
-                                 : QString("o assento é de categoria %1").arg(categoryName(*seat.category));
-    return capitalised(QString("%1, %2; decide %3.").arg(standard, category, decidingName(*seat.decidedBy)));
+                                 ? SeatTexts::tr("o assento não atinge categoria alguma (A, B ou C)")
+                                 : SeatTexts::tr("o assento é de categoria %1").arg(categoryName(*seat.category));
+    return capitalised(SeatTexts::tr("%1, %2; decide %3.").arg(standard, category, decidingName(*seat.decidedBy)));
 }
 
 QString quantityName(core::SeatQuantity quantity) {
     switch (quantity) {
         case core::SeatQuantity::Pmv: return "PMV";
         case core::SeatQuantity::Ppd: return "PPD";
-        case core::SeatQuantity::Operative: return "Temperatura operativa";
-        case core::SeatQuantity::FrontBack: return "Assimetria frontal – posterior";
-        case core::SeatQuantity::LeftRight: return "Assimetria esquerda – direita";
-        case core::SeatQuantity::Vertical: return "Assimetria vertical (teto – piso)";
+        case core::SeatQuantity::Operative: return SeatTexts::tr("Temperatura operativa");
+        case core::SeatQuantity::FrontBack: return SeatTexts::tr("Assimetria frontal – posterior");
+        case core::SeatQuantity::LeftRight: return SeatTexts::tr("Assimetria esquerda – direita");
+        case core::SeatQuantity::Vertical: return SeatTexts::tr("Assimetria vertical (teto – piso)");
     }
     return {};
 }
@@ -359,11 +378,11 @@ QString quantityName(core::SeatQuantity quantity) {
 QString quantityTitle(core::SeatQuantity quantity) {
     switch (quantity) {
         case core::SeatQuantity::Pmv: return "PMV";
-        case core::SeatQuantity::Ppd: return "PPD (%)";
-        case core::SeatQuantity::Operative: return "t_o (°C)";
+        case core::SeatQuantity::Ppd: return SeatTexts::tr("PPD (%)");
+        case core::SeatQuantity::Operative: return SeatTexts::tr("t_o (°C)");
         case core::SeatQuantity::FrontBack:
         case core::SeatQuantity::LeftRight:
-        case core::SeatQuantity::Vertical: return "Δt (K)";
+        case core::SeatQuantity::Vertical: return SeatTexts::tr("Δt (K)");
     }
     return {};
 }
@@ -392,11 +411,11 @@ QString mapShareText(std::span<const core::SeatMapCell> cells, core::SeatQuantit
         case core::SeatQuantity::Pmv:
         case core::SeatQuantity::Ppd:
             text =
-                !whole ? QStringLiteral("Informe a temperatura do ar para mapear o PMV e o PPD.")
+                !whole ? SeatTexts::tr("Informe a temperatura do ar para mapear o PMV e o PPD.")
                 : quantity == core::SeatQuantity::Pmv
-                    ? QStringLiteral("%1 do piso tem %2 < PMV < +%3 (categoria B da %4, critério da %5).")
+                    ? SeatTexts::tr("%1 do piso tem %2 < PMV < +%3 (categoria B da %4, critério da %5).")
                           .arg(share, fixedNumber(-0.5, 1, locale), fixedNumber(0.5, 1, locale), kIsoName, kAshraeName)
-                    : QStringLiteral("%1 do piso tem PPD abaixo de 10 %.").arg(share);
+                    : SeatTexts::tr("%1 do piso tem PPD abaixo de 10 %.").arg(share);
             break;
         case core::SeatQuantity::Operative: {
             double low = INFINITY, high = -INFINITY;
@@ -404,8 +423,8 @@ QString mapShareText(std::span<const core::SeatMapCell> cells, core::SeatQuantit
                 const double value = cell.value[static_cast<size_t>(quantity)];
                 if (std::isfinite(value)) low = std::min(low, value), high = std::max(high, value);
             }
-            text = !whole ? QStringLiteral("Informe a temperatura do ar para mapear a temperatura operativa.")
-                          : QStringLiteral("A temperatura operativa vai de %1 a %2 no piso.")
+            text = !whole ? SeatTexts::tr("Informe a temperatura do ar para mapear a temperatura operativa.")
+                          : SeatTexts::tr("A temperatura operativa vai de %1 a %2 no piso.")
                                 .arg(celsiusText(low, locale), celsiusText(high, locale));
             break;
         }
@@ -425,8 +444,8 @@ QString mapShareText(std::span<const core::SeatMapCell> cells, core::SeatQuantit
     const bool asymmetry = quantity != core::SeatQuantity::Pmv && quantity != core::SeatQuantity::Ppd &&
                            quantity != core::SeatQuantity::Operative;
     text += core::hasLimit(quantity) && (whole || asymmetry)
-                ? QStringLiteral(" A linha preta é o limite; o círculo, o elemento do estudo.")
-                : QStringLiteral(" O círculo é o elemento do estudo.");
+                ? SeatTexts::tr(" A linha preta é o limite; o círculo, o elemento do estudo.")
+                : SeatTexts::tr(" O círculo é o elemento do estudo.");
     return text;
 }
 

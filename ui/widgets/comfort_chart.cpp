@@ -4,6 +4,7 @@
 #include <QAreaSeries>
 #include <QBuffer>
 #include <QChart>
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QLegendMarker>
@@ -21,6 +22,12 @@
 #include "ui/text/number_locale.h"
 
 namespace ui {
+namespace {
+// The context of this file's texts in the translation.
+struct ComfortChart {
+    Q_DECLARE_TR_FUNCTIONS(ComfortChart)
+};
+}  // namespace
 namespace {
 
 using core::ComfortCategory;
@@ -46,20 +53,20 @@ QString signedPmv(double pmv, const core::NumberLocale& locale) {
 }
 
 QString categoryLetter(ComfortCategory category) {
-    static const char* const letters[] = {"A", "B", "C", "nenhuma"};
-    return u(letters[static_cast<int>(category)]);
+    static const char* const letters[] = {"A", "B", "C", QT_TRANSLATE_NOOP("ComfortChart", "nenhuma")};
+    return ComfortChart::tr(letters[static_cast<int>(category)]);
 }
 
 QString enCategoryName(core::EnCategory category) {
-    static const char* const names[] = {"I", "II", "III", "nenhuma"};
-    return u(names[static_cast<int>(category)]);
+    static const char* const names[] = {"I", "II", "III", QT_TRANSLATE_NOOP("ComfortChart", "nenhuma")};
+    return ComfortChart::tr(names[static_cast<int>(category)]);
 }
 
 bool adaptiveAshrae(const ChartContent& content) { return content.input.adaptive == core::AdaptiveModel::Ashrae55; }
 
 QString outdoorTitle(const ChartContent& content) {
-    return adaptiveAshrae(content) ? u("Temperatura média externa predominante (°C)")
-                                   : u("Temperatura externa média móvel (°C)");
+    return adaptiveAshrae(content) ? ComfortChart::tr("Temperatura média externa predominante (°C)")
+                                   : ComfortChart::tr("Temperatura externa média móvel (°C)");
 }
 
 // A seat whose point lies beyond a chart's usual span widens it.
@@ -129,9 +136,9 @@ std::vector<ChartKind> chartKinds(const ChartInput& input) {
 
 QString chartName(ChartKind kind) {
     switch (kind) {
-        case ChartKind::Psychrometric: return u("Carta psicrométrica");
-        case ChartKind::AirSpeed: return u("Temperatura operativa × velocidade do ar");
-        case ChartKind::Adaptive: return u("Modelo adaptativo");
+        case ChartKind::Psychrometric: return ComfortChart::tr("Carta psicrométrica");
+        case ChartKind::AirSpeed: return ComfortChart::tr("Temperatura operativa × velocidade do ar");
+        case ChartKind::Adaptive: return ComfortChart::tr("Modelo adaptativo");
     }
     return {};
 }
@@ -188,12 +195,13 @@ std::optional<ChartContent> chartContent(const ChartInput& input, ChartKind kind
 QString chartTitle(const ChartContent& content) {
     switch (content.kind) {
         case ChartKind::Psychrometric:
-            return content.input.occupant.method == ComfortMethod::Iso7730 ? u("Carta psicrométrica (ISO 7730:2005)")
-                                                                           : u("Carta psicrométrica (ASHRAE 55-2020)");
-        case ChartKind::AirSpeed: return u("Temperatura operativa × velocidade do ar (ASHRAE 55-2020)");
+            return content.input.occupant.method == ComfortMethod::Iso7730
+                       ? ComfortChart::tr("Carta psicrométrica (ISO 7730:2005)")
+                       : ComfortChart::tr("Carta psicrométrica (ASHRAE 55-2020)");
+        case ChartKind::AirSpeed: return ComfortChart::tr("Temperatura operativa × velocidade do ar (ASHRAE 55-2020)");
         case ChartKind::Adaptive:
-            return adaptiveAshrae(content) ? u("Modelo adaptativo (ASHRAE 55-2020, 5.4)")
-                                           : u("Modelo adaptativo (EN 16798-1:2019, anexo B.2.2)");
+            return adaptiveAshrae(content) ? ComfortChart::tr("Modelo adaptativo (ASHRAE 55-2020, 5.4)")
+                                           : ComfortChart::tr("Modelo adaptativo (EN 16798-1:2019, anexo B.2.2)");
     }
     return {};
 }
@@ -226,24 +234,28 @@ Placement placeBetween(double value, double lower, double upper) {
 QString zoneSummary(const ChartContent& c, const core::NumberLocale& locale) {
     if (!c.seatSlice || !c.seatZone) {
         return c.kind == ChartKind::Psychrometric
-                   ? u("Na umidade do assento não há zona de conforto para este ocupante; o ponto do assento "
-                       "está fora dela.")
-                   : u("Na velocidade do ar do assento não há zona de conforto para este ocupante; o ponto do "
-                       "assento está fora dela.");
+                   ? ComfortChart::tr(
+                         "Na umidade do assento não há zona de conforto para este ocupante; o ponto do assento "
+                         "está fora dela.")
+                   : ComfortChart::tr(
+                         "Na velocidade do ar do assento não há zona de conforto para este ocupante; o ponto do "
+                         "assento está fora dela.");
     }
     const double x = c.kind == ChartKind::Psychrometric ? *c.input.occupant.airTemperature : c.operative;
     const Placement p =
         placeBetween(x, core::roundHalfEven(c.seatSlice->cool, 2), core::roundHalfEven(c.seatSlice->warm, 2));
     const bool iso = c.input.occupant.method == ComfortMethod::Iso7730;
     const QString zone =
-        iso ? u("zona de conforto da categoria %1").arg(categoryLetter(c.seatZone->category)) : u("zona de conforto");
+        iso ? ComfortChart::tr("zona de conforto da categoria %1").arg(categoryLetter(c.seatZone->category))
+            : ComfortChart::tr("zona de conforto");
     const QString distance = celsius(p.distance, 1, locale);
     if (p.inside) {
-        return u("O ponto do assento está dentro da %1, a %2 do limite %3.")
-            .arg(zone, distance, p.nearUpper ? u("quente") : u("frio"));
+        return ComfortChart::tr("O ponto do assento está dentro da %1, a %2 do limite %3.")
+            .arg(zone, distance, p.nearUpper ? ComfortChart::tr("quente") : ComfortChart::tr("frio"));
     }
-    return u("O ponto do assento está fora da %1, %2 %3.")
-        .arg(zone, distance, p.nearUpper ? u("acima do limite quente") : u("abaixo do limite frio"));
+    return ComfortChart::tr("O ponto do assento está fora da %1, %2 %3.")
+        .arg(zone, distance,
+             p.nearUpper ? ComfortChart::tr("acima do limite quente") : ComfortChart::tr("abaixo do limite frio"));
 }
 
 QString adaptiveSummary(const ChartContent& c, const core::NumberLocale& locale) {
@@ -251,45 +263,50 @@ QString adaptiveSummary(const ChartContent& c, const core::NumberLocale& locale)
     if (c.ashrae) {
         const core::AshraeAdaptive& a = *c.ashrae;
         if (!a.outdoorInRange) {
-            return u("A temperatura média externa predominante (%1) está fora do intervalo do modelo adaptativo da "
-                     "ASHRAE 55-2020 (10 a 33,5 °C): o modelo não se aplica.")
+            return ComfortChart::tr(
+                       "A temperatura média externa predominante (%1) está fora do intervalo do modelo adaptativo da "
+                       "ASHRAE 55-2020 (10 a 33,5 °C): o modelo não se aplica.")
                 .arg(celsius(*c.input.outdoor, 1, locale));
         }
         const bool in90 = a.acceptable90;
         const Placement p =
             in90 ? placeBetween(c.operative, a.low90, a.high90) : placeBetween(c.operative, a.low80, a.high80);
         const QString distance = celsius(p.distance, 1, locale);
-        const QString limit = p.nearUpper ? u("superior") : u("inferior");
+        const QString limit = p.nearUpper ? ComfortChart::tr("superior") : ComfortChart::tr("inferior");
         if (in90) {
-            return u("A temperatura operativa do assento (%1) está dentro da faixa de 90 % de aceitabilidade, a %2 do "
-                     "limite %3.")
-                .arg(operative, distance, limit);
+            return ComfortChart::
+                tr("A temperatura operativa do assento (%1) está dentro da faixa de 90 % de aceitabilidade, a %2 do "
+                   "limite %3.")
+                    .arg(operative, distance, limit);
         }
         if (a.acceptable80) {
-            return u("A temperatura operativa do assento (%1) está dentro da faixa de 80 % de aceitabilidade (fora da "
-                     "de 90 %), a %2 do limite %3.")
-                .arg(operative, distance, limit);
+            return ComfortChart::
+                tr("A temperatura operativa do assento (%1) está dentro da faixa de 80 % de aceitabilidade (fora da "
+                   "de 90 %), a %2 do limite %3.")
+                    .arg(operative, distance, limit);
         }
-        return u("A temperatura operativa do assento (%1) está fora da faixa de 80 % de aceitabilidade, %2 %3 do "
-                 "limite %4.")
-            .arg(operative, distance, p.nearUpper ? u("acima") : u("abaixo"), limit);
+        return ComfortChart::tr(
+                   "A temperatura operativa do assento (%1) está fora da faixa de 80 % de aceitabilidade, %2 %3 do "
+                   "limite %4.")
+            .arg(operative, distance, p.nearUpper ? ComfortChart::tr("acima") : ComfortChart::tr("abaixo"), limit);
     }
     const core::EnAdaptive& a = *c.en;
     if (!a.outdoorInRange) {
-        return u("A temperatura externa média móvel (%1) está fora do intervalo do modelo adaptativo da EN "
-                 "16798-1:2019 (10 a 30 °C): o modelo não se aplica.")
+        return ComfortChart::tr(
+                   "A temperatura externa média móvel (%1) está fora do intervalo do modelo adaptativo da EN "
+                   "16798-1:2019 (10 a 30 °C): o modelo não se aplica.")
             .arg(celsius(*c.input.outdoor, 1, locale));
     }
     const int index = a.category == core::EnCategory::None ? 2 : static_cast<int>(a.category);
     const Placement p = placeBetween(c.operative, a.lower[index], a.upper[index]);
     const QString distance = celsius(p.distance, 1, locale);
-    const QString limit = p.nearUpper ? u("superior") : u("inferior");
+    const QString limit = p.nearUpper ? ComfortChart::tr("superior") : ComfortChart::tr("inferior");
     if (a.category != core::EnCategory::None) {
-        return u("A temperatura operativa do assento (%1) está na categoria %2, a %3 do limite %4.")
+        return ComfortChart::tr("A temperatura operativa do assento (%1) está na categoria %2, a %3 do limite %4.")
             .arg(operative, enCategoryName(a.category), distance, limit);
     }
-    return u("A temperatura operativa do assento (%1) está fora da categoria III, %2 %3 do limite %4.")
-        .arg(operative, distance, p.nearUpper ? u("acima") : u("abaixo"), limit);
+    return ComfortChart::tr("A temperatura operativa do assento (%1) está fora da categoria III, %2 %3 do limite %4.")
+        .arg(operative, distance, p.nearUpper ? ComfortChart::tr("acima") : ComfortChart::tr("abaixo"), limit);
 }
 
 }  // namespace
@@ -300,20 +317,22 @@ QString chartSummary(const ChartContent& content, const core::NumberLocale& loca
 
 QString seatPointText(const ChartContent& c, const core::NumberLocale& locale) {
     const core::Occupant& o = c.input.occupant;
-    QStringList lines{u("Assento")};
-    lines << u("Temperatura do ar: %1").arg(celsius(*o.airTemperature, 2, locale));
-    lines << u("Temperatura radiante média: %1").arg(celsius(c.input.meanRadiant, 2, locale));
-    lines << u("Temperatura operativa: %1").arg(celsius(c.operative, 2, locale));
-    lines << u("Umidade relativa: %1 %").arg(fixedNumber(o.relativeHumidity, 1, locale));
-    lines << u("Razão de umidade: %1 g/kg").arg(fixedNumber(c.humidityRatio * kGramsPerKilogram, 1, locale));
-    lines << u("Velocidade do ar: %1 m/s").arg(fixedNumber(o.airSpeed, 2, locale));
+    QStringList lines{ComfortChart::tr("Assento")};
+    lines << ComfortChart::tr("Temperatura do ar: %1").arg(celsius(*o.airTemperature, 2, locale));
+    lines << ComfortChart::tr("Temperatura radiante média: %1").arg(celsius(c.input.meanRadiant, 2, locale));
+    lines << ComfortChart::tr("Temperatura operativa: %1").arg(celsius(c.operative, 2, locale));
+    lines << ComfortChart::tr("Umidade relativa: %1 %").arg(fixedNumber(o.relativeHumidity, 1, locale));
+    lines << ComfortChart::tr("Razão de umidade: %1 g/kg")
+                 .arg(fixedNumber(c.humidityRatio * kGramsPerKilogram, 1, locale));
+    lines << ComfortChart::tr("Velocidade do ar: %1 m/s").arg(fixedNumber(o.airSpeed, 2, locale));
     if (c.kind == ChartKind::Adaptive) {
         lines << u("%1: %2").arg(outdoorTitle(c).chopped(5), celsius(*c.input.outdoor, 1, locale));
         const double comfort = c.ashrae ? c.ashrae->comfort : c.en->comfort;
-        lines << u("Temperatura de conforto: %1").arg(celsius(comfort, 1, locale));
+        lines << ComfortChart::tr("Temperatura de conforto: %1").arg(celsius(comfort, 1, locale));
     } else {
         const core::WholeBodyResult body = core::assessWholeBody(o, c.input.meanRadiant);
-        if (body.value && !body.value->gap) lines << u("PMV: %1").arg(signedPmv(body.value->pmv, locale));
+        if (body.value && !body.value->gap)
+            lines << ComfortChart::tr("PMV: %1").arg(signedPmv(body.value->pmv, locale));
     }
     return lines.join('\n');
 }
@@ -387,7 +406,7 @@ QScatterSeries* label(const QString& text, QPointF at, const QColor& colour) {
 
 QScatterSeries* seatSeries(QPointF at) {
     auto* series = new QScatterSeries;
-    series->setName(u("Assento"));
+    series->setName(ComfortChart::tr("Assento"));
     series->setObjectName("ponto_assento");
     series->setMarkerShape(QScatterSeries::MarkerShapeCircle);
     series->setMarkerSize(11);
@@ -416,8 +435,9 @@ void addZones(QChart* chart, const ChartContent& c, QValueAxis* x, QValueAxis* y
             cool->append(s.cool, s.level * levelScale);
             warm->append(s.warm, s.level * levelScale);
         }
-        const QString name = iso ? u("Zona %1").arg(categoryLetter(zone.category))
-                                 : (c.kind == ChartKind::AirSpeed ? u("Zona de conforto") : u("Zona de conforto"));
+        const QString name = iso ? ComfortChart::tr("Zona %1").arg(categoryLetter(zone.category))
+                                 : (c.kind == ChartKind::AirSpeed ? ComfortChart::tr("Zona de conforto")
+                                                                  : ComfortChart::tr("Zona de conforto"));
         attach(chart, area(name, cool, warm, zoneFill(zone.category, iso)), x, y);
     }
 }
@@ -426,8 +446,8 @@ void buildPsychrometric(QChart* chart, const ChartContent& c, const core::Number
     const double t = *c.input.occupant.airTemperature;
     const auto [low, high] = spanWith(kChartLow, kChartHigh, t, 2);
     const double top = kHumidityTop * kGramsPerKilogram;
-    auto* x = axis(u("Temperatura do ar (bulbo seco) (°C)"), low, high, 5, "%.0f");
-    auto* y = axis(u("Razão de umidade (g/kg)"), 0, top, 5, "%.0f");
+    auto* x = axis(ComfortChart::tr("Temperatura do ar (bulbo seco) (°C)"), low, high, 5, "%.0f");
+    auto* y = axis(ComfortChart::tr("Razão de umidade (g/kg)"), 0, top, 5, "%.0f");
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     addZones(chart, c, x, y, kGramsPerKilogram);
@@ -435,8 +455,9 @@ void buildPsychrometric(QChart* chart, const ChartContent& c, const core::Number
     // end rather than in the legend, which keeps to the zones and the seat
     for (int rh = 10; rh <= 100; rh += 10) {
         const bool saturation = rh == 100;
-        QLineSeries* series = saturation ? line(u("Saturação (100 %)"), QColor(0x0D, 0x47, 0xA1), 2.0)
-                                         : line(u("Umidade relativa de %1 %").arg(rh), QColor(0x75, 0x75, 0x75), 0.8);
+        QLineSeries* series =
+            saturation ? line(ComfortChart::tr("Saturação (100 %)"), QColor(0x0D, 0x47, 0xA1), 2.0)
+                       : line(ComfortChart::tr("Umidade relativa de %1 %").arg(rh), QColor(0x75, 0x75, 0x75), 0.8);
         QPointF end;
         for (double at = low; at <= high + 1e-9; at += 0.25) {
             const double w = core::humidityRatio(at, rh) * kGramsPerKilogram;
@@ -476,8 +497,8 @@ void buildAirSpeed(QChart* chart, const ChartContent& c) {
     low = std::floor(low - 2);
     high = std::ceil(high + 2);
     const double top = std::max(kAirSpeedTop, c.input.occupant.airSpeed);
-    auto* x = axis(u("Temperatura operativa (°C)"), low, high, high - low > 12 ? 2 : 1, "%.0f");
-    auto* y = axis(u("Velocidade do ar (m/s)"), 0, top, 0.2, "%.1f");
+    auto* x = axis(ComfortChart::tr("Temperatura operativa (°C)"), low, high, high - low > 12 ? 2 : 1, "%.0f");
+    auto* y = axis(ComfortChart::tr("Velocidade do ar (m/s)"), 0, top, 0.2, "%.1f");
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     addZones(chart, c, x, y, 1);
@@ -500,7 +521,7 @@ void buildAdaptive(QChart* chart, const ChartContent& c) {
     const auto [bottom, top] = spanWith(14, 36, c.operative, 1);
     auto* x = axis(outdoorTitle(c), low, high, 5, "%.0f");
     // every 4 K: at every 2 K the labels of a window-sized chart overlap and Qt Charts elides them
-    auto* y = axis(u("Temperatura operativa (°C)"), bottom, top, 4, "%.0f");
+    auto* y = axis(ComfortChart::tr("Temperatura operativa (°C)"), bottom, top, 4, "%.0f");
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     const double slope = ashrae ? 0.31 : 0.33, intercept = ashrae ? 17.8 : 18.8;
@@ -510,12 +531,12 @@ void buildAdaptive(QChart* chart, const ChartContent& c) {
         attach(chart, area(name, upper, lower, fill), x, y);
     };
     if (ashrae) {
-        band(3.5, 3.5, u("80 % aceitável"), QColor(0x90, 0xCA, 0xF9, 130));
-        band(2.5, 2.5, u("90 % aceitável"), QColor(0x1E, 0x88, 0xE5, 130));
+        band(3.5, 3.5, ComfortChart::tr("80 % aceitável"), QColor(0x90, 0xCA, 0xF9, 130));
+        band(2.5, 2.5, ComfortChart::tr("90 % aceitável"), QColor(0x1E, 0x88, 0xE5, 130));
         if (c.ashrae->airSpeedIncrease > 0) {
             attach(chart,
-                   limitLine(from, to, slope, intercept + 3.5 + c.ashrae->airSpeedIncrease, u("Com a velocidade do ar"),
-                             QColor(0x0D, 0x47, 0xA1), Qt::DashLine),
+                   limitLine(from, to, slope, intercept + 3.5 + c.ashrae->airSpeedIncrease,
+                             ComfortChart::tr("Com a velocidade do ar"), QColor(0x0D, 0x47, 0xA1), Qt::DashLine),
                    x, y);
             attach(chart,
                    limitLine(from, to, slope, intercept + 2.5 + c.ashrae->airSpeedIncrease, QString(),
@@ -523,11 +544,11 @@ void buildAdaptive(QChart* chart, const ChartContent& c) {
                    x, y, false);
         }
     } else {
-        band(5, 4, u("Categoria III"), QColor(0xFF, 0xE0, 0xB2, 150));
-        band(4, 3, u("Categoria II"), QColor(0xFF, 0xB7, 0x4D, 150));
-        band(3, 2, u("Categoria I"), QColor(0xF5, 0x7C, 0x00, 150));
+        band(5, 4, ComfortChart::tr("Categoria III"), QColor(0xFF, 0xE0, 0xB2, 150));
+        band(4, 3, ComfortChart::tr("Categoria II"), QColor(0xFF, 0xB7, 0x4D, 150));
+        band(3, 2, ComfortChart::tr("Categoria I"), QColor(0xF5, 0x7C, 0x00, 150));
     }
-    attach(chart, limitLine(from, to, slope, intercept, u("Conforto"), Qt::black), x, y);
+    attach(chart, limitLine(from, to, slope, intercept, ComfortChart::tr("Conforto"), Qt::black), x, y);
     attach(chart, seatSeries({*c.input.outdoor, c.operative}), x, y);
 }
 

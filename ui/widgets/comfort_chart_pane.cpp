@@ -4,6 +4,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,13 +16,12 @@
 #include <QVBoxLayout>
 
 #include "core/messages.h"
+#include "language/language.h"
 #include "studyfile/checked_write.h"
 #include "ui/platform/dialogs.h"
 
 namespace ui {
 namespace {
-
-QString u(const char* text) { return QString::fromUtf8(text); }
 
 constexpr QSize kChartMinSize{300, 250};
 
@@ -37,12 +37,12 @@ ComfortChartPane::ComfortChartPane(Dialogs& dialogs, LocaleProvider locale, QWid
     : QWidget(parent), dialogs_(dialogs), locale_(std::move(locale)) {
     view_ = new QComboBox;
     view_->setObjectName("cb_carta");
-    view_->setAccessibleName(u("Vista da carta"));
-    auto* caption = new QLabel(u("Vista:"));
+    view_->setAccessibleName(ComfortChartPane::tr("Vista da carta"));
+    auto* caption = new QLabel(ComfortChartPane::tr("Vista:"));
     caption->setBuddy(view_);
     chart_ = new CompactChartView;
     chart_->setObjectName("carta_conforto");
-    chart_->setAccessibleName(u("Carta de conforto"));
+    chart_->setAccessibleName(ComfortChartPane::tr("Carta de conforto"));
     chart_->setRenderHint(QPainter::Antialiasing);
     chart_->setMinimumSize(kChartMinSize);
     chart_->setFocusPolicy(Qt::StrongFocus);
@@ -50,16 +50,16 @@ ComfortChartPane::ComfortChartPane(Dialogs& dialogs, LocaleProvider locale, QWid
     summary_->setObjectName("lb_carta_resumo");
     summary_->setTextFormat(Qt::PlainText);
     summary_->setWordWrap(true);
-    png_ = new QPushButton(u("PNG…"));
+    png_ = new QPushButton(ComfortChartPane::tr("PNG…"));
     png_->setObjectName("bt_carta_png");
-    png_->setAccessibleName(u("Exportar a carta em PNG"));
-    png_->setToolTip(u("Exportar a carta em PNG"));
-    png_->setAccessibleDescription(u("Salva a carta como imagem PNG"));
-    svg_ = new QPushButton(u("SVG…"));
+    png_->setAccessibleName(ComfortChartPane::tr("Exportar a carta em PNG"));
+    png_->setToolTip(ComfortChartPane::tr("Exportar a carta em PNG"));
+    png_->setAccessibleDescription(ComfortChartPane::tr("Salva a carta como imagem PNG"));
+    svg_ = new QPushButton(ComfortChartPane::tr("SVG…"));
     svg_->setObjectName("bt_carta_svg");
-    svg_->setAccessibleName(u("Exportar a carta em SVG"));
-    svg_->setToolTip(u("Exportar a carta em SVG"));
-    svg_->setAccessibleDescription(u("Salva a carta como desenho SVG"));
+    svg_->setAccessibleName(ComfortChartPane::tr("Exportar a carta em SVG"));
+    svg_->setToolTip(ComfortChartPane::tr("Exportar a carta em SVG"));
+    svg_->setAccessibleDescription(ComfortChartPane::tr("Salva a carta como desenho SVG"));
     for (QPushButton* button : {png_, svg_}) {
         button->setAutoDefault(false);
         button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -138,8 +138,8 @@ void ComfortChartPane::draw() {
     content_ = chartContent(*input, kind());
     if (!content_) {
         clear(input->adaptive && !input->outdoor
-                  ? u("Informe a temperatura externa para ver a carta do modelo adaptativo.")
-                  : u("A carta espera uma avaliação completa do assento."));
+                  ? ComfortChartPane::tr("Informe a temperatura externa para ver a carta do modelo adaptativo.")
+                  : ComfortChartPane::tr("A carta espera uma avaliação completa do assento."));
         input_ = input;
         return;
     }
@@ -172,26 +172,28 @@ void ComfortChartPane::exportAs(bool svg) {
     if (dialogs_.boxOpen()) return;
     // the buttons stay enabled, as an assistive technology cannot press a disabled one: they say why
     if (!content_) {
-        dialogs_.information(window(), u(core::kApplicationTitle),
-                             u("Não há carta a exportar: %1").arg(summary_->text()));
+        dialogs_.information(window(), language::translated("Messages", core::kApplicationTitle),
+                             ComfortChartPane::tr("Não há carta a exportar: %1").arg(summary_->text()));
         return;
     }
-    const QString suffix = svg ? u("svg") : u("png");
-    const QString path = dialogs_.savePath(window(), svg ? u("Exportar carta em SVG") : u("Exportar carta em PNG"),
-                                           u("carta.") + suffix, svg ? u("SVG (*.svg)") : u("PNG (*.png)"), suffix);
+    const QString suffix = svg ? QStringLiteral("svg") : QStringLiteral("png");
+    const QString path = dialogs_.savePath(
+        window(), svg ? ComfortChartPane::tr("Exportar carta em SVG") : ComfortChartPane::tr("Exportar carta em PNG"),
+        ComfortChartPane::tr("carta.") + suffix,
+        svg ? ComfortChartPane::tr("SVG (*.svg)") : ComfortChartPane::tr("PNG (*.png)"), suffix);
     if (path.isEmpty() || !content_) return;
     const core::NumberLocale locale = locale_();
     const QByteArray bytes = svg ? chartSvg(*content_, locale) : chartPng(*content_, locale);
-    const QString title = u(core::kApplicationTitle);
+    const QString title = language::translated("Messages", core::kApplicationTitle);
     if (bytes.isEmpty()) {
-        dialogs_.critical(window(), title, u("A carta não pôde ser desenhada para “%1”.").arg(path));
+        dialogs_.critical(window(), title, ComfortChartPane::tr("A carta não pôde ser desenhada para “%1”.").arg(path));
         return;
     }
     if (const auto error = studyfile::writeFileChecked(path, bytes)) {
         dialogs_.critical(window(), title, error->message);
         return;
     }
-    dialogs_.information(window(), title, u("A carta foi exportada para “%1”.").arg(path));
+    dialogs_.information(window(), title, ComfortChartPane::tr("A carta foi exportada para “%1”.").arg(path));
 }
 
 }  // namespace ui

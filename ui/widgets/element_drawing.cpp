@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -16,8 +17,12 @@ struct Arrow {
 
 // Front goes into the picture (up and to the right), back comes out of it.
 constexpr Arrow kArrows[6] = {
-    {{0.42, -0.30}, "Frontal"}, {{-0.42, 0.30}, "Posterior"}, {{-0.62, 0}, "Esquerda"},
-    {{0.62, 0}, "Direita"},     {{0, -0.58}, "Teto"},         {{0, 0.58}, "Piso"},
+    {{0.42, -0.30}, QT_TRANSLATE_NOOP("ElementDrawing", "Frontal")},
+    {{-0.42, 0.30}, QT_TRANSLATE_NOOP("ElementDrawing", "Posterior")},
+    {{-0.62, 0}, QT_TRANSLATE_NOOP("ElementDrawing", "Esquerda")},
+    {{0.62, 0}, QT_TRANSLATE_NOOP("ElementDrawing", "Direita")},
+    {{0, -0.58}, QT_TRANSLATE_NOOP("ElementDrawing", "Teto")},
+    {{0, 0.58}, QT_TRANSLATE_NOOP("ElementDrawing", "Piso")},
 };
 
 void drawArrow(QPainter& painter, QPointF from, QPointF to) {
@@ -66,7 +71,7 @@ void ElementDrawing::paintEvent(QPaintEvent*) {
         drawArrow(painter, centre + unit * 18, tip);
 
         // the caption beyond the arrowhead, aligned away from the element and kept inside
-        const QString text = QString::fromUtf8(kArrows[i].name) + ' ' + values_[i];
+        const QString text = QCoreApplication::translate("ElementDrawing", kArrows[i].name) + ' ' + values_[i];
         const double textWidth = metrics.horizontalAdvance(text);
         const bool upright = std::abs(unit.x()) < 0.3;
         // up's caption to the left of its arrow and down's to the right, clear of front and back

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -42,16 +43,16 @@ double valueOf(const core::SeatMapCell& cell, SeatQuantity quantity) {
 }
 
 // Short names for a tooltip line.
-const char* shortName(SeatQuantity quantity) {
+QString shortName(SeatQuantity quantity) {
     switch (quantity) {
-        case SeatQuantity::Pmv: return "PMV";
-        case SeatQuantity::Ppd: return "PPD";
-        case SeatQuantity::Operative: return "t_o";
-        case SeatQuantity::FrontBack: return "frontal – posterior";
-        case SeatQuantity::LeftRight: return "esquerda – direita";
-        case SeatQuantity::Vertical: return "vertical";
+        case SeatQuantity::Pmv: return QStringLiteral("PMV");
+        case SeatQuantity::Ppd: return QStringLiteral("PPD");
+        case SeatQuantity::Operative: return QStringLiteral("t_o");
+        case SeatQuantity::FrontBack: return SeatMapView::tr("frontal – posterior");
+        case SeatQuantity::LeftRight: return SeatMapView::tr("esquerda – direita");
+        case SeatQuantity::Vertical: return SeatMapView::tr("vertical");
     }
-    return "";
+    return {};
 }
 
 }  // namespace
@@ -169,11 +170,11 @@ void SeatMapView::paintPlan(QPainter& painter, const Layout& layout) const {
     }
     painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
     painter.drawRect(plan.adjusted(0, 0, -1, -1));
-    painter.drawText(QPoint(plan.left(), plan.top() - fontMetrics().descent() - 1), "parede frontal");
+    painter.drawText(QPoint(plan.left(), plan.top() - fontMetrics().descent() - 1), SeatMapView::tr("parede frontal"));
     if (layout.stretch > 1.01) {
-        painter.drawText(
-            QPoint(plan.left(), plan.bottom() + fontMetrics().ascent() + 2),
-            QString("fora de escala: o lado estreito ampliado %1 vezes").arg(fixedNumber(layout.stretch, 1, locale_)));
+        painter.drawText(QPoint(plan.left(), plan.bottom() + fontMetrics().ascent() + 2),
+                         SeatMapView::tr("fora de escala: o lado estreito ampliado %1 vezes")
+                             .arg(fixedNumber(layout.stretch, 1, locale_)));
     }
 
     // the study's element: a small cross in a ring
@@ -235,30 +236,32 @@ QString SeatMapView::describeAt(QPoint point) const {
     const double wanted = std::ceil(-std::log10(cellSize));
     const int decimals = std::isfinite(wanted) ? static_cast<int>(std::clamp(wanted, double{kDistanceDecimals}, 9.0))
                                                : kDistanceDecimals;
-    const QString position = QString("a %1 da parede esquerda e %2 da parede frontal")
+    const QString position = SeatMapView::tr("a %1 da parede esquerda e %2 da parede frontal")
                                  .arg(fixedNumber(where.x, decimals, locale_), fixedNumber(where.y, decimals, locale_));
-    const QString heading = isStudy ? "O elemento do estudo, " + position : "Ponto " + position;
+    const QString heading =
+        isStudy ? SeatMapView::tr("O elemento do estudo, %1").arg(position) : SeatMapView::tr("Ponto %1").arg(position);
     const core::SeatMapCell& here = result_->cells[core::cellIndex(grid, cell.x(), cell.y())];
-    if (here.errorCode) return heading + ": não calculado";
+    if (here.errorCode) return SeatMapView::tr("%1: não calculado").arg(heading);
     QStringList parts;
     if (std::isfinite(valueOf(here, SeatQuantity::Pmv))) {
         for (SeatQuantity q : {SeatQuantity::Pmv, SeatQuantity::Ppd, SeatQuantity::Operative}) {
             parts << QString("%1 %2").arg(shortName(q), quantityValueText(q, valueOf(here, q), locale_));
         }
     } else {
-        parts << "PMV, PPD e t_o: informe a temperatura do ar";
+        parts << SeatMapView::tr("PMV, PPD e t_o: informe a temperatura do ar");
     }
     QStringList asymmetries;
     for (int axis = 0; axis < core::kAsymmetryAxisCount; ++axis) {
         const auto q = static_cast<SeatQuantity>(static_cast<int>(SeatQuantity::FrontBack) + axis);
         const core::AsymmetryCause& cause = here.cause[static_cast<std::size_t>(axis)];
         const QString kind =
-            cause.warmer == core::WarmerSide::Neither ? QString("sem assimetria") : QString(kindName(cause.kind));
+            cause.warmer == core::WarmerSide::Neither ? SeatMapView::tr("sem assimetria") : kindName(cause.kind);
         asymmetries << QString("%1 %2 (%3, %4)")
                            .arg(shortName(q), quantityValueText(q, valueOf(here, q), locale_), kind,
-                                here.meets[static_cast<std::size_t>(q)] ? "atende" : "não atende");
+                                here.meets[static_cast<std::size_t>(q)] ? SeatMapView::tr("atende")
+                                                                        : SeatMapView::tr("não atende"));
     }
-    return QString("%1: %2; assimetrias: %3.").arg(heading, parts.join(", "), asymmetries.join("; "));
+    return SeatMapView::tr("%1: %2; assimetrias: %3.").arg(heading, parts.join(", "), asymmetries.join("; "));
 }
 
 void SeatMapView::mouseMoveEvent(QMouseEvent* event) {

@@ -3,6 +3,7 @@
 
 #include <iterator>
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,16 +27,18 @@ struct WholeRow {
 
 // by SeatPanel::Whole
 constexpr WholeRow kWholeRows[] = {
-    {"lb_tr_postura", "Temperatura radiante média da postura"},
-    {"lb_temperatura_operativa", "Temperatura operativa"},
+    {"lb_tr_postura", QT_TRANSLATE_NOOP("ui::SeatPanel", "Temperatura radiante média da postura")},
+    {"lb_temperatura_operativa", QT_TRANSLATE_NOOP("ui::SeatPanel", "Temperatura operativa")},
     {"lb_pmv", "PMV"},
     {"lb_ppd", "PPD"},
-    {"lb_categoria_corpo", "Categoria (tabela A.1)"},
-    {"lb_ashrae", "Calculado pela ASHRAE 55 com"},
+    {"lb_categoria_corpo", QT_TRANSLATE_NOOP("ui::SeatPanel", "Categoria (tabela A.1)")},
+    {"lb_ashrae", QT_TRANSLATE_NOOP("ui::SeatPanel", "Calculado pela ASHRAE 55 com")},
 };
 
 // by core::LocalItem
-constexpr const char* kAsymmetryWords[] = {"frontal – posterior", "esquerda – direita", "vertical (teto – piso)"};
+constexpr const char* kAsymmetryWords[] = {QT_TRANSLATE_NOOP("ui::SeatPanel", "frontal – posterior"),
+                                           QT_TRANSLATE_NOOP("ui::SeatPanel", "esquerda – direita"),
+                                           QT_TRANSLATE_NOOP("ui::SeatPanel", "vertical (teto – piso)")};
 
 constexpr const char* kLocalNames[] = {"frontal_posterior",  "esquerda_direita", "vertical",  "piso",
                                        "diferenca_vertical", "corrente_de_ar",   "tornozelos"};
@@ -81,25 +84,26 @@ SeatPanel::SeatPanel(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    verdict_ = wrappedLabel("lb_veredito_assento", "Veredito do assento", 3);
+    verdict_ = wrappedLabel("lb_veredito_assento", SeatPanel::tr("Veredito do assento"), 3);
     QFont bold = verdict_->font();
     bold.setBold(true);
     verdict_->setFont(bold);
-    range_ = wrappedLabel("lb_intervalo_aplicacao", "Intervalo de aplicação", 2);
+    range_ = wrappedLabel("lb_intervalo_aplicacao", SeatPanel::tr("Intervalo de aplicação"), 2);
     layout->addWidget(verdict_);
     layout->addWidget(createWholeBody());
     layout->addWidget(range_);
     layout->addWidget(createLocal());
-    clear("Informe a temperatura do ar para avaliar o assento (PMV, PPD e corrente de ar).");
+    clear(SeatPanel::tr("Informe a temperatura do ar para avaliar o assento (PMV, PPD e corrente de ar)."));
 }
 
 QGroupBox* SeatPanel::createWholeBody() {
-    wholeBox_ = new QGroupBox("Corpo inteiro");
+    wholeBox_ = new QGroupBox(SeatPanel::tr("Corpo inteiro"));
     auto* grid = new QGridLayout(wholeBox_);
     grid->setVerticalSpacing(2);
     for (int i = 0; i < kWholeCount; ++i) {
         const WholeRow& row = kWholeRows[i];
-        QLabel* value = i == Ashrae ? wrappedLabel(row.name, row.caption, 2) : valueLabel(row.name, row.caption);
+        const QString caption = SeatPanel::tr(row.caption);
+        QLabel* value = i == Ashrae ? wrappedLabel(row.name, caption, 2) : valueLabel(row.name, caption);
         whole_[static_cast<std::size_t>(i)] = value;
         if (i == Ashrae) {
             // ISO 7730 has nothing to say here: the row is left blank, and unread, not dashed
@@ -108,7 +112,7 @@ QGroupBox* SeatPanel::createWholeBody() {
             value->setSizePolicy(policy);
             grid->addWidget(value, i, 0, 1, 2);
         } else {
-            grid->addWidget(plainLabel(QString(row.caption) + ":"), i, 0);
+            grid->addWidget(plainLabel(caption + ":"), i, 0);
             grid->addWidget(value, i, 1);
         }
     }
@@ -128,13 +132,14 @@ QGroupBox* SeatPanel::createLocal() {
             valueLabel(QString(asymmetry ? "lb_assimetria_%1" : "lb_local_%1").arg(kLocalNames[i]), caption.chopped(1));
         QLabel* verdict =
             wrappedLabel(QString(asymmetry ? "lb_veredito_%1" : "lb_local_%1_veredito").arg(kLocalNames[i]),
-                         QString("Julgamento: ") + caption.chopped(1), asymmetry ? 3 : 2);
+                         SeatPanel::tr("Julgamento: ") + caption.chopped(1), asymmetry ? 3 : 2);
         if (asymmetry) {
             // as a screen reader has always found them
             value->setAccessibleDescription(
-                QString("Assimetria da temperatura radiante %1, em K").arg(kAsymmetryWords[i]));
+                SeatPanel::tr("Assimetria da temperatura radiante %1, em K").arg(SeatPanel::tr(kAsymmetryWords[i])));
             verdict->setAccessibleDescription(
-                QString("Veredito da assimetria %1: porcentagem de insatisfeitos e limite").arg(kAsymmetryWords[i]));
+                SeatPanel::tr("Veredito da assimetria %1: porcentagem de insatisfeitos e limite")
+                    .arg(SeatPanel::tr(kAsymmetryWords[i])));
         }
         localValue_[static_cast<std::size_t>(i)] = value;
         localVerdict_[static_cast<std::size_t>(i)] = verdict;
@@ -153,14 +158,14 @@ void SeatPanel::clear(const QString& why) {
     whole_[Ashrae]->clear();
     whole_[Ashrae]->hide();
     for (QLabel* label : whole_) label->setAccessibleName(label->text());
-    wholeBox_->setTitle("Corpo inteiro");
+    wholeBox_->setTitle(SeatPanel::tr("Corpo inteiro"));
     range_->clear();
     verdict_->setText(why);
 }
 
 void SeatPanel::showAssessment(const core::SeatAssessment& seat, const core::Occupant& occupant,
                                const core::NumberLocale& locale) {
-    wholeBox_->setTitle(QString("Corpo inteiro (%1)").arg(methodName(occupant.method)));
+    wholeBox_->setTitle(SeatPanel::tr("Corpo inteiro (%1)").arg(methodName(occupant.method)));
     whole_[MeanRadiant]->setText(celsiusText(seat.meanRadiant, locale));
     localBox_->setTitle(localHeading(occupant.method));
     const bool ashrae = occupant.method == core::ComfortMethod::Ashrae55;
@@ -169,8 +174,8 @@ void SeatPanel::showAssessment(const core::SeatAssessment& seat, const core::Occ
         whole_[Operative]->setText(celsiusText(body.operative, locale));
         if (body.gap) {
             // the reason in the box's full-width row, after what ASHRAE 55 computed with
-            whole_[Pmv]->setText("não calculado");
-            whole_[Ppd]->setText("não calculado");
+            whole_[Pmv]->setText(SeatPanel::tr("não calculado"));
+            whole_[Ppd]->setText(SeatPanel::tr("não calculado"));
             whole_[Category]->setText(kNoValue);
             const QString why = "PMV " + gapText(*body.gap);
             whole_[Ashrae]->setText(ashrae ? ashraeBasisText(body, locale) + "; " + why : why);
@@ -186,7 +191,7 @@ void SeatPanel::showAssessment(const core::SeatAssessment& seat, const core::Occ
         setInk(range_, true);
     } else {
         for (Whole w : {Operative, Pmv, Ppd, Category}) whole_[w]->setText(kNoValue);
-        whole_[Ashrae]->setText(ashrae ? "pede a temperatura do ar" : QString());
+        whole_[Ashrae]->setText(ashrae ? SeatPanel::tr("pede a temperatura do ar") : QString());
         range_->clear();
     }
     for (int i = 0; i < core::kLocalItemCount; ++i) {

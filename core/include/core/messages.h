@@ -6,11 +6,12 @@
 #include <string>
 
 #include "core/error_code.h"
+#include "core/translatable.h"
 
 namespace core {
 
 // The program's own name, used as the title of the messages that have no title of their own.
-inline constexpr const char* kApplicationTitle = "Assimetria da Temperatura Radiante";
+inline constexpr const char* kApplicationTitle = CORE_TR_NOOP("Messages", "Assimetria da Temperatura Radiante");
 
 enum class MessageIcon { None, Critical };
 
@@ -20,6 +21,6 @@ struct CalcErrorMessage {
     MessageIcon icon;
 };
 
-CalcErrorMessage calcErrorMessage(ErrorCode code);
+CalcErrorMessage calcErrorMessage(ErrorCode code, TextTranslator translate = nullptr);
 
 }  // namespace core

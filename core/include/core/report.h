@@ -9,6 +9,7 @@
 #include "core/factor_store.h"
 #include "core/numeric.h"
 #include "core/radiant_temperature.h"
+#include "core/translatable.h"
 
 namespace core {
 
@@ -19,8 +20,10 @@ struct ResultCaptions {
     std::string difference;
 };
 
-// Factors through formatNumber(roundHalfEven(x, 4)); temperatures and captions as they stand.
+// Factors through formatNumber(roundHalfEven(x, 4)); temperatures and captions as they stand; the
+// words through `translate`, each heading underlined to its length.
 std::vector<std::string> reportLines(const FactorStore& store, const SurfaceTemperatureTexts& temperatures,
-                                     const ResultCaptions& results, const NumberLocale& locale);
+                                     const ResultCaptions& results, const NumberLocale& locale,
+                                     TextTranslator translate = nullptr);
 
 }  // namespace core

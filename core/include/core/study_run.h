@@ -16,6 +16,7 @@
 #include "core/numeric.h"
 #include "core/radiant_temperature.h"
 #include "core/report.h"
+#include "core/translatable.h"
 #include "core/wall_factors.h"
 
 namespace core {
@@ -63,27 +64,29 @@ struct StudyRun {
 StudyRun runStudy(const StudyTexts& texts, const NumberLocale& locale);
 
 // The main window's three result captions after the run: "N/D" where nothing was computed.
-ResultCaptions resultCaptions(const StudyRun& run, const NumberLocale& locale);
+ResultCaptions resultCaptions(const StudyRun& run, const NumberLocale& locale, TextTranslator translate = nullptr);
 
 // The thirty report lines the report window lists after the run.
-std::vector<std::string> reportLines(const StudyRun& run, const StudyTexts& texts, const NumberLocale& locale);
+std::vector<std::string> reportLines(const StudyRun& run, const StudyTexts& texts, const NumberLocale& locale,
+                                     TextTranslator translate = nullptr);
 
 // The comfort window's analysis of the run's room, when the room and its temperatures are there
 // and the two faces describe the same room.
 std::optional<ComfortAnalysis> comfortAnalysisOf(const StudyRun& run);
 
 // What the main "Calcular" says when a facing-wall factor is 0.
-inline constexpr const char* kViewFactorsMissingTitle = "Calcule os fatores de forma!";
-inline constexpr const char* kViewFactorsMissingText =
-    "Você deve calcular os fatores de forma antes de solicitar o cálculo das temperaturas radiantes planas.";
+inline constexpr const char* kViewFactorsMissingTitle = CORE_TR_NOOP("StudyRun", "Calcule os fatores de forma!");
+inline constexpr const char* kViewFactorsMissingText = CORE_TR_NOOP(
+    "StudyRun",
+    "Você deve calcular os fatores de forma antes de solicitar o cálculo das temperaturas radiantes planas.");
 
 // How the program names a step in a message, e.g. "“Calcular” da parede frontal".
 const char* stepName(StudyStep step);
 
 // One sentence naming the step that failed and its message with the code (the guard's when
 // there is no code); empty after a success.
-std::string failureMessage(const StudyRun& run);
-std::string failureMessage(StudyStep step, std::optional<ErrorCode> code);
+std::string failureMessage(const StudyRun& run, TextTranslator translate = nullptr);
+std::string failureMessage(StudyStep step, std::optional<ErrorCode> code, TextTranslator translate = nullptr);
 
 // A number typed in one notation, spelt in another: when the whole text reads in `from` (a
 // number beyond the single range counts), each decimal separator and each group separator (as
