@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/controls.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,19 +42,21 @@ T* finish(T* widget, const ControlSpec& row) {
     widget->setObjectName(QString::fromUtf8(row.name));
     widget->setGeometry(twipsRect(row.place.left, row.place.top, row.place.width, row.place.height));
     applyStyle(widget, row.style);
-    if (row.toolTip) widget->setToolTip(QString::fromUtf8(row.toolTip));
-    if (row.accessibleName) widget->setAccessibleName(QString::fromUtf8(row.accessibleName));
-    if (row.accessibleDescription) widget->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
+    if (row.toolTip) widget->setToolTip(controlText(row.toolTip));
+    if (row.accessibleName) widget->setAccessibleName(controlText(row.accessibleName));
+    if (row.accessibleDescription) widget->setAccessibleDescription(controlText(row.accessibleDescription));
     fitLabel(widget);
     return widget;
 }
 
 }  // namespace
 
+QString controlText(const char* text) { return QCoreApplication::translate("Controls", text); }
+
 QLabel* createLabel(QWidget* parent, const ControlSpec& row) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
-    label->setText(QString::fromUtf8(row.text));
+    label->setText(controlText(row.text));
     label->setWordWrap((row.style & kWrap) == kWrap);
     label->setAlignment((row.style & kCentred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     label->setProperty("autoSize", (row.style & kAutoSize) != 0);
@@ -86,14 +89,14 @@ QLineEdit* createTextBox(QWidget* parent, const ControlSpec& row) {
 }
 
 QPushButton* createButton(QWidget* parent, const ControlSpec& row) {
-    auto* button = new QPushButton(QString::fromUtf8(row.text), parent);
+    auto* button = new QPushButton(controlText(row.text), parent);
     button->setAutoDefault(false);
     button->setDefault(false);
     return finish(button, row);
 }
 
 QGroupBox* createFrame(QWidget* parent, const ControlSpec& row) {
-    return finish(new QGroupBox(QString::fromUtf8(row.text), parent), row);
+    return finish(new QGroupBox(controlText(row.text), parent), row);
 }
 
 QListWidget* createList(QWidget* parent, const ControlSpec& row) { return finish(new QListWidget(parent), row); }

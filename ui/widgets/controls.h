@@ -37,6 +37,8 @@ struct Place {
     constexpr bool operator==(const Place&) const = default;
 };
 
+// A row's texts are marked QT_TRANSLATE_NOOP("Controls", …) where the window writes them, and shown
+// in the interface's language; a text box's own text is the user's and stays as written.
 struct ControlSpec {
     const char* name;
     const char* text = "";
@@ -48,6 +50,8 @@ struct ControlSpec {
 };
 
 QLabel* createLabel(QWidget* parent, const ControlSpec& row);
+// A text marked for the "Controls" context, in the interface's language.
+QString controlText(const char* text);
 // Every box a study file fills takes its text whole, as the batch reads the file; a box cut at
 // Qt's default 32767 characters would compute another number from the same file.
 inline constexpr int kTextBoxMaxLength = std::numeric_limits<int>::max();
