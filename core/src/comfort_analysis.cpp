@@ -56,7 +56,7 @@ AsymmetryKind limitingKind(AsymmetryAxis axis, WarmerSide warmer) {
     return warmer == WarmerSide::First ? AsymmetryKind::WarmCeiling : AsymmetryKind::CoolCeiling;
 }
 
-ComfortAnalysis analyseComfort(const Room& room, const SurfaceKelvins& kelvins) {
+ComfortAnalysis analyseComfort(const Room& room, const SurfaceKelvins& kelvins, UnitSystem units) {
     ComfortAnalysis result;
     result.directions = computeSixDirections(room, kelvins);
     if (result.directions.errorCode) {
@@ -73,7 +73,7 @@ ComfortAnalysis analyseComfort(const Room& room, const SurfaceKelvins& kelvins) 
         for (AsymmetryAxis axis : {AsymmetryAxis::FrontBack, AsymmetryAxis::LeftRight, AsymmetryAxis::Vertical}) {
             AxisAsymmetry entry{.asymmetry = asymmetryOf(axis, planeRadiant), .verdicts = {}};
             for (AsymmetryKind kind : verdictKinds(axis, entry.asymmetry.warmer)) {
-                entry.verdicts.push_back(judgeAsymmetry(kind, entry.asymmetry.value));
+                entry.verdicts.push_back(judgeAsymmetry(kind, entry.asymmetry.value, units));
             }
             result.asymmetries[static_cast<size_t>(axis)] = std::move(entry);
         }

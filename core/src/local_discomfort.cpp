@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/numeric.h"
+#include "core/units.h"
 
 namespace core {
 
@@ -26,14 +27,16 @@ double ankleDraftDissatisfied(double ts, double v) {
     return 100 / (1 + std::exp(-x));
 }
 
-bool meetsAshraeLimit(LocalItem item, double value, AsymmetryKind kind, Posture posture) {
-    const double shown = roundHalfEven(value, kTemperatureDecimals);
+bool meetsAshraeLimit(LocalItem item, double value, AsymmetryKind kind, Posture posture, UnitSystem units) {
+    constexpr Quantity kDifference = Quantity::TemperatureDifference;
     switch (item) {
         case LocalItem::FrontBack:
         case LocalItem::LeftRight:
-        case LocalItem::Vertical: return meetsAsymmetryLimit(kind, shown);
-        case LocalItem::VerticalAir: return shown < (posture == Posture::Seated ? 3 : 4);
-        case LocalItem::Floor: return shown >= 19 && shown <= 29;
+        case LocalItem::Vertical:
+            return shownIn(kDifference, value, units) >= 0 &&
+                   belowAsShown(kDifference, value, asymmetryLimit(kind), units);
+        case LocalItem::VerticalAir: return belowAsShown(kDifference, value, posture == Posture::Seated ? 3 : 4, units);
+        case LocalItem::Floor: return withinAsShown(Quantity::Temperature, value, 19, 29, units);
         case LocalItem::AnkleDraft: return roundHalfEven(value, kPercentDecimals) < 20;
         case LocalItem::Draught: break;
     }
@@ -51,16 +54,22 @@ ComfortCategory below(double shown, const std::array<double, 3>& bounds) {
     return ComfortCategory::None;
 }
 
+// The bounds as shown in the units, for a value as shown in them.
+ComfortCategory belowAsShown(Quantity quantity, double value, std::array<double, 3> bounds, UnitSystem units) {
+    for (double& bound : bounds) bound = shownIn(quantity, bound, units);
+    return below(shownIn(quantity, value, units), bounds);
+}
+
 }  // namespace
 
-ComfortCategory localCategory(LocalItem item, double value) {
+ComfortCategory localCategory(LocalItem item, double value, UnitSystem units) {
     switch (item) {
         case LocalItem::Draught: return below(roundHalfEven(value, kPercentDecimals), {10, 20, 30});
-        case LocalItem::VerticalAir: return below(roundHalfEven(value, kTemperatureDecimals), {2, 3, 4});
+        case LocalItem::VerticalAir: return belowAsShown(Quantity::TemperatureDifference, value, {2, 3, 4}, units);
         case LocalItem::Floor: {
-            const double shown = roundHalfEven(value, kTemperatureDecimals);
-            if (shown >= 19 && shown <= 29) return ComfortCategory::A;
-            return shown >= 17 && shown <= 31 ? ComfortCategory::C : ComfortCategory::None;
+            if (withinAsShown(Quantity::Temperature, value, 19, 29, units)) return ComfortCategory::A;
+            return withinAsShown(Quantity::Temperature, value, 17, 31, units) ? ComfortCategory::C
+                                                                              : ComfortCategory::None;
         }
         case LocalItem::FrontBack:
         case LocalItem::LeftRight:
@@ -70,7 +79,7 @@ ComfortCategory localCategory(LocalItem item, double value) {
     return ComfortCategory::None;
 }
 
-ComfortCategory asymmetryCategory(AsymmetryKind kind, double dt) {
+ComfortCategory asymmetryCategory(AsymmetryKind kind, double dt, UnitSystem units) {
     const auto bounds = [kind]() -> std::array<double, 3> {
         switch (kind) {
             case AsymmetryKind::WarmCeiling: return {5, 5, 7};
@@ -80,8 +89,8 @@ ComfortCategory asymmetryCategory(AsymmetryKind kind, double dt) {
         }
         return {0, 0, 0};
     }();
-    const double shown = roundHalfEven(dt, kTemperatureDecimals);
-    return shown >= 0 ? below(shown, bounds) : ComfortCategory::None;
+    if (shownIn(Quantity::TemperatureDifference, dt, units) < 0) return ComfortCategory::None;
+    return belowAsShown(Quantity::TemperatureDifference, dt, bounds, units);
 }
 
 AsymmetryCause causeOf(AsymmetryAxis axis, double first, double second, double reference) {
@@ -106,18 +115,18 @@ AsymmetryCause causeOf(AsymmetryAxis axis, double first, double second, double r
 }
 
 LocalResult radiantAsymmetry(AsymmetryAxis axis, const std::array<float, kDirectionCount>& planeRadiant,
-                             double reference) {
+                             double reference, UnitSystem units) {
     const auto [first, second] = directionsOf(axis);
     const float tFirst = planeRadiant[static_cast<std::size_t>(first)];
     const float tSecond = planeRadiant[static_cast<std::size_t>(second)];
     LocalResult result;
     result.cause = causeOf(axis, tFirst, tSecond, reference);
-    const AsymmetryVerdict verdict = judgeAsymmetry(result.cause.kind, asymmetryOf(tFirst, tSecond).value);
+    const AsymmetryVerdict verdict = judgeAsymmetry(result.cause.kind, asymmetryOf(tFirst, tSecond).value, units);
     result.value = verdict.asymmetry;
     result.percentDissatisfied = verdict.percentDissatisfied;
     result.outsideCurve = !verdict.percentDissatisfied;
     result.meetsLimit = verdict.meetsLimit;
-    result.category = asymmetryCategory(result.cause.kind, verdict.asymmetry);
+    result.category = asymmetryCategory(result.cause.kind, verdict.asymmetry, units);
     return result;
 }
 

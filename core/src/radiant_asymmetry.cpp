@@ -46,22 +46,26 @@ bool meetsAsymmetryLimit(AsymmetryKind kind, double dt) { return dt >= 0 && dt <
 
 double validityLimit(AsymmetryKind kind) { return curveOf(kind).validBelow; }
 
-AsymmetryVerdict judgeAsymmetry(AsymmetryKind kind, double asymmetry) {
-    const double shown = roundHalfEven(asymmetry, kTemperatureDecimals);
+AsymmetryVerdict judgeAsymmetry(AsymmetryKind kind, double asymmetry, UnitSystem units) {
+    constexpr Quantity kDifference = Quantity::TemperatureDifference;
+    const double shown = shownIn(kDifference, asymmetry, units);
+    // in SI exactly the rounded value; in IP the °F shown, which converts back to itself
+    const double kelvins = units == UnitSystem::SI ? shown : roundHalfEven(toSi(kDifference, shown, units), 9);
     return {.kind = kind,
-            .asymmetry = shown,
-            .percentDissatisfied = percentDissatisfied(kind, shown),
+            .asymmetry = kelvins,
+            .percentDissatisfied = percentDissatisfied(kind, kelvins),
             .limit = asymmetryLimit(kind),
             .validBelow = validityLimit(kind),
-            .meetsLimit = meetsAsymmetryLimit(kind, shown)};
+            .meetsLimit = shown >= 0 && belowAsShown(kDifference, asymmetry, asymmetryLimit(kind), units)};
 }
 
-bool meetsLimitAsShown(AsymmetryKind kind, double asymmetry) {
+bool meetsLimitAsShown(AsymmetryKind kind, double asymmetry, UnitSystem units) {
     const double limit = asymmetryLimit(kind);
-    // a hundredth from the limit, rounding to two decimals cannot carry a value across it
+    // a hundredth of a kelvin from the limit, rounding to two decimals of K or °F cannot carry a
+    // value across it
     if (asymmetry >= 0 && asymmetry < limit - 0.01) return true;
     if (asymmetry > limit + 0.01) return false;
-    return meetsAsymmetryLimit(kind, roundHalfEven(asymmetry, kTemperatureDecimals));
+    return judgeAsymmetry(kind, asymmetry, units).meetsLimit;
 }
 
 }  // namespace core

@@ -14,11 +14,11 @@
 namespace core {
 namespace {
 
-LocalResult percentItem(LocalItem item, double value, double pd, bool outsideCurve) {
+LocalResult percentItem(LocalItem item, double value, double pd, bool outsideCurve, UnitSystem units) {
     LocalResult result;
     result.value = value;
     result.percentDissatisfied = pd;
-    result.category = localCategory(item, value);
+    result.category = localCategory(item, value, units);
     result.outsideCurve = outsideCurve;
     return result;
 }
@@ -48,7 +48,7 @@ void judgeByAshrae(SeatAssessment& seat, const Occupant& occupant) {
         if (!result || item == LocalItem::Draught) continue;
         result->meetsLimit = meetsAshraeLimit(
             item, item == LocalItem::AnkleDraft ? result->percentDissatisfied.value_or(0) : result->value,
-            result->cause.kind, occupant.posture);
+            result->cause.kind, occupant.posture, occupant.units);
     }
     if (!seat.wholeBody || seat.wholeBody->gap) return;
     std::optional<DecidingItem> failed;
@@ -72,8 +72,8 @@ SeatAssessmentResult assessSeatWith(const Occupant& occupant, const std::array<f
     const std::optional<ErrorCode> failed = trapCalcError([&] {
         seat.meanRadiant = meanRadiantTemperature(planeRadiant, occupant.posture);
         for (AsymmetryAxis axis : {AsymmetryAxis::FrontBack, AsymmetryAxis::LeftRight, AsymmetryAxis::Vertical}) {
-            seat.local[static_cast<std::size_t>(axis)] =
-                radiantAsymmetry(axis, planeRadiant, occupant.airTemperature.value_or(seat.meanRadiant));
+            seat.local[static_cast<std::size_t>(axis)] = radiantAsymmetry(
+                axis, planeRadiant, occupant.airTemperature.value_or(seat.meanRadiant), occupant.units);
         }
     });
     if (failed) {
@@ -81,19 +81,20 @@ SeatAssessmentResult assessSeatWith(const Occupant& occupant, const std::array<f
         return result;
     }
     seat.local[static_cast<std::size_t>(LocalItem::Floor)] =
-        percentItem(LocalItem::Floor, floorTemperature, floorDissatisfied(floorTemperature), false);
+        percentItem(LocalItem::Floor, floorTemperature, floorDissatisfied(floorTemperature), false, occupant.units);
     if (occupant.verticalDifference) {
         const double dt = *occupant.verticalDifference;
         // ISO 7730:2005 6.3: the curve holds below 8 K.
         seat.local[static_cast<std::size_t>(LocalItem::VerticalAir)] =
-            percentItem(LocalItem::VerticalAir, dt, verticalDifferenceDissatisfied(dt), !(dt < 8));
+            percentItem(LocalItem::VerticalAir, dt, verticalDifferenceDissatisfied(dt), !(dt < 8), occupant.units);
     }
     if (occupant.airTemperature) {
         const double ta = *occupant.airTemperature, v = occupant.airSpeed, tu = occupant.turbulenceIntensity;
         const double dr = draughtRate(ta, v, tu);
         // ISO 7730:2005 6.2: the model holds for 20-26 °C, below 0,5 m/s, 10-60 % turbulence.
         const bool outside = !(ta >= 20 && ta <= 26 && v < 0.5 && tu >= 10 && tu <= 60);
-        seat.local[static_cast<std::size_t>(LocalItem::Draught)] = percentItem(LocalItem::Draught, dr, dr, outside);
+        seat.local[static_cast<std::size_t>(LocalItem::Draught)] =
+            percentItem(LocalItem::Draught, dr, dr, outside, occupant.units);
     }
     const WholeBodyResult body = internal::assessWholeBody(occupant, seat.meanRadiant, withSet);
     if (body.errorCode) {
@@ -111,8 +112,8 @@ SeatAssessmentResult assessSeatWith(const Occupant& occupant, const std::array<f
                       occupant.metabolicRate, whole.clothing);
         if (sensation) {
             const double pd = ankleDraftDissatisfied(*sensation, *occupant.ankleAirSpeed);
-            LocalResult ankle =
-                percentItem(LocalItem::AnkleDraft, *occupant.ankleAirSpeed, pd, !(whole.relativeSpeed < 0.2));
+            LocalResult ankle = percentItem(LocalItem::AnkleDraft, *occupant.ankleAirSpeed, pd,
+                                            !(whole.relativeSpeed < 0.2), occupant.units);
             ankle.category = ComfortCategory::None;
             seat.local[static_cast<std::size_t>(LocalItem::AnkleDraft)] = ankle;
         }

@@ -13,6 +13,7 @@
 #include "core/radiant_asymmetry.h"
 #include "core/room.h"
 #include "core/six_directions.h"
+#include "core/units.h"
 
 namespace core {
 
@@ -61,7 +62,7 @@ struct ComfortAnalysis {
 };
 
 // The six faces, then t_r seated and standing, then the asymmetries front-back, left-right and
-// vertical.
-ComfortAnalysis analyseComfort(const Room& room, const SurfaceKelvins& kelvins);
+// vertical; each asymmetry's verdicts judged as shown in `units`.
+ComfortAnalysis analyseComfort(const Room& room, const SurfaceKelvins& kelvins, UnitSystem units = UnitSystem::SI);
 
 }  // namespace core

@@ -11,6 +11,7 @@
 #include "core/comfort_analysis.h"
 #include "core/radiant_asymmetry.h"
 #include "core/thermal_comfort.h"
+#include "core/units.h"
 
 namespace core {
 
@@ -48,18 +49,20 @@ inline constexpr int kLocalItemCount = 7;
 // strictly below each bound, judged on the value as shown: draught by DR (one decimal) < 10, 20,
 // 30 %; the vertical air difference (two decimals) < 2, 3, 4 K; the floor (two decimals) within
 // 19-29 °C for A and B, 17-31 °C for C. The radiant asymmetries take asymmetryCategory.
-ComfortCategory localCategory(LocalItem item, double value);
+// In IP the value and the bounds are both shown in °F, and compared as shown.
+ComfortCategory localCategory(LocalItem item, double value, UnitSystem units = UnitSystem::SI);
 
 // A radiant asymmetry of `dt` K (two decimals as shown) by ISO 7730:2005 Annex A for its kind:
 // warm ceiling < 5, 5, 7 K; cool wall < 10, 10, 13 K; cool ceiling < 14, 14, 18 K; warm wall
 // < 23, 23, 35 K. Beyond a PD curve's range the table still classes it.
-ComfortCategory asymmetryCategory(AsymmetryKind kind, double dt);
+ComfortCategory asymmetryCategory(AsymmetryKind kind, double dt, UnitSystem units = UnitSystem::SI);
 
 // ASHRAE 55-2020 5.3.4, on the value as shown: a radiant asymmetry below its kind's limit
 // (Table 5.3.4.1: warm ceiling 5, cool wall 10, cool ceiling 14, warm wall 23 K), the vertical air
 // difference below 3 K seated and 4 K standing, the floor within 19-29 °C, the ankle draft's PPD
 // below 20 %. The draught rate is ISO 7730's, not judged here (false).
-bool meetsAshraeLimit(LocalItem item, double value, AsymmetryKind kind, Posture posture);
+bool meetsAshraeLimit(LocalItem item, double value, AsymmetryKind kind, Posture posture,
+                      UnitSystem units = UnitSystem::SI);
 
 // ASHRAE 55-2020 5.3.4 holds for a representative occupant below 0,7 clo and 1,3 met.
 bool ashraeLocalApplies(double clothing, double metabolicRate);

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "core/units.h"
+
 namespace core {
 
 enum class AsymmetryKind { WarmCeiling, CoolWall, CoolCeiling, WarmWall };
@@ -23,21 +25,21 @@ bool meetsAsymmetryLimit(AsymmetryKind kind, double dt);
 // The upper end (exclusive) of the curve's validity range, in kelvin.
 double validityLimit(AsymmetryKind kind);
 
-// What an asymmetry means for one kind, judged on the value as shown (two decimals) so that the
-// words and the number shown agree.
+// What an asymmetry means for one kind, judged on the value as shown (two decimals, in the units)
+// against the limit as shown, so that the words and the number shown agree.
 struct AsymmetryVerdict {
     AsymmetryKind kind;
-    double asymmetry;                           // rounded to two decimals, ties to even
+    double asymmetry;                           // K, the value as shown (two decimals in the units, ties to even)
     std::optional<double> percentDissatisfied;  // nullopt outside the curve's validity range
     double limit;
     double validBelow;
     bool meetsLimit;
 };
 
-AsymmetryVerdict judgeAsymmetry(AsymmetryKind kind, double asymmetry);
+AsymmetryVerdict judgeAsymmetry(AsymmetryKind kind, double asymmetry, UnitSystem units = UnitSystem::SI);
 
-// judgeAsymmetry(kind, asymmetry).meetsLimit, for many values: rounded only where the rounding
-// could decide.
-bool meetsLimitAsShown(AsymmetryKind kind, double asymmetry);
+// judgeAsymmetry(kind, asymmetry, units).meetsLimit, for many values: rounded only where the
+// rounding could decide.
+bool meetsLimitAsShown(AsymmetryKind kind, double asymmetry, UnitSystem units = UnitSystem::SI);
 
 }  // namespace core

@@ -9,6 +9,7 @@
 
 #include "core/comfort_analysis.h"
 #include "core/error_code.h"
+#include "core/units.h"
 
 namespace core {
 
@@ -34,6 +35,8 @@ struct Occupant {
     // and the local items: ASHRAE 55 for its own model, ISO 7730 for EN 16798-1's.
     std::optional<AdaptiveModel> adaptive;
     std::optional<double> outdoorTemperature;
+    // The units the seat's results are shown in, and so judged in; every value here stays SI.
+    UnitSystem units = UnitSystem::SI;
 
     bool operator==(const Occupant&) const = default;
 };

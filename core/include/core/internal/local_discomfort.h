@@ -10,9 +10,9 @@
 namespace core {
 
 // Radiant asymmetry of one axis from the six t_pr by Direction, its cause found against
-// `reference` (causeOf), judged on the value as shown (two decimals) by its kind's limits and
-// curve; beyond that curve's range its PD is not given. Raises CalcError.
+// `reference` (causeOf), judged on the value as shown (two decimals in the units) by its kind's
+// limits and curve; beyond that curve's range its PD is not given. Raises CalcError.
 LocalResult radiantAsymmetry(AsymmetryAxis axis, const std::array<float, kDirectionCount>& planeRadiant,
-                             double reference);
+                             double reference, UnitSystem units = UnitSystem::SI);
 
 }  // namespace core
