@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QScopeGuard>
 
+#include "study/occupant_units.h"
 #include "studyfile/strict_json.h"
 #include "studyfile/utf8.h"
 
@@ -177,12 +178,12 @@ private:
     }
 };
 
-// Texts in the file's notation, so that its defaults are spelt as its numbers are.
+// Texts in the file's notation, so that its defaults are spelt as its numbers are, and in its units.
 std::optional<study::OccupantTexts> readOccupant(FieldReader& reader, const Json& root,
-                                                 const core::NumberLocale& notation) {
+                                                 const core::NumberLocale& notation, core::UnitSystem units) {
     if (!root.contains("occupant")) return std::nullopt;
     const Json& object = reader.object(root, {}, "occupant");
-    study::OccupantTexts occupant = study::defaultOccupantTexts(notation);
+    study::OccupantTexts occupant = study::defaultOccupantTexts(notation, units);
     for (const study::OccupantBox box : study::kOccupantBoxes) {
         const auto text = reader.text(object, u("occupant"), kOccupantKeys[static_cast<size_t>(box)], false);
         if (text) occupant.text(box) = QString::fromStdString(*text);
@@ -227,10 +228,10 @@ core::NumberLocale readNotation(FieldReader& reader, const Json& root) {
     return notation;
 }
 
-void readHeader(FieldReader& reader, const Json& root) {
+int readHeader(FieldReader& reader, const Json& root) {
     const std::optional<std::string> format = reader.text(root, {}, "format");
     if (format && *format != kFormat) reader.fail(Refusal::OtherFormat, u("format"), QString::fromStdString(*format));
-    if (reader.error) return;
+    if (reader.error) return 0;
     const auto version = root.find("version");
     if (version == root.end()) {
         reader.fail(Refusal::MissingField, u("version"));
@@ -238,9 +239,29 @@ void readHeader(FieldReader& reader, const Json& root) {
         reader.fail(Refusal::WrongType, u("version"), language::translated("StudyFile", "um número"));
     } else if (const double number = version->get<double>(); number > kVersion) {
         reader.fail(Refusal::NewerVersion, u("version"), QString::number(number));
-    } else if (number != kVersion) {
+    } else if (number != kSiVersion && number != kVersion) {
         reader.fail(Refusal::BadValue, u("version"), QString::number(number));
+    } else {
+        return static_cast<int>(number);
     }
+    return 0;
+}
+
+// Version 2 names its units; version 1 is SI, and one that says otherwise was not written by a
+// program that knew them.
+core::UnitSystem readUnits(FieldReader& reader, const Json& root, int version) {
+    constexpr const char* kUnitKeys[] = {"SI", "IP"};
+    const bool required = version >= 2;
+    if (required && !reader.error && !root.contains("units")) {
+        reader.fail(Refusal::MissingField, u("units"));
+        return core::UnitSystem::SI;
+    }
+    const std::optional<std::string> key = reader.choice(root, {}, "units", kUnitKeys);
+    const core::UnitSystem units = key ? core::unitSystemOf(*key).value_or(core::UnitSystem::SI) : core::UnitSystem::SI;
+    if (!required && units != core::UnitSystem::SI) {
+        reader.fail(Refusal::BadValue, u("units"), u("a versão 1 do formato é sempre SI"));
+    }
+    return units;
 }
 
 // A JSON string of a UTF-8 text. U+FEFF is escaped: a reader may take it for a byte order mark
@@ -300,6 +321,27 @@ StudyDocument inNotation(const StudyDocument& document, const core::NumberLocale
     return converted;
 }
 
+StudyDocument inUnits(const StudyDocument& document, core::UnitSystem units) {
+    StudyDocument converted = document;
+    converted.units = units;
+    if (units == document.units) return converted;
+    const auto convert = [&](std::string& text, core::Quantity quantity, core::BoxReading reading) {
+        if (auto spelt = core::convertTypedText(text, quantity, document.units, units, reading, document.notation)) {
+            text = std::move(*spelt);
+        }
+    };
+    core::SurfaceTemperatureTexts& temperatures = converted.texts.temperatures;
+    convert(temperatures.back, core::Quantity::Temperature, core::BoxReading::Strict);
+    for (std::string* text :
+         {&temperatures.front, &temperatures.right, &temperatures.left, &temperatures.floor, &temperatures.ceiling}) {
+        convert(*text, core::Quantity::Temperature, core::BoxReading::Lenient);
+    }
+    if (converted.occupant) {
+        converted.occupant = study::occupantInUnits(*converted.occupant, document.units, units, document.notation);
+    }
+    return converted;
+}
+
 ReadResult parseStudy(const QByteArray& bytes, const QString& name) {
     if (bytes.size() > kMaxBytes) {
         return refuse(name, {.refusal = Refusal::TooLarge, .detail = QString::number(bytes.size())});
@@ -319,7 +361,8 @@ ReadResult parseStudy(const QByteArray& bytes, const QString& name) {
 
     FieldReader reader;
     StudyDocument document;
-    readHeader(reader, root);
+    const int version = readHeader(reader, root);
+    document.units = readUnits(reader, root, version);
     document.notation = readNotation(reader, root);
     const Json& front = reader.object(root, {}, "front");
     for (int i = 0; i < core::kDistanceCount; ++i) {
@@ -331,7 +374,7 @@ ReadResult parseStudy(const QByteArray& bytes, const QString& name) {
     for (const TemperatureKey& box : kTemperatureKeys) {
         document.texts.temperatures.*box.text = reader.text(temperatures, u("temperatures"), box.key).value_or("");
     }
-    document.occupant = readOccupant(reader, root, document.notation);
+    document.occupant = readOccupant(reader, root, document.notation, document.units);
     if (reader.error) return refuse(name, *reader.error);
     return {.document = std::move(document), .error = std::nullopt};
 }
@@ -387,9 +430,10 @@ QByteArray serializeStudy(const StudyDocument& document, const QString& programV
     Members temperatures;
     for (const TemperatureKey& box : kTemperatureKeys)
         temperatures.emplace_back(box.key, jsonString(texts.temperatures.*box.text));
+    const bool si = document.units == core::UnitSystem::SI;
     Members top{
         {"format", jsonString(kFormat)},
-        {"version", std::to_string(kVersion)},
+        {"version", std::to_string(si ? kSiVersion : kVersion)},
         {"program", jsonString("assimetria-radiante " + programVersion.toStdString())},
         {"notation", objectOf({{"decimal", jsonString(document.notation.decimalSeparator)},
                                {"group", jsonString(document.notation.groupSeparator)}})},
@@ -397,6 +441,7 @@ QByteArray serializeStudy(const StudyDocument& document, const QString& programV
         {"back", objectOf({{kBackFacingKey, jsonString(texts.backFacing)}})},
         {"temperatures", objectOf(temperatures)},
     };
+    if (!si) top.insert(top.begin() + 3, {"units", jsonString(std::string(core::unitSystemKey(document.units)))});
     if (document.occupant) {
         const study::OccupantTexts& typed = *document.occupant;
         Members occupant;

@@ -3,11 +3,13 @@
 // A study saved to a file: every box as typed, with the notation its strict boxes were typed in.
 // UTF-8 JSON by RFC 8259 to the letter (strict_json.h), of at most 1 MiB:
 //   {"format": "assimetria-radiante-study", "version": 1,
-//    "notation": {"decimal": ",", "group": "."},
+//    "notation": {"decimal": ",", "group": "."},     (version 2 adds "units": "SI" or "IP")
 //    "front": {"d1": …, "d5": …}, "back": {"d5": …},
 //    "temperatures": {"t_pos": …, "t_front": …, "t_dir": …, "t_esq": …, "t_piso": …, "t_teto": …},
 //    "occupant": {…}}            (optional)
-// Keys it does not know are ignored. The separators are ones a locale gives: "," "." "'" U+2019,
+// A study in SI is written as version 1, as before there were units, so older programs open it;
+// one in IP as version 2 with "units": "IP", which a version-1 program refuses as newer rather
+// than read °F as °C. Keys it does not know are ignored. The separators are ones a locale gives: "," "." "'" U+2019,
 // and for the group also a blank, U+00A0, U+202F or "" (none); never the same two. A refused file
 // is one message in Portuguese naming why, and where for a fault in the JSON.
 
@@ -21,13 +23,15 @@
 #include "core/numeric.h"
 #include "core/study_run.h"
 #include "core/thermal_comfort.h"
+#include "core/units.h"
 #include "study/occupant.h"
 #include "studyfile/checked_write.h"
 
 namespace studyfile {
 
 inline constexpr const char* kFormat = "assimetria-radiante-study";
-inline constexpr int kVersion = 1;
+inline constexpr int kVersion = 2;    // the newest this program reads
+inline constexpr int kSiVersion = 1;  // what a study in SI is written as
 inline constexpr qint64 kMaxBytes = 1024 * 1024;
 inline constexpr const char* kExtension = ".assimetria";
 
@@ -51,7 +55,8 @@ std::optional<MethodChoice> methodChoiceOf(const std::string& key);
 struct StudyDocument {
     core::NumberLocale notation;  // of the strict boxes (the lenient temperatures always take ".")
     core::StudyTexts texts;
-    std::optional<study::OccupantTexts> occupant;  // none in a file without one
+    std::optional<study::OccupantTexts> occupant;   // none in a file without one
+    core::UnitSystem units = core::UnitSystem::SI;  // of every temperature and air speed typed
 
     bool operator==(const StudyDocument&) const = default;
 };
@@ -60,6 +65,12 @@ struct StudyDocument {
 // `notation`: each that reads whole in the document's notation has its separators replaced, any
 // other text is kept as typed.
 StudyDocument inNotation(const StudyDocument& document, const core::NumberLocale& notation);
+
+// The document with its temperatures and air speeds typed in `units`: each box of a temperature
+// (the six surfaces, the air's, the outdoor one), of a temperature difference (the vertical one) or
+// of an air speed (the air's, at the ankles) that reads whole has its number converted
+// (core::convertTypedText); any other text is kept as typed.
+StudyDocument inUnits(const StudyDocument& document, core::UnitSystem units);
 
 enum class Refusal {
     NotFound,

@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kFahrenheitZero = 32;  // °F at 0 °C
 constexpr double kSecondsPerMinute = 60;
-constexpr int kMostTextDecimals = 10;
+constexpr int kMostTextDecimals = 12;
 
 // x with `places` decimals in point notation, trailing zeros dropped, never "-0".
 std::string fixedText(double x, int places) {
@@ -35,12 +35,12 @@ double stepRatio(Quantity quantity, UnitSystem from, UnitSystem to) {
            (toUnits(quantity, 1, from) - toUnits(quantity, 0, from));
 }
 
-// A value of `decimals` decimals in `from` written in `to` with decimals a tenth as coarse or
-// finer, the fewest that give, taken back and rounded to `decimals`, the value again: the number
-// stays what was typed, to a twentieth of its last digit.
+// A value of `decimals` decimals in `from` written in `to` with steps a hundredth of its last
+// digit's or finer, the fewest that give, taken back and rounded to `decimals`, the value again:
+// the number stays what was typed, to two hundredths of its last digit.
 std::string converted(Quantity quantity, double value, int decimals, UnitSystem from, UnitSystem to) {
     const double exact = toUnits(quantity, toSi(quantity, value, from), to);
-    const double finest = stepRatio(quantity, from, to) * std::pow(10.0, -decimals) / 10;
+    const double finest = stepRatio(quantity, from, to) * std::pow(10.0, -decimals) / 100;
     const double typed = roundHalfEven(value, decimals);
     for (int places = 0; places <= kMostTextDecimals; ++places) {
         if (std::pow(10.0, -places) > finest * (1 + 1e-9)) continue;
@@ -67,21 +67,21 @@ std::string fromSi(Quantity quantity, double value, UnitSystem to) {
 }
 
 // The shortest SI text that fromSi writes as the value typed, so SI to the other system and back
-// gives the number typed; else the shortest it writes within a tenth of the typed text's last
+// gives the number typed; else the shortest it writes within a hundredth of the typed text's last
 // digit; else the value as `converted` writes it.
 std::string toSiFrom(Quantity quantity, double value, UnitSystem from) {
     const int decimals = decimalsOf(value);
     const std::string typed = fixedText(value, decimals);
     const double exact = toSi(quantity, value, from);
-    const double tenth = std::pow(10.0, -decimals) / 10 * (1 + 1e-9);
+    const double hundredth = std::pow(10.0, -decimals) / 100 * (1 + 1e-9);
     for (bool same : {true, false}) {
-        // leaving fromSi the decimals it needs for a tenth of a step of ft/min
-        for (int places = 0; places <= kMostTextDecimals - 4; ++places) {
+        // leaving fromSi the decimals it needs for a hundredth of a step of ft/min
+        for (int places = 0; places <= kMostTextDecimals - 5; ++places) {
             const double candidate = roundHalfEven(exact, places);
             const std::string back = fromSi(quantity, candidate, from);
             double read = 0;
             std::from_chars(back.data(), back.data() + back.size(), read);
-            if (same ? back == typed : std::fabs(read - value) <= tenth) {
+            if (same ? back == typed : std::fabs(read - value) <= hundredth) {
                 return fixedText(candidate, places);
             }
         }

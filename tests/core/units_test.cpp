@@ -255,8 +255,8 @@ TEST(Units, ConvertsTypedTexts) {
         {"20", T, SI, IP, BoxReading::Strict, kComma, "68"},
         {"23,3", T, SI, IP, BoxReading::Strict, kComma, "73,94"},
         {"21", T, SI, IP, BoxReading::Strict, kComma, "69,8"},
-        {"70", T, IP, SI, BoxReading::Strict, kComma, "21,1"},  // 69,98 °F, within a tenth of a degree
-        {"0,15", V, SI, IP, BoxReading::Strict, kComma, "29,5"},
+        {"70", T, IP, SI, BoxReading::Strict, kComma, "21,11"},  // 69,998 °F
+        {"0,15", V, SI, IP, BoxReading::Strict, kComma, "29,53"},
         {"73,94", T, IP, SI, BoxReading::Strict, kComma, "23,3"},
         {"1.234,5", T, SI, IP, BoxReading::Strict, kComma, "2254,1"},
         {" 22.5 ", T, SI, IP, BoxReading::Strict, kPoint, "72.5"},
@@ -278,8 +278,8 @@ TEST(Units, ConvertsTypedTexts) {
 }
 
 // Whatever is typed in SI, switching to IP and back gives the text typed (when typed as the
-// program writes numbers); typed in IP, switching to SI and back gives the number within a tenth
-// of its last digit.
+// program writes numbers); typed in IP, switching to SI and back gives the number within a
+// hundredth of its last digit.
 TEST(Units, TypedTextsComeBackAsTyped) {
     const struct {
         Quantity quantity;
@@ -307,7 +307,7 @@ TEST(Units, TypedTextsComeBackAsTyped) {
                     return parseLenient(convertNotation(typed, locale, testing_locales::kUngrouped).value_or(""));
                 };
                 const double step = std::pow(10.0, -shownDecimals(value).value_or(0));
-                EXPECT_NEAR(number(*back), value, step / 10 + 1e-9) << "through " << *inSi;
+                EXPECT_NEAR(number(*back), value, step / 100 + 1e-9) << "through " << *inSi;
             }
         }
     }

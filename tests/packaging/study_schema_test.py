@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The study files' JSON Schema is a valid schema, takes the example of docs/study-files.md and a
+"""The study files' JSON Schema is a valid schema, takes the examples of docs/study-files.md and a
 file with an occupant, and refuses what the program refuses: another format, a newer version, a
-missing or non-string box, an unknown posture, a separator no locale gives.
+version 2 without its units or a version 1 in IP, a missing or non-string box, an unknown posture,
+a separator no locale gives.
 Usage: study_schema_test.py SCHEMA STUDY_FILES_PAGE SEED
 """
 
@@ -25,12 +26,16 @@ validator = jsonschema.Draft202012Validator(schema)
 
 with open(page_path, encoding="utf-8") as file:
     page = file.read()
-example = json.loads(re.search(r"```json\n(.*?)```", page, re.S).group(1))
+examples = [json.loads(block) for block in re.findall(r"```json\n(.*?)```", page, re.S)]
+example = examples[0]
 with open(seed_path, encoding="utf-8") as file:
     seed = json.load(file)
 
 failures = []
-for name, document in (("the example of docs/study-files.md", example), ("a study with an occupant", seed)):
+if len(examples) != 2 or examples[1].get("units") != "IP":
+    failures.append("docs/study-files.md does not show a study in SI and one in IP")
+documents = [(f"example {i + 1} of docs/study-files.md", e) for i, e in enumerate(examples)]
+for name, document in documents + [("a study with an occupant", seed)]:
     errors = [error.message for error in validator.iter_errors(document)]
     if errors:
         failures.append(f"{name} is refused: {errors}")
@@ -44,7 +49,10 @@ def spoiled(change):
 
 refused = {
     "another format": spoiled(lambda d: d.update(format="planilha")),
-    "a newer version": spoiled(lambda d: d.update(version=2)),
+    "a newer version": spoiled(lambda d: d.update(version=3)),
+    "a version 2 without units": spoiled(lambda d: d.update(version=2)),
+    "a version 1 in IP": spoiled(lambda d: d.update(units="IP")),
+    "unknown units": spoiled(lambda d: d.update(version=2, units="US")),
     "a missing box": spoiled(lambda d: d["front"].pop("d3")),
     "a number for a box": spoiled(lambda d: d["temperatures"].update(t_pos=20)),
     "no notation": spoiled(lambda d: d.pop("notation")),

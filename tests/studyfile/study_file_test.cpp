@@ -120,6 +120,76 @@ TEST(StudyFile, KeepsTheAdaptiveMethodsAndTheOutdoorTemperature) {
     EXPECT_EQ(other.error->field, QString("occupant.method"));
 }
 
+// A study in SI is written as version 1 with no units, as before; one in IP as version 2 with
+// them. A version above the newest is refused with the version message a version-1 program also
+// gives a version-2 file.
+TEST(StudyFile, WritesIpAsVersion2AndSiAsVersion1) {
+    for (core::UnitSystem units : {core::UnitSystem::SI, core::UnitSystem::IP}) {
+        StudyDocument document = typedIn(kPtBr);
+        document.units = units;
+        const QByteArray bytes = serializeStudy(document, "1.0.0");
+        const bool si = units == core::UnitSystem::SI;
+        EXPECT_EQ(bytes.contains("\"version\": 1,\n"), si);
+        EXPECT_EQ(bytes.contains("\"version\": 2,\n"), !si);
+        EXPECT_EQ(bytes.contains("\"units\""), !si);
+        EXPECT_EQ(bytes.contains("\"program\": \"assimetria-radiante 1.0.0\",\n  \"units\": \"IP\",\n  \"notation\""),
+                  !si);
+        const ReadResult read = parseStudy(bytes, "sala.assimetria");
+        ASSERT_FALSE(read.error) << read.error->message.toStdString();
+        EXPECT_EQ(*read.document, document);
+    }
+    const ReadResult si = parseStudy(validWith("\"version\": 1", "\"version\": 2, \"units\": \"SI\""), "a");
+    ASSERT_FALSE(si.error);
+    EXPECT_EQ(si.document->units, core::UnitSystem::SI);
+    EXPECT_EQ(parseStudy(validWith("\"version\": 1", "\"version\": 1, \"units\": \"SI\""), "a").error, std::nullopt);
+    EXPECT_EQ(
+        parseStudy(validWith("\"version\": 1", "\"version\": 3, \"units\": \"IP\""), "sala.assimetria").error->message,
+        QString::fromUtf8("Não foi possível abrir “sala.assimetria”: é da versão 3 do formato, mais nova que a 2, "
+                          "a que este programa lê."));
+}
+
+// A study switched to IP, saved, opened and switched back has every box as typed, and numbers
+// the same results in either; a temperature that does not read whole stays as typed.
+TEST(StudyFile, SwitchingUnitsAndBackGivesTheTextsTyped) {
+    for (const core::NumberLocale* notation : {&kPtBr, &kEnUs}) {
+        StudyDocument document = typedIn(*notation);
+        document.texts.temperatures.front = "30.55";
+        document.texts.temperatures.left = "-2.3";
+        document.occupant->text(OccupantBox::AirTemperature) =
+            QString::fromStdString("23" + notation->decimalSeparator + "3");
+        document.occupant->text(OccupantBox::VerticalDifference) = "2";
+        document.occupant->text(OccupantBox::OutdoorTemperature) = "-5";
+        const StudyDocument ip = inUnits(document, core::UnitSystem::IP);
+        const auto box = [&ip](OccupantBox which) { return ip.occupant->text(which).toStdString(); };
+        const auto spelt = [notation](std::string text) {
+            for (char& c : text) {
+                if (c == ',') c = notation->decimalSeparator[0];
+            }
+            return text;
+        };
+        EXPECT_EQ(ip.units, core::UnitSystem::IP);
+        EXPECT_EQ(ip.texts.temperatures.back, spelt("68,45"));
+        EXPECT_EQ(ip.texts.temperatures.front, "86.99");
+        EXPECT_EQ(ip.texts.temperatures.right, "22,5");  // read as 22 by its lenient box: kept
+        EXPECT_EQ(ip.texts.temperatures.left, "27.86");
+        EXPECT_EQ(ip.texts.temperatures.floor, "");
+        EXPECT_EQ(ip.texts.temperatures.ceiling, "24abc");
+        EXPECT_EQ(box(OccupantBox::AirTemperature), spelt("73,94"));
+        EXPECT_EQ(box(OccupantBox::AirSpeed), spelt("29,53"));
+        EXPECT_EQ(box(OccupantBox::VerticalDifference), spelt("3,6"));
+        EXPECT_EQ(box(OccupantBox::AnkleAirSpeed), spelt("39,4"));
+        EXPECT_EQ(box(OccupantBox::OutdoorTemperature), "23");
+        EXPECT_EQ(box(OccupantBox::Clothing), "x");
+        EXPECT_EQ(ip.texts.front, document.texts.front);  // distances have no units
+        EXPECT_EQ(ip.texts.backFacing, document.texts.backFacing);
+
+        const ReadResult read = parseStudy(serializeStudy(ip, "1.0.0"), "sala.assimetria");
+        ASSERT_FALSE(read.error) << read.error->message.toStdString();
+        EXPECT_EQ(inUnits(*read.document, core::UnitSystem::SI), document);
+        EXPECT_EQ(inUnits(document, core::UnitSystem::SI), document);
+    }
+}
+
 TEST(StudyFile, RoundTripsAndOpensUnderAnyNotationWithTheSameNumbers) {
     const core::NumberLocale* notations[] = {&kPtBr, &kEnUs, &kDeCh, &kFrFr};
     for (const core::NumberLocale* saved : notations) {
@@ -190,7 +260,16 @@ TEST(StudyFile, RefusesWhatIsNotAStudyNamingTheReason) {
         {"overlong UTF-8", "{\"a\": \"\xc0\xaf\"}", Refusal::NotUtf8, "", 1, 8},
         {"an array", "[1, 2]", Refusal::NotAnObject, "", 0, 0},
         {"another format", validWith("assimetria-radiante-study", "planilha"), Refusal::OtherFormat, "format", 0, 0},
-        {"a newer version", validWith("\"version\": 1", "\"version\": 2"), Refusal::NewerVersion, "version", 0, 0},
+        {"a newer version", validWith("\"version\": 1", "\"version\": 3"), Refusal::NewerVersion, "version", 0, 0},
+        {"a version between", validWith("\"version\": 1", "\"version\": 1.5"), Refusal::BadValue, "version", 0, 0},
+        {"version 2 without units", validWith("\"version\": 1", "\"version\": 2"), Refusal::MissingField, "units", 0,
+         0},
+        {"unknown units", validWith("\"version\": 1", "\"version\": 2, \"units\": \"ip\""), Refusal::BadValue, "units",
+         0, 0},
+        {"units as a number", validWith("\"version\": 1", "\"version\": 2, \"units\": 2"), Refusal::WrongType, "units",
+         0, 0},
+        {"version 1 in IP", validWith("\"version\": 1", "\"version\": 1, \"units\": \"IP\""), Refusal::BadValue,
+         "units", 0, 0},
         {"version as text", validWith("\"version\": 1", "\"version\": \"1\""), Refusal::WrongType, "version", 0, 0},
         {"no version", validWith("\"version\": 1,", ""), Refusal::MissingField, "version", 0, 0},
         {"a missing box", validWith("\"d3\": \"3\", ", ""), Refusal::MissingField, "front.d3", 0, 0},
@@ -420,4 +499,14 @@ TEST(StudyFile, AnOccupantsMissingKeysReadAsTheirDefaultsInAnyNotation) {
     EXPECT_EQ(opened.occupant->text(OccupantBox::AirSpeed), "0.1");
     EXPECT_EQ(opened.occupant->text(OccupantBox::AirTemperature), "23.5");
     EXPECT_FALSE(parseStudy(kValid, "sala.assimetria").document->occupant);
+
+    // in IP the default air speed is 0,1 m/s in ft/min
+    const ReadResult ip = parseStudy(
+        validWith("\"version\": 1", "\"version\": 2, \"units\": \"IP\"")
+            .replace("\"t_teto\": \"24\"}", "\"t_teto\": \"24\"}, \"occupant\": {\"air_temperature\": \"74\"}"),
+        "sala.assimetria");
+    ASSERT_FALSE(ip.error) << ip.error->message.toStdString();
+    EXPECT_EQ(ip.document->occupant->text(OccupantBox::AirSpeed), "19,7");
+    EXPECT_EQ(ip.document->occupant->text(OccupantBox::AirTemperature), "74");
+    EXPECT_EQ(ip.document->occupant->text(OccupantBox::Humidity), "50");
 }

@@ -396,7 +396,7 @@ private slots:
         QTest::newRow("not JSON") << QByteArray("{\"format\": ") << QString::fromUtf8("não é JSON válido");
         QTest::newRow("another format") << validWith("assimetria-radiante-study", "x")
                                         << QString::fromUtf8("não é um estudo deste programa");
-        QTest::newRow("newer") << validWith("\"version\": 1", "\"version\": 2") << QString::fromUtf8("versão 2");
+        QTest::newRow("newer") << validWith("\"version\": 1", "\"version\": 3") << QString::fromUtf8("versão 3");
         QTest::newRow("missing box") << validWith("\"d3\": \"3\", ", "") << QString::fromUtf8("falta o campo front.d3");
         QTest::newRow("not UTF-8") << validWith("\"24\"", "\"2\xff\"") << QString::fromUtf8("UTF-8 (linha 5");
         QTest::newRow("too large") << QByteArray(kValid) + QByteArray(studyfile::kMaxBytes, ' ')

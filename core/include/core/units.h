@@ -49,11 +49,11 @@ bool withinAsShown(Quantity quantity, double si, double lowSi, double highSi, Un
 enum class BoxReading { Strict, Lenient };
 
 // A box's text typed in `from` as typed in `to`, in the box's own notation without group
-// separators. The number keeps its precision: written with a tenth of the typed last digit or
-// finer, as few decimals as that takes ("21" °C is "69,8" °F, "0,15" m/s "29,5" ft/min). SI is
-// the reference: an SI text converted to IP and back is the text typed, if typed as the program
-// writes numbers (no group separators, no trailing zeros); an IP text converted to SI and back is
-// its number within a tenth of its last digit. nullopt for a text that does not read whole (empty
+// separators. The number keeps its precision: written in steps of a hundredth of the typed last
+// digit or finer, as few decimals as that takes ("21" °C is "69,8" °F, "0,15" m/s "29,53"
+// ft/min). SI is the reference: an SI text converted to IP and back is the text typed, if typed as
+// the program writes numbers (no group separators, no trailing zeros); an IP text converted to SI
+// and back is its number within a hundredth of its last digit. nullopt for a text that does not read whole (empty
 // text included): the box keeps it as typed.
 std::optional<std::string> convertTypedText(std::string_view text, Quantity quantity, UnitSystem from, UnitSystem to,
                                             BoxReading reading, const NumberLocale& locale);
