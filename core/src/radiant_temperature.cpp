@@ -36,20 +36,21 @@ float planeRadiantTemperature(const SurfaceKelvins& t, float facingWall, const F
 }
 
 PlaneRadiantTemperatures computePlaneRadiantTemperatures(const SurfaceTemperatureTexts& texts, FactorStore& store,
-                                                         const NumberLocale& locale) {
+                                                         const NumberLocale& locale, UnitSystem units) {
     PlaneRadiantTemperatures result;
     if (store.factorsFront.wall == 0 || store.factorsBack.wall == 0) {
         result.viewFactorsMissing = true;
         return result;
     }
     result.errorCode = trapCalcError([&] {
+        const auto kelvin = [units](double typed) { return toKelvin(toSi(Quantity::Temperature, typed, units)); };
         SurfaceKelvins t{};
-        t.back = toKelvin(strictNumber(texts.back, locale));
-        t.front = toKelvin(parseLenient(texts.front));
-        t.right = toKelvin(parseLenient(texts.right));
-        t.left = toKelvin(parseLenient(texts.left));
-        t.floor = toKelvin(parseLenient(texts.floor));
-        t.ceiling = toKelvin(parseLenient(texts.ceiling));
+        t.back = kelvin(strictNumber(texts.back, locale));
+        t.front = kelvin(parseLenient(texts.front));
+        t.right = kelvin(parseLenient(texts.right));
+        t.left = kelvin(parseLenient(texts.left));
+        t.floor = kelvin(parseLenient(texts.floor));
+        t.ceiling = kelvin(parseLenient(texts.ceiling));
         result.kelvins = t;
 
         result.front = planeRadiantTemperature(t, t.front, store.factorsFront);

@@ -20,8 +20,9 @@ FaceRun runFace(const std::array<std::string, kDistanceCount>& distances, Face f
     return run;
 }
 
-std::string shown(const std::optional<float>& value, const NumberLocale& locale, TextTranslator translate) {
-    return value ? formatNumber(roundHalfEven(*value, kTemperatureDecimals), locale)
+std::string shown(const std::optional<float>& value, Quantity quantity, const NumberLocale& locale, UnitSystem units,
+                  TextTranslator translate) {
+    return value ? formatNumber(shownIn(quantity, *value, units), locale)
                  : translatedText(translate, "StudyRun", kNotComputed);
 }
 
@@ -45,7 +46,7 @@ std::array<std::string, kDistanceCount> backDistanceTexts(const StudyTexts& text
     return back;
 }
 
-StudyRun runStudy(const StudyTexts& texts, const NumberLocale& locale) {
+StudyRun runStudy(const StudyTexts& texts, const NumberLocale& locale, UnitSystem units) {
     StudyRun run;
     run.front = runFace(texts.front, Face::Front, run.store, locale, run.errorCode);
     if (run.errorCode) {
@@ -57,7 +58,7 @@ StudyRun runStudy(const StudyTexts& texts, const NumberLocale& locale) {
         run.failedStep = StudyStep::BackFactors;
         return run;
     }
-    run.temperatures = computePlaneRadiantTemperatures(texts.temperatures, run.store, locale);
+    run.temperatures = computePlaneRadiantTemperatures(texts.temperatures, run.store, locale, units);
     if (run.temperatures->viewFactorsMissing || run.temperatures->errorCode) {
         run.failedStep = StudyStep::PlaneRadiantTemperatures;
         run.errorCode = run.temperatures->errorCode;
@@ -65,24 +66,27 @@ StudyRun runStudy(const StudyTexts& texts, const NumberLocale& locale) {
     return run;
 }
 
-ResultCaptions resultCaptions(const StudyRun& run, const NumberLocale& locale, TextTranslator translate) {
+ResultCaptions resultCaptions(const StudyRun& run, const NumberLocale& locale, TextTranslator translate,
+                              UnitSystem units) {
     if (!run.temperatures) {
         const std::string none = translatedText(translate, "StudyRun", kNotComputed);
         return {none, none, none};
     }
     const PlaneRadiantTemperatures& t = *run.temperatures;
-    return {shown(t.front, locale, translate), shown(t.back, locale, translate), shown(t.asymmetry, locale, translate)};
+    return {shown(t.front, Quantity::Temperature, locale, units, translate),
+            shown(t.back, Quantity::Temperature, locale, units, translate),
+            shown(t.asymmetry, Quantity::TemperatureDifference, locale, units, translate)};
 }
 
 std::vector<std::string> reportLines(const StudyRun& run, const StudyTexts& texts, const NumberLocale& locale,
-                                     TextTranslator translate) {
-    return reportLines(run.store, texts.temperatures, resultCaptions(run, locale, translate), locale, translate);
+                                     TextTranslator translate, UnitSystem units) {
+    return reportLines(run.store, texts.temperatures, resultCaptions(run, locale, translate, units), locale, translate);
 }
 
-std::optional<ComfortAnalysis> comfortAnalysisOf(const StudyRun& run) {
+std::optional<ComfortAnalysis> comfortAnalysisOf(const StudyRun& run, UnitSystem units) {
     const StudyRoom room = studyRoomOf(run.store);
     if (!room.ready() || room.mismatched()) return std::nullopt;
-    return analyseComfort(*room.room, *room.temperatures);
+    return analyseComfort(*room.room, *room.temperatures, units);
 }
 
 const char* stepName(StudyStep step) {

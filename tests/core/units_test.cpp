@@ -333,3 +333,28 @@ TEST(Units, TheSeatIsJudgedInItsUnits) {
         EXPECT_EQ(vertical->meetsLimit, units == IP);
     }
 }
+
+// The worked study typed in IP computes what it computes in SI, and shows it in IP.
+TEST(Units, AStudyTypedInIpRunsAsInSi) {
+    const NumberLocale comma = testing_locales::kComma;
+    StudyTexts si{
+        .front = {"1,6", "1", "3", "1,1", "2"},
+        .backFacing = "2,5",
+        .temperatures = {.back = "20", .front = "30", .right = "21", .left = "19", .floor = "18", .ceiling = "24"}};
+    StudyTexts ip = si;
+    ip.temperatures.back = *convertTypedText(si.temperatures.back, T, SI, IP, BoxReading::Strict, comma);
+    for (std::string* text : {&ip.temperatures.front, &ip.temperatures.right, &ip.temperatures.left,
+                              &ip.temperatures.floor, &ip.temperatures.ceiling}) {
+        *text = *convertTypedText(*text, T, SI, IP, BoxReading::Lenient, comma);
+    }
+    EXPECT_EQ(ip.temperatures.right, "69.8");
+    const StudyRun inSi = runStudy(si, comma);
+    const StudyRun inIp = runStudy(ip, comma, IP);
+    ASSERT_TRUE(inSi.succeeded() && inIp.succeeded());
+    EXPECT_EQ(inIp.store.temperatures, inSi.store.temperatures);
+    EXPECT_EQ(*inIp.temperatures->asymmetry, *inSi.temperatures->asymmetry);
+    const ResultCaptions captions = resultCaptions(inIp, comma, nullptr, IP);
+    EXPECT_EQ(captions.front, formatNumber(shownIn(T, *inSi.temperatures->front, IP), comma));
+    EXPECT_EQ(captions.difference, formatNumber(shownIn(DT, *inSi.temperatures->asymmetry, IP), comma));
+    EXPECT_NE(captions.difference, resultCaptions(inSi, comma).difference);
+}

@@ -10,13 +10,14 @@
 #include "core/error_code.h"
 #include "core/factor_store.h"
 #include "core/numeric.h"
+#include "core/units.h"
 #include "core/wall_factors.h"
 
 namespace core {
 
 inline constexpr double KELVIN_OFFSET = 273.15;
 
-// The six surface temperatures as typed, in degrees Celsius. The back wall's is read strictly, in
+// The six surface temperatures as typed, in degrees Celsius (Fahrenheit in IP). The back wall's is read strictly, in
 // the user's notation; the other five leniently: the leading number, with "." as the point.
 struct SurfaceTemperatureTexts {
     std::string back;
@@ -37,9 +38,10 @@ struct PlaneRadiantTemperatures {
     std::optional<ErrorCode> errorCode;  // the first failure; the values not reached stay empty
 };
 
-// Reads the texts and computes both faces and the asymmetry. On success the kelvins are also
-// filed in the store as the study's temperatures.
+// Reads the texts, typed in `units`, and computes both faces and the asymmetry, in °C and K
+// whatever the units. On success the kelvins are also filed in the store as the study's
+// temperatures.
 PlaneRadiantTemperatures computePlaneRadiantTemperatures(const SurfaceTemperatureTexts& texts, FactorStore& store,
-                                                         const NumberLocale& locale);
+                                                         const NumberLocale& locale, UnitSystem units = UnitSystem::SI);
 
 }  // namespace core

@@ -17,6 +17,7 @@
 #include "core/radiant_temperature.h"
 #include "core/report.h"
 #include "core/translatable.h"
+#include "core/units.h"
 #include "core/wall_factors.h"
 
 namespace core {
@@ -61,18 +62,22 @@ struct StudyRun {
     bool succeeded() const { return !failedStep; }
 };
 
-StudyRun runStudy(const StudyTexts& texts, const NumberLocale& locale);
+// The temperatures typed in `units`; what the run holds is in °C and K whatever the units.
+StudyRun runStudy(const StudyTexts& texts, const NumberLocale& locale, UnitSystem units = UnitSystem::SI);
 
-// The main window's three result captions after the run: "N/D" where nothing was computed.
-ResultCaptions resultCaptions(const StudyRun& run, const NumberLocale& locale, TextTranslator translate = nullptr);
+// The main window's three result captions after the run, shown in `units`: "N/D" where nothing
+// was computed.
+ResultCaptions resultCaptions(const StudyRun& run, const NumberLocale& locale, TextTranslator translate = nullptr,
+                              UnitSystem units = UnitSystem::SI);
 
-// The thirty report lines the report window lists after the run.
+// The thirty report lines the report window lists after the run, the temperatures as typed and
+// the results in `units`.
 std::vector<std::string> reportLines(const StudyRun& run, const StudyTexts& texts, const NumberLocale& locale,
-                                     TextTranslator translate = nullptr);
+                                     TextTranslator translate = nullptr, UnitSystem units = UnitSystem::SI);
 
 // The comfort window's analysis of the run's room, when the room and its temperatures are there
-// and the two faces describe the same room.
-std::optional<ComfortAnalysis> comfortAnalysisOf(const StudyRun& run);
+// and the two faces describe the same room; its verdicts judged as shown in `units`.
+std::optional<ComfortAnalysis> comfortAnalysisOf(const StudyRun& run, UnitSystem units = UnitSystem::SI);
 
 // What the main "Calcular" says when a facing-wall factor is 0.
 inline constexpr const char* kViewFactorsMissingTitle = CORE_TR_NOOP("StudyRun", "Calcule os fatores de forma!");
