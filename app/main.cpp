@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's entry: the arguments and the display are checked first, then the store of the
-// study, its windows, the event loop until the last window is gone.
+// The program's entry: the arguments and the display are checked first, then the study and its
+// windows, the event loop until the last window is gone.
 
 #include <QApplication>
 
-#include "core/factor_store.h"
 #include "ui/platform/application.h"
 #include "ui/platform/command_line.h"
 #include "ui/platform/dialogs.h"
@@ -22,9 +21,8 @@ int main(int argc, char* argv[]) {
     guard.release();
     ui::setUpApplication(application);
 
-    core::FactorStore store;
     ui::MessageBoxDialogs dialogs;
-    ui::Study study({store, dialogs});
+    ui::Study study(dialogs);
     const ui::EndOnSignals endOnSignals([&study](int) { study.endForSignal(); });
     study.start(QString::fromLocal8Bit(answer.studyToOpen));
     const int status = QApplication::exec();

@@ -2,18 +2,32 @@
 #pragma once
 // The study as the program holds it, whatever window is open or gone. A window shows what it
 // holds and edits it through its setters, and follows its signals; a window closed in any way
-// therefore loses nothing, and what is saved is what it holds. It holds the occupant and the
-// comfort map's quantity; the room and the temperatures are still the boxes of their windows.
+// therefore loses nothing, and what is saved is what it holds. It holds every box's text as typed
+// (the room, its temperatures, the occupant), the comfort map's quantity, the file it came from
+// with the changed mark, and each step's results as values, computed by the core's steps.
+
+#include <array>
+#include <optional>
+#include <string>
 
 #include <QObject>
 #include <QString>
 
 #include "core/seat_map.h"
+#include "core/study_run.h"
 #include "study/occupant.h"
 
 namespace study {
 
 inline constexpr core::SeatQuantity kDefaultMapQuantity = core::SeatQuantity::Pmv;
+
+// What a step's "Calcular" came to.
+struct StepOutcome {
+    bool succeeded = false;
+    std::optional<core::ErrorCode> errorCode;  // none for a failure that is no error (a guard)
+
+    explicit operator bool() const { return succeeded; }
+};
 
 class Study final : public QObject {
     Q_OBJECT
@@ -29,16 +43,67 @@ public:
     // Emits mapQuantityChanged when it differs.
     void setMapQuantity(core::SeatQuantity quantity);
 
-    // The study of the program's start, with this occupant: emits what changed.
+    // The room's boxes as typed: the front window's d1..d5, the back window's own d5 and the six
+    // temperatures.
+    const core::StudyTexts& texts() const { return texts_; }
+    // The back window's d1..d5: its d1..d4 the front's, mirrored, as of the last copy.
+    const std::array<std::string, core::kDistanceCount>& backDistances() const { return backDistances_; }
+    const std::array<std::string, core::kDistanceCount>& distances(core::Face face) const;
+    // A box typed in a view-factor window; of the back window only d5 is typed, its d1..d4 are
+    // the copy's. Each emits textsChanged when a text differs from the one held.
+    void setDistanceText(core::Face face, core::Distance distance, const QString& text);
+    void setTemperatureTexts(const core::SurfaceTemperatureTexts& texts);
+    // Every box at once, as a file gives them, then the copy; nothing is computed.
+    void setTexts(const core::StudyTexts& texts);
+    // The front's d1..d4, mirrored, into the back's, as its "Calcular" and "Parede Posterior" do.
+    void copyFrontToBack();
+
+    // What the steps computed, as the windows show it: the factors (partials and sums) of each
+    // face, the plane radiant temperatures and their difference, and the store they filed.
+    const core::StudyRun& results() const { return results_; }
+    // A view-factor window's "Calcular": emits partialComputed for each partial factor as it is
+    // known, then stepComputed.
+    StepOutcome computeFactors(core::Face face, const core::NumberLocale& locale);
+    // The main window's "Calcular"; emits stepComputed.
+    StepOutcome computePlaneRadiantTemperatures(const core::NumberLocale& locale);
+    // The copy and the three "Calcular" in their order, each emitting as a button's but as part
+    // of a whole run, up to the first that fails: the one message of the step that failed, if any.
+    std::optional<std::string> recompute(const core::NumberLocale& locale);
+
+    // The file the study came from or went to last (empty for none), and whether it has changes
+    // not saved there.
+    const QString& fileName() const { return fileName_; }
+    bool modified() const { return modified_; }
+    // Each emits fileChanged when it differs.
+    void setFileName(const QString& fileName);
+    void setModified(bool modified);
+
+    // The study of the program's start, with this occupant: emits aboutToReset first, then what
+    // changed.
     void reset(const OccupantTexts& occupant);
 
 signals:
     void occupantChanged();
     void mapQuantityChanged();
+    void textsChanged();
+    void partialComputed(core::Face face, int index, float value);
+    // A step's results are in results(), its failure in results().failedStep; `wholeRun` when it
+    // was one of recompute's, which tells of a failure in its one message instead.
+    void stepComputed(core::StudyStep step, bool wholeRun);
+    void fileChanged();
+    void aboutToReset();
 
 private:
+    StepOutcome computeFactors(core::Face face, const core::NumberLocale& locale, bool wholeRun);
+    StepOutcome computePlaneRadiantTemperatures(const core::NumberLocale& locale, bool wholeRun);
+
     OccupantTexts occupant_;
     core::SeatQuantity mapQuantity_ = kDefaultMapQuantity;
+    core::StudyTexts texts_;
+    std::array<std::string, core::kDistanceCount> backDistances_;
+    core::StudyRun results_;
+    QString fileName_;
+    bool modified_ = false;
 };
 
 }  // namespace study

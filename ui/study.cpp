@@ -11,7 +11,6 @@
 
 #include "core/report.h"
 #include "ui/files/study_files.h"
-#include "ui/files/study_print.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/language_choice.h"
 #include "ui/platform/lost_windows.h"
@@ -39,21 +38,20 @@ WindowName windowNameOf(core::Face face) {
 
 using core::Face;
 
-Study::Study(AppContext context, studyfile::RecentFiles recent)
-    : context_(std::move(context)), model_(::study::defaultOccupantTexts(context_.locale())) {
-    StudySteps steps{
-        .texts = [this] { return texts(); },
-        .reset = [this] { resetStudy(); },
-        .fill = [this](const core::StudyTexts& texts) { fillStudy(texts); },
-        .recompute = [this] { return recompute(); },
-        .printed = [this](const QString& fileName) { return printed(fileName); },
-        .mainWindow = [this]() -> QWidget* { return &mainWindow(); },
-        .credits = [this] { return mainWindow().credits(); },
-        .occupant = [this] { return occupant(); },
-        .fillOccupant = [this](const std::optional<::study::OccupantTexts>& occupant) { fillOccupant(occupant); },
-    };
-    files_ = std::make_unique<StudyFiles>(context_.dialogs, context_.locale, std::move(steps), std::move(recent));
+Study::Study(Dialogs& dialogs, LocaleProvider locale, studyfile::RecentFiles recent)
+    : model_(::study::defaultOccupantTexts(locale())), context_{model_.results().store, dialogs, std::move(locale)} {
+    files_ = std::make_unique<StudyFiles>(context_.dialogs, context_.locale, model_, std::move(recent));
     QObject::connect(&model_, &::study::Study::occupantChanged, files_.get(), &StudyFiles::textsChanged);
+    QObject::connect(&model_, &::study::Study::textsChanged, files_.get(), &StudyFiles::textsChanged);
+    QObject::connect(&model_, &::study::Study::textsChanged, files_.get(), [this] { showTexts(); });
+    QObject::connect(&model_, &::study::Study::partialComputed, files_.get(),
+                     [this](Face face, int index, float value) {
+                         if (ViewFactorWindow* window = face == Face::Front ? front_.data() : back_.data())
+                             window->showPartial(index, value);
+                     });
+    QObject::connect(&model_, &::study::Study::stepComputed, files_.get(),
+                     [this](core::StudyStep step, bool wholeRun) { showStep(step, wholeRun); });
+    QObject::connect(&model_, &::study::Study::aboutToReset, files_.get(), [this] { clearWindows(); });
 }
 
 Study::~Study() {
@@ -69,7 +67,7 @@ void Study::start(const QString& path) {
 
 // The study with unsaved changes goes to the recovery file before the program ends.
 void Study::endForSignal() {
-    context_.store.closingApp = true;
+    closingApp_ = true;
     files_->endForSignal();
 }
 
@@ -147,7 +145,8 @@ MainWindow& Study::mainWindow() {
         onRequest(&window, &MainWindow::reportRequested, [this] { showReport(); });
         onRequest(&window, &MainWindow::quitRequested, [this] { quit(); });
         onRequest(&window, &MainWindow::comfortRequested, [this] { showComfort(); });
-        QObject::connect(&window, &MainWindow::temperaturesChanged, files_.get(), &StudyFiles::textsChanged);
+        QObject::connect(&window, &MainWindow::temperaturesTyped, &window,
+                         [this](const core::SurfaceTemperatureTexts& texts) { model_.setTemperatureTexts(texts); });
         QObject::connect(&window, &MainWindow::studyDropped, &window, [this](const QString& path) {
             if (mayAct()) files_->openPath(path);
         });
@@ -155,6 +154,8 @@ MainWindow& Study::mainWindow() {
         files_->connectMenu(
             window.menu(), [this] { return mayAct(); }, [this] { quit(); });
         connectLanguageChoice(window.menu(), context_.dialogs, &window, [this] { return mayAct(); });
+        files_->setBoxParent(&window);
+        window.setTemperatureTexts(model_.texts().temperatures);
         main_ = &window;
     }
     return *main_;
@@ -167,8 +168,12 @@ ViewFactorWindow& Study::factorsWindow(Face face) {
         onRequest(&window, &ViewFactorWindow::calculateRequested, [this, face] { calculateFactors(face); });
         onRequest(&window, &ViewFactorWindow::otherFaceRequested, [this, face] { switchFace(face); });
         onRequest(&window, &ViewFactorWindow::closeRequested, [this, face] { hide(windowNameOf(face)); });
-        QObject::connect(&window, &ViewFactorWindow::distancesChanged, files_.get(), &StudyFiles::textsChanged);
+        QObject::connect(&window, &ViewFactorWindow::distanceTyped, &window,
+                         [this, face](core::Distance distance, const QString& text) {
+                             model_.setDistanceText(face, distance, text);
+                         });
         slot = &window;
+        showFace(face);
     }
     return *slot;
 }
@@ -280,12 +285,12 @@ Study::CloseAnswer Study::closeRequested(WindowName name, QWidget* window) {
     if (!mayAct()) return CloseAnswer::Ignore;
     switch (name) {
         case WindowName::Main:
-            if (!context_.store.closingApp && !confirmClosing(window)) return CloseAnswer::Ignore;
+            if (!closingApp_ && !confirmClosing(window)) return CloseAnswer::Ignore;
             break;
         case WindowName::FrontFactors:
         case WindowName::BackFactors:
             // the work of a study stays for the whole run: a close only hides, until the program ends
-            if (!context_.store.closingApp) {
+            if (!closingApp_) {
                 hide(name);
                 return CloseAnswer::Ignore;
             }
@@ -301,16 +306,15 @@ void Study::answerClose(WindowName name, QWidget* window, QCloseEvent* event) {
     event->setAccepted(closeRequested(name, window) == CloseAnswer::Accept);
 }
 
-// Front d1..d4 into the back window, mirrored.
+// Front d1..d4 into the back window (created hidden when absent), mirrored.
 void Study::copyGeometryToBack() {
-    ViewFactorWindow& front = factorsWindow(Face::Front);
-    ViewFactorWindow& back = factorsWindow(Face::Back);
-    for (const auto& pair : core::kBackFromFront) back.setDistanceText(pair.back, front.distanceText(pair.front));
+    factorsWindow(Face::Back);
+    model_.copyFrontToBack();
 }
 
 void Study::calculateFactors(Face face) {
     if (face == Face::Front) copyGeometryToBack();
-    if (factorsWindow(face).calculate()) refreshComfort();
+    model_.computeFactors(face, context_.locale());
 }
 
 void Study::switchFace(Face from) {
@@ -318,8 +322,57 @@ void Study::switchFace(Face from) {
     show(from == Face::Front ? WindowName::BackFactors : WindowName::FrontFactors);
 }
 
-void Study::calculatePlaneRadiantTemperatures() {
-    if (mainWindow().calculate()) refreshComfort();
+void Study::calculatePlaneRadiantTemperatures() { model_.computePlaneRadiantTemperatures(context_.locale()); }
+
+// Every box shows the model's text; a box that shows it already is left alone, its cursor where the
+// user left it.
+void Study::showTexts() {
+    if (main_) main_->setTemperatureTexts(model_.texts().temperatures);
+    for (const Face face : {Face::Front, Face::Back}) {
+        ViewFactorWindow* window = face == Face::Front ? front_.data() : back_.data();
+        if (!window) continue;
+        const auto& distances = model_.distances(face);
+        for (const core::Distance distance : core::kDistances) {
+            window->setDistanceText(distance, QString::fromStdString(distances[static_cast<size_t>(distance)]));
+        }
+    }
+}
+
+// A face's texts and what its last "Calcular" left, as a window created now shows them.
+void Study::showFace(Face face) {
+    ViewFactorWindow& window = factorsWindow(face);
+    const auto& distances = model_.distances(face);
+    for (const core::Distance distance : core::kDistances) {
+        window.setDistanceText(distance, QString::fromStdString(distances[static_cast<size_t>(distance)]));
+    }
+    const core::FaceRun& run = face == Face::Front ? model_.results().front : model_.results().back;
+    for (size_t i = 0; i < run.partials.size(); ++i) {
+        if (run.partials[i]) window.showPartial(static_cast<int>(i), *run.partials[i]);
+    }
+    if (run.factors) window.showFactors(*run.factors);
+}
+
+// A step's results in its window, with the box of its failure unless it was part of a whole run
+// (opening a study tells of it in one message); an open comfort window follows a success.
+void Study::showStep(core::StudyStep step, bool wholeRun) {
+    const core::StudyRun& results = model_.results();
+    const FailureReport report = wholeRun ? FailureReport::Silent : FailureReport::MessageBox;
+    if (step == core::StudyStep::PlaneRadiantTemperatures) {
+        mainWindow().showPlaneRadiantTemperatures(*results.temperatures, report);
+    } else {
+        const Face face = step == core::StudyStep::FrontFactors ? Face::Front : Face::Back;
+        ViewFactorWindow& window = factorsWindow(face);
+        const core::FaceRun& run = face == Face::Front ? results.front : results.back;
+        if (results.succeeded()) window.showFactors(*run.factors);
+        if (results.errorCode && report == FailureReport::MessageBox) window.showFailure(*results.errorCode);
+    }
+    if (results.succeeded() && (!wholeRun || step == core::StudyStep::PlaneRadiantTemperatures)) refreshComfort();
+}
+
+// As at the program's start: the other windows go (and come back new, empty).
+void Study::clearWindows() {
+    for (WindowName other : kSecondaryWindows) delete find(other);
+    if (main_) main_->reset();
 }
 
 // An open comfort window follows each successful computation.
@@ -333,9 +386,7 @@ void Study::showComfort() {
 }
 
 void Study::showReport() {
-    MainWindow& main = mainWindow();
-    reportWindow().showLines(
-        core::reportLines(context_.store, main.temperatureTexts(), main.resultCaptions(), context_.locale()));
+    reportWindow().showLines(core::reportLines(model_.results(), model_.texts(), context_.locale()));
     show(WindowName::Report);
 }
 
@@ -345,7 +396,7 @@ bool Study::confirmClosing(QWidget* boxParent) {
     if (!confirmed) return false;
     // a study that has a file asks before its changes go; "Cancelar" is a "Não"
     if (!files_->mayDiscardChanges()) return false;
-    context_.store.closingApp = true;
+    closingApp_ = true;
     for (WindowName other : kSecondaryWindows) {
         if (QWidget* window = find(other)) window->close();
     }
@@ -358,81 +409,6 @@ bool Study::confirmClosing(QWidget* boxParent) {
 void Study::quit() {
     MainWindow& main = mainWindow();
     if (confirmClosing(&main)) main.close();
-}
-
-core::StudyTexts Study::texts() {
-    core::StudyTexts texts;
-    texts.temperatures = mainWindow().temperatureTexts();
-    // an absent window's boxes are as a new one's: empty
-    if (front_) {
-        for (core::Distance distance : core::kDistances) {
-            texts.front[static_cast<size_t>(distance)] = front_->distanceText(distance).toStdString();
-        }
-    }
-    if (back_) texts.backFacing = back_->distanceText(core::Distance::FacingWall).toStdString();
-    return texts;
-}
-
-// As at the program's start: the other windows go (and come back new, empty), the store starts over.
-void Study::resetStudy() {
-    for (WindowName other : kSecondaryWindows) delete find(other);
-    const bool closing = context_.store.closingApp;
-    context_.store = core::FactorStore{};
-    context_.store.closingApp = closing;
-    model_.reset(::study::defaultOccupantTexts(context_.locale()));
-    mainWindow().reset();
-}
-
-void Study::fillStudy(const core::StudyTexts& texts) {
-    mainWindow().setTemperatureTexts(texts.temperatures);
-    ViewFactorWindow& front = factorsWindow(Face::Front);
-    for (core::Distance distance : core::kDistances) {
-        front.setDistanceText(distance, QString::fromStdString(texts.front[static_cast<size_t>(distance)]));
-    }
-    factorsWindow(Face::Back).setDistanceText(core::Distance::FacingWall, QString::fromStdString(texts.backFacing));
-    copyGeometryToBack();
-}
-
-// The three "Calcular" of a study in their order, each as its button runs it, up to the first that fails.
-std::optional<QString> Study::recompute() {
-    const auto failed = [](core::StudyStep step, const CalcOutcome& outcome) {
-        return QString::fromStdString(core::failureMessage(step, outcome.errorCode));
-    };
-    copyGeometryToBack();
-    if (const CalcOutcome front = factorsWindow(Face::Front).calculate(FailureReport::Silent); !front) {
-        return failed(core::StudyStep::FrontFactors, front);
-    }
-    if (const CalcOutcome back = factorsWindow(Face::Back).calculate(FailureReport::Silent); !back) {
-        return failed(core::StudyStep::BackFactors, back);
-    }
-    if (const CalcOutcome main = mainWindow().calculate(FailureReport::Silent); !main) {
-        return failed(core::StudyStep::PlaneRadiantTemperatures, main);
-    }
-    refreshComfort();
-    return std::nullopt;
-}
-
-PrintedStudy Study::printed(const QString& fileName) {
-    MainWindow& main = mainWindow();
-    QStringList lines;
-    for (const std::string& line :
-         core::reportLines(context_.store, main.temperatureTexts(), main.resultCaptions(), context_.locale())) {
-        lines << QString::fromStdString(line);
-    }
-    return printedStudy(fileName, lines, context_.store, context_.locale(), model_.occupant(), model_.mapQuantity());
-}
-
-// The study's occupant, whole; the defaults of a study that never had one are still none.
-std::optional<::study::OccupantTexts> Study::occupant() {
-    if (!files_->keptOccupant() && model_.occupant() == ::study::defaultOccupantTexts(context_.locale())) {
-        return std::nullopt;
-    }
-    return model_.occupant();
-}
-
-// A file without an occupant has the defaults; the keys a file leaves out were read as theirs.
-void Study::fillOccupant(const std::optional<::study::OccupantTexts>& occupant) {
-    model_.setOccupant(occupant.value_or(::study::defaultOccupantTexts(context_.locale())));
 }
 
 }  // namespace ui

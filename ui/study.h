@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What a study does across its windows. Each window reads and shows only its own controls and
-// says what the user asked for; the study creates the windows, answers their requests and runs
-// every step that reaches beyond one window: which window a button opens, the copy of the front
-// face's geometry into the back window, the report, the comfort analysis after a computation, and
-// the closing rules, and the study's files. No request is carried out while a message box is open.
+// The wiring of a study's windows to its model. Each window shows what the model holds and says
+// what the user typed or asked for; the wiring creates the windows, puts each typed text into the
+// model, asks the model for each step and shows its results in the windows: which window a button
+// opens, the copy of the front face's geometry into the back window, the report, the comfort
+// analysis after a computation, the closing rules, and the study's files. No request is carried
+// out while a message box is open.
 
 #include <array>
 #include <memory>
@@ -18,7 +19,6 @@
 #include "core/wall_factors.h"
 #include "study/study.h"
 #include "studyfile/recent_files.h"
-#include "studyfile/study_file.h"
 #include "ui/windows/app_context.h"
 
 class QCloseEvent;
@@ -32,7 +32,6 @@ class ViewFactorWindow;
 class ReportWindow;
 class ComfortWindow;
 class StudyFiles;
-struct PrintedStudy;
 
 // The program's windows, each a single instance that is absent, hidden or shown.
 enum class WindowName { Main, FrontFactors, BackFactors, Report, Comfort };
@@ -40,7 +39,8 @@ inline constexpr int kWindowCount = 5;
 
 class Study {
 public:
-    explicit Study(AppContext context, studyfile::RecentFiles recent = {});
+    explicit Study(Dialogs& dialogs, LocaleProvider locale = ::study::systemNumberLocale,
+                   studyfile::RecentFiles recent = {});
     ~Study();
     Study(const Study&) = delete;
     Study& operator=(const Study&) = delete;
@@ -50,6 +50,9 @@ public:
     void start(const QString& path = {});
 
     StudyFiles& files() { return *files_; }
+    const ::study::Study& model() const { return model_; }
+    // Once the user has confirmed closing the program (or a signal ends it): every window goes.
+    bool closingApp() const { return closingApp_; }
     // The program ended normally: nothing is left to recover.
     void cleanEnd();
 
@@ -108,17 +111,15 @@ private:
     void refreshComfort();
     void copyGeometryToBack();
 
-    // What the study's files do to the windows.
-    core::StudyTexts texts();
-    void resetStudy();
-    void fillStudy(const core::StudyTexts& texts);
-    std::optional<QString> recompute();
-    std::optional<::study::OccupantTexts> occupant();
-    void fillOccupant(const std::optional<::study::OccupantTexts>& occupant);
-    PrintedStudy printed(const QString& fileName);
+    // What the model says to the windows.
+    void showTexts();
+    void showFace(core::Face face);
+    void showStep(core::StudyStep step, bool wholeRun);
+    void clearWindows();  // as at the program's start: the other windows go, the main one is emptied
 
+    ::study::Study model_;  // the study: every text as typed, the results
     AppContext context_;
-    ::study::Study model_;  // what the study holds apart from its windows' boxes
+    bool closingApp_ = false;
     QPointer<MainWindow> main_;
     QPointer<ViewFactorWindow> front_;
     QPointer<ViewFactorWindow> back_;

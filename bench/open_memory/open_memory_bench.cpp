@@ -103,8 +103,7 @@ int main(int argc, char* argv[]) {
     if (!file.open(QIODevice::WriteOnly) || file.write(kStudy) < 0) return 1;
     file.close();
 
-    core::FactorStore store;
-    ui::Study study({store, dialogs, [] { return core::NumberLocale{",", "."}; }});
+    ui::Study study(dialogs, [] { return core::NumberLocale{",", "."}; });
     study.start();
     long first = 0;
     for (int i = 1; i <= opens; ++i) {

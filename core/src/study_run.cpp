@@ -9,17 +9,6 @@ namespace {
 
 constexpr const char* kNotComputed = CORE_TR_NOOP("StudyRun", "N/D");
 
-FaceRun runFace(const std::array<std::string, kDistanceCount>& distances, Face face, FactorStore& store,
-                const NumberLocale& locale, std::optional<ErrorCode>& errorCode) {
-    FaceRun run;
-    const auto textOf = [&distances](Distance d) -> std::string_view { return distances[static_cast<size_t>(d)]; };
-    const auto handOver = [&run](int index, float value) { run.partials[static_cast<size_t>(index)] = value; };
-    WallFactors result = computeWallFactors(textSource(textOf, locale), face, store, handOver);
-    errorCode = result.errorCode;
-    if (!errorCode) run.factors = result;
-    return run;
-}
-
 std::string shown(const std::optional<float>& value, Quantity quantity, const NumberLocale& locale, UnitSystem units,
                   TextTranslator translate) {
     return value ? formatNumber(shownIn(quantity, *value, units), locale)
@@ -46,23 +35,46 @@ std::array<std::string, kDistanceCount> backDistanceTexts(const StudyTexts& text
     return back;
 }
 
+void runFactors(StudyRun& run, Face face, const std::array<std::string, kDistanceCount>& distances,
+                const NumberLocale& locale, const PartialCallback& onPartial) {
+    FaceRun& shown = face == Face::Front ? run.front : run.back;
+    const auto textOf = [&distances](Distance d) -> std::string_view { return distances[static_cast<size_t>(d)]; };
+    const auto handOver = [&shown, &onPartial](int index, float value) {
+        shown.partials[static_cast<size_t>(index)] = value;
+        if (onPartial) onPartial(index, value);
+    };
+    const WallFactors result = computeWallFactors(textSource(textOf, locale), face, run.store, handOver);
+    run.errorCode = result.errorCode;
+    run.failedStep.reset();
+    if (result.errorCode) {
+        run.failedStep = face == Face::Front ? StudyStep::FrontFactors : StudyStep::BackFactors;
+    } else {
+        shown.factors = result;
+    }
+}
+
+void runPlaneRadiantTemperatures(StudyRun& run, const SurfaceTemperatureTexts& texts, const NumberLocale& locale,
+                                 UnitSystem units) {
+    const PlaneRadiantTemperatures result = computePlaneRadiantTemperatures(texts, run.store, locale, units);
+    PlaneRadiantTemperatures& shown = run.temperatures ? *run.temperatures : run.temperatures.emplace();
+    shown.viewFactorsMissing = result.viewFactorsMissing;
+    shown.errorCode = result.errorCode;
+    if (result.kelvins) shown.kelvins = result.kelvins;
+    if (result.front) shown.front = result.front;
+    if (result.back) shown.back = result.back;
+    if (result.asymmetry) shown.asymmetry = result.asymmetry;
+    run.errorCode = result.errorCode;
+    run.failedStep.reset();
+    if (result.viewFactorsMissing || result.errorCode) run.failedStep = StudyStep::PlaneRadiantTemperatures;
+}
+
 StudyRun runStudy(const StudyTexts& texts, const NumberLocale& locale, UnitSystem units) {
     StudyRun run;
-    run.front = runFace(texts.front, Face::Front, run.store, locale, run.errorCode);
-    if (run.errorCode) {
-        run.failedStep = StudyStep::FrontFactors;
-        return run;
-    }
-    run.back = runFace(backDistanceTexts(texts), Face::Back, run.store, locale, run.errorCode);
-    if (run.errorCode) {
-        run.failedStep = StudyStep::BackFactors;
-        return run;
-    }
-    run.temperatures = computePlaneRadiantTemperatures(texts.temperatures, run.store, locale, units);
-    if (run.temperatures->viewFactorsMissing || run.temperatures->errorCode) {
-        run.failedStep = StudyStep::PlaneRadiantTemperatures;
-        run.errorCode = run.temperatures->errorCode;
-    }
+    runFactors(run, Face::Front, texts.front, locale);
+    if (!run.succeeded()) return run;
+    runFactors(run, Face::Back, backDistanceTexts(texts), locale);
+    if (!run.succeeded()) return run;
+    runPlaneRadiantTemperatures(run, texts.temperatures, locale, units);
     return run;
 }
 

@@ -87,7 +87,7 @@ private slots:
         study.click(WindowName::Main, main_window::kQuit);
         QCOMPARE(study.dialogs().take(), std::vector<ShownBox>{kClosingQuestion});
         QVERIFY(study.window(WindowName::Main)->isVisible());
-        QVERIFY(!study.store().closingApp);
+        QVERIFY(!study.study().closingApp());
 
         closeFromFrame(study.window(WindowName::FrontFactors));
         QVERIFY(study.isPresent(WindowName::FrontFactors));

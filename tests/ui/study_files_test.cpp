@@ -482,7 +482,7 @@ private slots:
         study.click(WindowName::Main, "Command4");
         QCOMPARE(study.dialogs().take().size(), 2u);
         QVERIFY(main->isVisible());
-        QVERIFY(!study.store().closingApp);
+        QVERIFY(!study.study().closingApp());
         study.dialogs().answers = {true};
         study.dialogs().saveChangesAnswers = {SaveChangesAnswer::Discard};
         study.click(WindowName::Main, "Command4");

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A whole program in one object, without the event loop: the store, scripted message boxes, the
-// study with its windows, and helpers that act on the real widgets as a user would. A box shown
+// A whole program in one object, without the event loop: scripted message boxes, the study with
+// its model and windows, and helpers that act on the real widgets as a user would. A box shown
 // and never checked with `dialogs().take()` fails the test when the study ends.
 
 #include <functional>
@@ -37,7 +37,7 @@ struct StartWith {
 class Study {
 public:
     explicit Study(core::NumberLocale locale = kCommaLocale, StartWith with = {})
-        : locale_(std::move(locale)), study_({store_, dialogs_, [this] { return locale_; }}) {
+        : locale_(std::move(locale)), study_(dialogs_, [this] { return locale_; }) {
         dialogs_.answers = std::move(with.answers);
         if (!with.openElsewhere) {
             with.openElsewhere = [](const QString& path) {
@@ -57,7 +57,7 @@ public:
     Study(const Study&) = delete;
     Study& operator=(const Study&) = delete;
 
-    core::FactorStore& store() { return store_; }
+    const core::FactorStore& store() const { return study_.model().results().store; }
     ui::Study& study() { return study_; }
     ScriptedDialogs& dialogs() { return dialogs_; }
     bool isPresent(ui::WindowName name) const { return study_.isPresent(name); }
@@ -114,7 +114,6 @@ public:
 
 private:
     core::NumberLocale locale_;
-    core::FactorStore store_;
     ScriptedDialogs dialogs_;
     ui::Study study_;
 };

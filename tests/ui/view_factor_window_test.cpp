@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "expected_boxes.h"
+#include "study/study.h"
 #include "study_fixture.h"
 #include "ui/windows/view_factor_window.h"
 #include "ui_test_main.h"
@@ -244,7 +245,11 @@ private slots:
         QTest::mouseClick(front.findChild<QPushButton*>(factors_window::kCalculate), Qt::LeftButton);
         QCOMPARE(calculateRequests.size(), 1);
         QCOMPARE(front.findChild<QLabel*>(factors_window::kTotal)->text(), QString());  // asking computes nothing
-        QVERIFY(front.calculate());
+        // the wiring computes in the model and the window shows it
+        study::Study model;
+        for (core::Distance distance : core::kDistances) model.setDistanceText(core::Face::Front, distance, "1");
+        QVERIFY(model.computeFactors(core::Face::Front, kCommaLocale));
+        front.showFactors(*model.results().front.factors);
         QCOMPARE(front.findChild<QLabel*>(factors_window::kTotal)->text(), QString("Total = 1"));
         QVERIFY(dialogs.take().empty());
     }

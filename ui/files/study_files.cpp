@@ -14,6 +14,7 @@
 
 #include "batch/batch.h"
 #include "core/messages.h"
+#include "core/report.h"
 #include "studyfile/recovery.h"
 #include "ui/platform/dialogs.h"
 #include "version.h"
@@ -38,11 +39,11 @@ QString studyTitle(const QString& path) {
     return QFileInfo(path).fileName() + u("[*] – ") + appTitle();
 }
 
-StudyFiles::StudyFiles(Dialogs& dialogs, std::function<core::NumberLocale()> locale, StudySteps steps,
+StudyFiles::StudyFiles(Dialogs& dialogs, std::function<core::NumberLocale()> locale, study::Study& model,
                        studyfile::RecentFiles recent)
     : dialogs_(dialogs),
       locale_(std::move(locale)),
-      steps_(std::move(steps)),
+      model_(model),
       recent_(std::move(recent)),
       recoveryTimer_(new QTimer(this)) {
     saved_ = studyfile::StudyDocument{};
@@ -87,13 +88,13 @@ void StudyFiles::start(const QString& path) {
     studyfile::LeftRecoveries left = studyfile::claimLeftRecoveries(recovery_.path());
     refused.insert(refused.end(), left.refused.begin(), left.refused.end());
     for (const studyfile::RefusedRecovery& refusal : refused) {
-        dialogs_.critical(steps_.mainWindow(), appTitle(), refusal.message);
+        dialogs_.critical(boxParent_, appTitle(), refusal.message);
     }
     // the study named on the command line first; the recoveries are offered after it, never instead
     if (!taken && !path.isEmpty()) taken = openPath(path);
     for (studyfile::LeftRecovery& recovery : left.offered) {
         const QString question = u("Recuperar o estudo não salvo de %1?").arg(shownDate(recovery.savedAt));
-        if (!dialogs_.askYesNo(steps_.mainWindow(), appTitle(), question)) {
+        if (!dialogs_.askYesNo(boxParent_, appTitle(), question)) {
             recovery.discard();
         } else if (!taken) {
             taken = openRecovered(recovery);
@@ -101,7 +102,7 @@ void StudyFiles::start(const QString& path) {
             const QString where = recovery.path;
             recovery.release();
             if (!openElsewhere_(where)) {
-                dialogs_.critical(steps_.mainWindow(), appTitle(),
+                dialogs_.critical(boxParent_, appTitle(),
                                   u("Não foi possível abrir outra janela para o estudo recuperado; ele será oferecido "
                                     "de novo no próximo início."));
             }
@@ -113,9 +114,9 @@ void StudyFiles::start(const QString& path) {
 // program's file goes only then.
 bool StudyFiles::openRecovered(studyfile::LeftRecovery& recovery) {
     openDocument(recovery.document, recovery.fileName, false);
-    confirmPath_ = !path_.isEmpty();
+    confirmPath_ = !model_.fileName().isEmpty();
     recoveryTimer_->stop();
-    if (const auto error = recovery_.write(document(), path_, kVersion)) {
+    if (const auto error = recovery_.write(document(), model_.fileName(), kVersion)) {
         std::fprintf(stderr, "assimetria-radiante: %s\n", error->message.toUtf8().constData());
         recovery.release();
     } else {
@@ -140,17 +141,17 @@ bool StudyFiles::modified() const {
     return now.texts != saved_->texts || now.occupant != saved_->occupant;
 }
 
-QString StudyFiles::windowTitle() const { return studyTitle(path_); }
+QString StudyFiles::windowTitle() const { return studyTitle(model_.fileName()); }
 
 void StudyFiles::showTitle() {
-    lastModified_ = modified();
-    emit titleChanged(windowTitle(), !path_.isEmpty() && lastModified_);
+    model_.setModified(modified());
+    emit titleChanged(windowTitle(), !model_.fileName().isEmpty() && model_.modified());
 }
 
 void StudyFiles::textsChanged() {
     if (loading_) return;
     const bool nowModified = modified();
-    if (nowModified != lastModified_) showTitle();
+    if (nowModified != model_.modified()) showTitle();
     if (!nowModified) {
         recoveryTimer_->stop();
         recovery_.remove();
@@ -160,14 +161,35 @@ void StudyFiles::textsChanged() {
 }
 
 studyfile::StudyDocument StudyFiles::document() const {
-    return {
-        .notation = locale_(), .texts = steps_.texts(), .occupant = steps_.occupant ? steps_.occupant() : occupant_};
+    return {.notation = locale_(), .texts = model_.texts(), .occupant = occupant()};
+}
+
+// The study's occupant, whole; the defaults of a study that never had one are still none.
+std::optional<study::OccupantTexts> StudyFiles::occupant() const {
+    if (!occupant_ && model_.occupant() == study::defaultOccupantTexts(locale_())) return std::nullopt;
+    return model_.occupant();
+}
+
+// A file without an occupant has the defaults; the keys a file leaves out were read as theirs.
+void StudyFiles::fillOccupant(const std::optional<study::OccupantTexts>& occupant) {
+    model_.setOccupant(occupant.value_or(study::defaultOccupantTexts(locale_())));
+}
+
+// The study as it stands: its report from the results, the comfort window's room and occupant.
+PrintedStudy StudyFiles::printed() const {
+    const core::NumberLocale locale = locale_();
+    QStringList lines;
+    for (const std::string& line : core::reportLines(model_.results(), model_.texts(), locale)) {
+        lines << QString::fromStdString(line);
+    }
+    return printedStudy(model_.fileName(), lines, model_.results().store, locale, model_.occupant(),
+                        model_.mapQuantity());
 }
 
 void StudyFiles::keepRecovery() {
     if (!modified()) return;
     // nothing to ask anybody at this point: a recovery that cannot be written says so on the terminal
-    if (const auto error = recovery_.write(document(), path_, kVersion)) {
+    if (const auto error = recovery_.write(document(), model_.fileName(), kVersion)) {
         std::fprintf(stderr, "assimetria-radiante: %s\n", error->message.toUtf8().constData());
     }
 }
@@ -183,10 +205,10 @@ void StudyFiles::cleanEnd() {
 }
 
 bool StudyFiles::mayDiscardChanges() {
-    if (path_.isEmpty() || !modified()) return true;
-    const QString text =
-        u("O estudo “%1” foi alterado desde que foi salvo.\nSalvar as alterações?").arg(QFileInfo(path_).fileName());
-    switch (dialogs_.askSaveChanges(steps_.mainWindow(), u("Salvar as alterações?"), text)) {
+    if (model_.fileName().isEmpty() || !modified()) return true;
+    const QString text = u("O estudo “%1” foi alterado desde que foi salvo.\nSalvar as alterações?")
+                             .arg(QFileInfo(model_.fileName()).fileName());
+    switch (dialogs_.askSaveChanges(boxParent_, u("Salvar as alterações?"), text)) {
         case SaveChangesAnswer::Save: return save();
         case SaveChangesAnswer::Discard: return true;
         case SaveChangesAnswer::Cancel: return false;
@@ -197,11 +219,11 @@ bool StudyFiles::mayDiscardChanges() {
 void StudyFiles::newStudy() {
     if (!mayDiscardChanges()) return;
     loading_ = true;
-    steps_.reset();
+    model_.reset(study::defaultOccupantTexts(locale_()));
     loading_ = false;
-    path_.clear();
+    model_.setFileName({});
     occupant_.reset();
-    if (steps_.fillOccupant) steps_.fillOccupant(std::nullopt);
+    fillOccupant(std::nullopt);
     saved_ = document();
     recoveryTimer_->stop();
     recovery_.remove();
@@ -210,7 +232,7 @@ void StudyFiles::newStudy() {
 
 void StudyFiles::open() {
     if (!mayDiscardChanges()) return;
-    const QString path = dialogs_.openPath(steps_.mainWindow(), u("Abrir estudo"), lastFolder(), u(kStudyFilter));
+    const QString path = dialogs_.openPath(boxParent_, u("Abrir estudo"), lastFolder(), u(kStudyFilter));
     if (path.isEmpty()) return;
     readAndOpen(path);
 }
@@ -221,7 +243,7 @@ bool StudyFiles::openPath(const QString& path) { return mayDiscardChanges() && r
 bool StudyFiles::readAndOpen(const QString& path) {
     const studyfile::ReadResult read = studyfile::readStudy(path);
     if (read.error) {
-        dialogs_.critical(steps_.mainWindow(), appTitle(), read.error->message);
+        dialogs_.critical(boxParent_, appTitle(), read.error->message);
         return false;
     }
     return openDocument(*read.document, path, true);
@@ -231,33 +253,34 @@ bool StudyFiles::readAndOpen(const QString& path) {
 bool StudyFiles::openDocument(const studyfile::StudyDocument& opened, const QString& path, bool saved) {
     const studyfile::StudyDocument converted = studyfile::inNotation(opened, locale_());
     loading_ = true;
-    steps_.reset();
-    steps_.fill(converted.texts);
+    model_.reset(study::defaultOccupantTexts(locale_()));
+    model_.setTexts(converted.texts);
     occupant_ = converted.occupant;
-    if (steps_.fillOccupant) steps_.fillOccupant(converted.occupant);
+    fillOccupant(converted.occupant);
     loading_ = false;
-    path_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    model_.setFileName(path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath());
     if (saved) {
         saved_ = document();
-        recent_.add(path_);
+        recent_.add(model_.fileName());
         refreshRecent();
     } else {
         saved_.reset();
     }
     showTitle();
     if (!saved) recoveryTimer_->start();
-    const std::optional<QString> failure = steps_.recompute();
+    const std::optional<std::string> failure = model_.recompute(locale_());
     // a recovered study may be one half typed: what it computes is shown, what it does not is no news
-    if (failure && saved) dialogs_.critical(steps_.mainWindow(), appTitle(), *failure);
+    if (failure && saved) dialogs_.critical(boxParent_, appTitle(), QString::fromStdString(*failure));
     return true;
 }
 
 // A recovered study names the file it came from, but only the save dialog may replace it.
-bool StudyFiles::save() { return path_.isEmpty() || confirmPath_ ? saveAs() : writeTo(path_); }
+bool StudyFiles::save() { return model_.fileName().isEmpty() || confirmPath_ ? saveAs() : writeTo(model_.fileName()); }
 
 bool StudyFiles::saveAs() {
-    const QString suggested = path_.isEmpty() ? QDir(lastFolder()).filePath(u("estudo.assimetria")) : path_;
-    const QString path = dialogs_.savePath(steps_.mainWindow(), u("Salvar estudo como"), suggested, u(kStudyFilter),
+    const QString current = model_.fileName();
+    const QString suggested = current.isEmpty() ? QDir(lastFolder()).filePath(u("estudo.assimetria")) : current;
+    const QString path = dialogs_.savePath(boxParent_, u("Salvar estudo como"), suggested, u(kStudyFilter),
                                            u(studyfile::kExtension).mid(1));
     if (path.isEmpty()) return false;
     return writeTo(path);
@@ -265,14 +288,14 @@ bool StudyFiles::saveAs() {
 
 bool StudyFiles::writeTo(const QString& path) {
     if (const auto error = studyfile::writeStudy(path, document(), kVersion)) {
-        dialogs_.critical(steps_.mainWindow(), appTitle(), error->message);
+        dialogs_.critical(boxParent_, appTitle(), error->message);
         return false;
     }
-    path_ = QFileInfo(path).absoluteFilePath();
+    model_.setFileName(QFileInfo(path).absoluteFilePath());
     confirmPath_ = false;
     saved_ = document();
     occupant_ = saved_->occupant;
-    recent_.add(path_);
+    recent_.add(model_.fileName());
     refreshRecent();
     recoveryTimer_->stop();
     recovery_.remove();
@@ -281,61 +304,61 @@ bool StudyFiles::writeTo(const QString& path) {
 }
 
 QString StudyFiles::baseName() const {
-    return path_.isEmpty() ? QDir(lastFolder()).filePath(u("estudo"))
-                           : QFileInfo(path_).path() + '/' + QFileInfo(path_).completeBaseName();
+    const QFileInfo file(model_.fileName());
+    return model_.fileName().isEmpty() ? QDir(lastFolder()).filePath(u("estudo"))
+                                       : file.path() + '/' + file.completeBaseName();
 }
 
 // The folder of the study file opened or saved last, this run or an earlier one (the recent
 // list), else the user's home.
 QString StudyFiles::lastFolder() const {
-    if (!path_.isEmpty()) return QFileInfo(path_).path();
+    if (!model_.fileName().isEmpty()) return QFileInfo(model_.fileName()).path();
     const QStringList files = recent_.files();
     return files.isEmpty() ? QDir::homePath() : QFileInfo(files.first()).path();
 }
 
 QString StudyFiles::askExportPath(const char* title, const char* extension, const char* filter) {
-    return dialogs_.savePath(steps_.mainWindow(), u(title), baseName() + extension, u(filter), u(extension).mid(1));
+    return dialogs_.savePath(boxParent_, u(title), baseName() + extension, u(filter), u(extension).mid(1));
 }
 
 void StudyFiles::exportCsv() {
     const QString path = askExportPath("Exportar resultados em CSV", ".csv", "CSV (*.csv)");
     if (path.isEmpty()) return;
-    const std::string file = path_.isEmpty() ? std::string() : QFileInfo(path_).fileName().toStdString();
-    const QByteArray bytes =
-        QByteArray::fromStdString(batch::csvOfTexts(file, steps_.texts(), document().occupant, locale_()));
+    const QString study = model_.fileName();
+    const std::string file = study.isEmpty() ? std::string() : QFileInfo(study).fileName().toStdString();
+    const QByteArray bytes = QByteArray::fromStdString(batch::csvOfTexts(file, model_.texts(), occupant(), locale_()));
     if (const auto error = studyfile::writeFileChecked(path, bytes)) {
-        dialogs_.critical(steps_.mainWindow(), appTitle(), error->message);
+        dialogs_.critical(boxParent_, appTitle(), error->message);
         return;
     }
-    dialogs_.information(steps_.mainWindow(), appTitle(), u("Os resultados foram exportados para “%1”.").arg(path));
+    dialogs_.information(boxParent_, appTitle(), u("Os resultados foram exportados para “%1”.").arg(path));
 }
 
 void StudyFiles::exportPdf() {
     const QString path = askExportPath("Exportar relatório em PDF", ".pdf", "PDF (*.pdf)");
     if (path.isEmpty()) return;
-    if (const auto error = writeStudyPdf(path, steps_.printed(path_))) {
-        dialogs_.critical(steps_.mainWindow(), appTitle(), *error);
+    if (const auto error = writeStudyPdf(path, printed())) {
+        dialogs_.critical(boxParent_, appTitle(), *error);
         return;
     }
-    dialogs_.information(steps_.mainWindow(), appTitle(), u("O relatório foi exportado em PDF para “%1”.").arg(path));
+    dialogs_.information(boxParent_, appTitle(), u("O relatório foi exportado em PDF para “%1”.").arg(path));
 }
 
 void StudyFiles::printPreview() {
-    const PrintedStudy study = steps_.printed(path_);
-    dialogs_.printPreview(steps_.mainWindow(),
-                          [study](QPagedPaintDevice& device) { return paintStudy(device, study); });
+    const PrintedStudy study = printed();
+    dialogs_.printPreview(boxParent_, [study](QPagedPaintDevice& device) { return paintStudy(device, study); });
 }
 
 void StudyFiles::print() {
-    const PrintedStudy study = steps_.printed(path_);
-    dialogs_.print(steps_.mainWindow(), [study](QPagedPaintDevice& device) { return paintStudy(device, study); });
+    const PrintedStudy study = printed();
+    dialogs_.print(boxParent_, [study](QPagedPaintDevice& device) { return paintStudy(device, study); });
 }
 
 void StudyFiles::about() {
     const QString text = u("%1\nVersão %2\n\nSoftware livre sob a GNU General Public License, versão 3 ou "
                            "posterior (GPL-3.0-or-later).\n\n%3")
-                             .arg(appTitle(), u(kVersion), steps_.credits());
-    dialogs_.information(steps_.mainWindow(), u("Sobre"), text);
+                             .arg(appTitle(), u(kVersion), u(core::kCreditsLine));
+    dialogs_.information(boxParent_, u("Sobre"), text);
 }
 
 void StudyFiles::refreshRecent() {
@@ -365,7 +388,7 @@ void StudyFiles::openRecent(const QString& path) {
     if (!QFileInfo(path).isFile()) {
         recent_.remove(path);
         refreshRecent();
-        dialogs_.information(steps_.mainWindow(), appTitle(),
+        dialogs_.information(boxParent_, appTitle(),
                              u("O arquivo “%1” não existe mais e foi tirado da lista de recentes.").arg(path));
         return;
     }

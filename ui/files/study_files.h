@@ -2,18 +2,19 @@
 #pragma once
 // A study's files, as the main window's menu reaches them: new, open (the menu, the recent list,
 // a dropped file, the command line), save, the question before changes are lost, the title with
-// the file's name, CSV and PDF export, printing, the recovery file and "Sobre". It knows the
-// windows only through the steps the study gives it.
+// the file's name, CSV and PDF export, printing, the recovery file and "Sobre". It reads and
+// writes the study model, never a window; its message boxes stand over the box parent.
 
 #include <functional>
 #include <optional>
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
-#include "core/factor_store.h"
 #include "core/study_run.h"
+#include "study/study.h"
 #include "studyfile/recent_files.h"
 #include "studyfile/recovery.h"
 #include "studyfile/study_file.h"
@@ -27,24 +28,6 @@ namespace ui {
 
 class Dialogs;
 
-// What the file actions do to the study's windows.
-struct StudySteps {
-    std::function<core::StudyTexts()> texts;            // every box as it stands
-    std::function<void()> reset;                        // a study as at the program's start
-    std::function<void(const core::StudyTexts&)> fill;  // the boxes, nothing computed
-    // The front, back and main "Calcular" in turn, as their buttons run them but telling nothing;
-    // the one message of the first step that failed, if any.
-    std::function<std::optional<QString>()> recompute;
-    std::function<PrintedStudy(const QString& fileName)> printed;  // the study as it stands, to print
-    std::function<QWidget*()> mainWindow;
-    std::function<QString()> credits;  // the main window's credits line
-    // The comfort window's occupant boxes: read for saving (the kept occupant while there is no
-    // window), filled on opening (nothing for a file without them: the boxes' defaults). Without
-    // these the occupant of an opened file is written back as it was.
-    std::function<std::optional<study::OccupantTexts>()> occupant = {};
-    std::function<void(const std::optional<study::OccupantTexts>&)> fillOccupant = {};
-};
-
 class StudyFiles final : public QObject {
     Q_OBJECT
 
@@ -53,8 +36,11 @@ public:
     // Names the recovery file a program is started to open, without a question.
     static constexpr const char* kRecoverVariable = "ASSIMETRIA_RADIANTE_RECUPERAR";
 
-    StudyFiles(Dialogs& dialogs, std::function<core::NumberLocale()> locale, StudySteps steps,
+    StudyFiles(Dialogs& dialogs, std::function<core::NumberLocale()> locale, study::Study& model,
                studyfile::RecentFiles recent = {});
+
+    // The window the message boxes and dialogs stand over (the main window).
+    void setBoxParent(QWidget* parent) { boxParent_ = parent; }
 
     // Connects the menu's items, each carried out only when `mayAct` says so.
     void connectMenu(const MenuActions& menu, std::function<bool()> mayAct, std::function<void()> quit);
@@ -91,7 +77,7 @@ public:
     // The program ends normally: there is nothing to recover.
     void cleanEnd();
 
-    QString fileName() const { return path_; }
+    QString fileName() const { return model_.fileName(); }
     // The occupant of the file opened or saved last, for a comfort window that comes later.
     const std::optional<study::OccupantTexts>& keptOccupant() const { return occupant_; }
     bool modified() const;
@@ -107,6 +93,9 @@ private:
     bool openDocument(const studyfile::StudyDocument& opened, const QString& path, bool saved);
     bool writeTo(const QString& path);
     studyfile::StudyDocument document() const;
+    std::optional<study::OccupantTexts> occupant() const;
+    void fillOccupant(const std::optional<study::OccupantTexts>& occupant);
+    PrintedStudy printed() const;
     void keepRecovery();
     void refreshRecent();
     void openRecent(const QString& path);
@@ -117,15 +106,14 @@ private:
 
     Dialogs& dialogs_;
     std::function<core::NumberLocale()> locale_;
-    StudySteps steps_;
+    study::Study& model_;
+    QPointer<QWidget> boxParent_;
     studyfile::RecentFiles recent_;
-    QString path_;                                   // the file the study came from or went to
     std::optional<studyfile::StudyDocument> saved_;  // as last opened or saved; none for a recovered study
     std::optional<study::OccupantTexts> occupant_;   // kept as the file had it
     QMenu* recentMenu_ = nullptr;
     std::function<bool()> mayAct_ = [] { return true; };
     QTimer* recoveryTimer_;
-    bool lastModified_ = false;
     bool confirmPath_ = false;  // a recovered study's file is replaced only through the save dialog
     studyfile::OwnRecovery recovery_;
     std::function<bool(const QString&)> openElsewhere_ = &StudyFiles::launchRecovering;

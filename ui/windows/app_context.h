@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the windows share: the store, the message boxes and the user's number notation. A test
-// builds a window alone on a store and scripted boxes of its own.
+// What the windows share: the study's store of factors (to read), the message boxes and the
+// user's number notation. A test builds a window alone on a store and scripted boxes of its own.
 
-#include <optional>
-
-#include "core/error_code.h"
 #include "core/factor_store.h"
 #include "study/number_notation.h"
 #include "ui/text/number_locale.h"
@@ -18,16 +15,8 @@ class Dialogs;
 // tell (opening a study says which step failed in one message).
 enum class FailureReport { MessageBox, Silent };
 
-// What a window's "Calcular" came to.
-struct CalcOutcome {
-    bool succeeded = false;
-    std::optional<core::ErrorCode> errorCode;  // none for a failure that is no error (a guard)
-
-    explicit operator bool() const { return succeeded; }
-};
-
 struct AppContext {
-    core::FactorStore& store;
+    const core::FactorStore& store;
     Dialogs& dialogs;
     LocaleProvider locale = study::systemNumberLocale;
 };

@@ -96,7 +96,7 @@ void MainWindow::createWidgets() {
     createLabel(form, {.name = "Label21", .text = "Diferença entre as Temperaturas:", .place = {3255, 5460, 2955, 225}, .style = kBold});
     controls_.differenceResult = createLabel(form, {.name = "lb_Trp_diferenca", .text = "N/D", .place = {6405, 5460, 855, 225}, .style = kBold,
         .accessibleDescription = "Assimetria da temperatura radiante: diferença entre as temperaturas radiantes planas, em °C"});
-    controls_.credits = createLabel(form, {.name = "Label23", .text = "Laboratório de Conforto Ambiental - Equipe de desenvolvimento - Versão 1.0 - 07/04/2004",
+    controls_.credits = createLabel(form, {.name = "Label23", .text = core::kCreditsLine,
                        .place = {210, 6825, 7155, 225}, .style = kDesktopText});
     // clang-format on
     drawShapes(frame, kRoomSketch);
@@ -123,7 +123,9 @@ void MainWindow::createConnections() {
     connect(controls_.quitButton, &QPushButton::clicked, this, &MainWindow::quitRequested);
     connect(controls_.comfortButton, &QPushButton::clicked, this, &MainWindow::comfortRequested);
     for (QLineEdit* box : temperatureBoxes()) {
-        connect(box, &QLineEdit::textChanged, this, &MainWindow::temperaturesChanged);
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            if (!showing_) emit temperaturesTyped(typedTexts());
+        });
     }
 }
 
@@ -133,16 +135,21 @@ std::array<QLineEdit*, 6> MainWindow::temperatureBoxes() const {
 }
 
 void MainWindow::setTemperatureTexts(const core::SurfaceTemperatureTexts& texts) {
-    const auto set = [](QLineEdit* box, const std::string& text) { box->setText(QString::fromStdString(text)); };
+    // the six are shown as one: the boxes set before the last say nothing of a half-shown study
+    showing_ = true;
+    const auto set = [](QLineEdit* box, const std::string& text) {
+        const QString shown = QString::fromStdString(text);
+        if (box->text() != shown) box->setText(shown);
+    };
     set(controls_.backBox, texts.back);
     set(controls_.frontBox, texts.front);
     set(controls_.rightBox, texts.right);
     set(controls_.leftBox, texts.left);
     set(controls_.floorBox, texts.floor);
     set(controls_.ceilingBox, texts.ceiling);
+    showing_ = false;
+    if (typedTexts() != texts) emit temperaturesTyped(typedTexts());  // a box that refused the text
 }
-
-QString MainWindow::credits() const { return controls_.credits->text(); }
 
 void MainWindow::reset() {
     setTemperatureTexts({});
@@ -191,7 +198,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
     emit studyDropped(path);
 }
 
-core::SurfaceTemperatureTexts MainWindow::temperatureTexts() const {
+core::SurfaceTemperatureTexts MainWindow::typedTexts() const {
     const auto text = [](const QLineEdit* box) { return box->text().toStdString(); };
     return {.back = text(controls_.backBox),
             .front = text(controls_.frontBox),
@@ -201,37 +208,28 @@ core::SurfaceTemperatureTexts MainWindow::temperatureTexts() const {
             .ceiling = text(controls_.ceilingBox)};
 }
 
-core::ResultCaptions MainWindow::resultCaptions() const {
-    const auto caption = [](const QLabel* label) { return label->text().toStdString(); };
-    return {caption(controls_.frontResult), caption(controls_.backResult), caption(controls_.differenceResult)};
-}
-
-CalcOutcome MainWindow::calculate(FailureReport report) {
+void MainWindow::showPlaneRadiantTemperatures(const core::PlaneRadiantTemperatures& shown, FailureReport report) {
     const core::NumberLocale locale = context_.locale();
-    const core::PlaneRadiantTemperatures result =
-        core::computePlaneRadiantTemperatures(temperatureTexts(), context_.store, locale);
-    if (result.viewFactorsMissing) {
+    if (shown.viewFactorsMissing) {
         if (report == FailureReport::MessageBox) context_.dialogs.information(this, kGuardTitle, kGuardText);
         controls_.frontFactorsButton->setFocus();
-        return {.succeeded = false, .errorCode = std::nullopt};
+        return;
     }
     markLenientReadings(locale);
     const struct {
         const std::optional<float>& value;
         QLabel* label;
-    } shown[] = {{result.front, controls_.frontResult},
-                 {result.back, controls_.backResult},
-                 {result.asymmetry, controls_.differenceResult}};
-    // what a failure did not reach keeps its previous text
-    for (const auto& [value, label] : shown) {
+    } captions[] = {{shown.front, controls_.frontResult},
+                    {shown.back, controls_.backResult},
+                    {shown.asymmetry, controls_.differenceResult}};
+    for (const auto& [value, label] : captions) {
         if (value) label->setText(shownNumber(*value, core::kTemperatureDecimals, locale));
     }
-    if (result.errorCode) {
-        if (report == FailureReport::MessageBox) reportCalcError(context_.dialogs, this, *result.errorCode);
-        return {.succeeded = false, .errorCode = result.errorCode};
+    if (shown.errorCode) {
+        if (report == FailureReport::MessageBox) reportCalcError(context_.dialogs, this, *shown.errorCode);
+        return;
     }
-    showComfortVerdict(*result.asymmetry, locale);
-    return {.succeeded = true, .errorCode = std::nullopt};
+    showComfortVerdict(*shown.asymmetry, locale);
 }
 
 // A mark that keeps the layout: the box's text in a warning colour, and a note for the mouse and

@@ -27,10 +27,8 @@ class MainWindow final : public QWidget {
 public:
     explicit MainWindow(AppContext context);
 
-    core::SurfaceTemperatureTexts temperatureTexts() const;
+    // Shows the study's texts in the six boxes.
     void setTemperatureTexts(const core::SurfaceTemperatureTexts& texts);
-    core::ResultCaptions resultCaptions() const;
-    QString credits() const;  // the credits line at the foot of the window
     const MenuActions& menu() const { return menu_; }
 
     // As at the program's start: every box empty, every result "N/D", no reading marked.
@@ -39,17 +37,19 @@ public:
     // The study's file in the title, and whether it has changes not saved.
     void showStudyTitle(const QString& title, bool modified);
 
-    // "Calcular": reads the six boxes, shows what it computed; true when both temperatures and
-    // the asymmetry were computed.
-    CalcOutcome calculate(FailureReport report = FailureReport::MessageBox);
+    // What "Calcular" computed: each temperature there is (a failure leaves the others as they
+    // were), the readings of the lenient boxes marked, the verdict on a success; the guard's box
+    // or the failure's, unless told to be silent.
+    void showPlaneRadiantTemperatures(const core::PlaneRadiantTemperatures& shown,
+                                      FailureReport report = FailureReport::MessageBox);
 
 signals:
-    void frontFactorsRequested();  // "Fator de Forma - Parede Frontal"
+    void temperaturesTyped(const core::SurfaceTemperatureTexts& texts);  // whoever changed a box
+    void frontFactorsRequested();                                        // "Fator de Forma - Parede Frontal"
     void calculateRequested();
     void reportRequested();
     void quitRequested();  // "Sair"
     void comfortRequested();
-    void temperaturesChanged();              // the text of a box changed, whoever changed it
     void studyDropped(const QString& path);  // a file dropped on the window
     // Asked to close (by its frame or the program's end): a receiver may ignore the event.
     void closing(QCloseEvent* event);
@@ -64,6 +64,7 @@ private:
     void createWidgets();
     void createConnections();
     std::array<QLineEdit*, 6> temperatureBoxes() const;
+    core::SurfaceTemperatureTexts typedTexts() const;
     void markLenientReadings(const core::NumberLocale& locale);
     void showComfortVerdict(float asymmetry, const core::NumberLocale& locale);
 
@@ -88,6 +89,7 @@ private:
         QLabel* credits;
     } controls_{};
     QString differenceDescription_;  // what the asymmetry label is, before any verdict
+    bool showing_ = false;           // the study's texts are being put in the boxes
 };
 
 }  // namespace ui

@@ -202,55 +202,40 @@ void ViewFactorWindow::createConnections() {
     connect(controls_.closeButton, &QPushButton::clicked, this, &ViewFactorWindow::closeRequested);
     // An assistive technology can still set the text of a disabled box: the back window's copied
     // d1..d4 keep what the study gave them.
-    for (QLineEdit* box : controls_.distances) {
-        connect(box, &QLineEdit::textChanged, this, &ViewFactorWindow::distancesChanged);
-    }
     for (size_t i = 0; i < controls_.distances.size(); ++i) {
         QLineEdit* box = controls_.distances[i];
-        if (box->isEnabled()) continue;
+        const auto distance = static_cast<core::Distance>(i);
+        if (box->isEnabled()) {
+            // the box's text, not the signal's: a text the box mended is changed again before this runs
+            connect(box, &QLineEdit::textChanged, this,
+                    [this, box, distance] { emit distanceTyped(distance, box->text()); });
+            continue;
+        }
         connect(box, &QLineEdit::textChanged, this, [this, box, i](const QString& text) {
             if (text != givenTexts_[i]) box->setText(givenTexts_[i]);
         });
     }
 }
 
-QString ViewFactorWindow::distanceText(core::Distance distance) const { return distanceBox(distance)->text(); }
-
 void ViewFactorWindow::setDistanceText(core::Distance distance, const QString& text) {
     givenTexts_[static_cast<size_t>(distance)] = text;
-    distanceBox(distance)->setText(text);
-}
-
-void ViewFactorWindow::clearDistance(core::Distance distance) { setDistanceText(distance, QString()); }
-
-void ViewFactorWindow::clearDistances() {
-    for (core::Distance distance : core::kDistances) clearDistance(distance);
+    QLineEdit* box = distanceBox(distance);
+    if (box->text() != text) box->setText(text);
 }
 
 QLineEdit* ViewFactorWindow::distanceBox(core::Distance distance) const {
     return controls_.distances[static_cast<size_t>(distance)];
 }
 
-CalcOutcome ViewFactorWindow::calculate(FailureReport report) {
-    const core::NumberLocale locale = context_.locale();
-    const auto textOf = [this, buffer = std::string()](core::Distance d) mutable -> std::string_view {
-        buffer = distanceText(d).toStdString();
-        return buffer;
-    };
-    const auto showPartial = [this, &locale](int index, float value) {
-        controls_.partials[static_cast<size_t>(index)]->setText(shownNumber(value, core::kFactorDecimals, locale));
-    };
-    const core::WallFactors result =
-        core::computeWallFactors(core::textSource(textOf, locale), face_, context_.store, showPartial);
-    if (result.errorCode) {
-        if (report == FailureReport::MessageBox) reportCalcError(context_.dialogs, this, *result.errorCode);
-        return {.succeeded = false, .errorCode = result.errorCode};
-    }
-    showSurfaceFactors(result, locale);
-    return {.succeeded = true, .errorCode = std::nullopt};
+void ViewFactorWindow::showPartial(int index, float value) {
+    controls_.partials[static_cast<size_t>(index)]->setText(
+        shownNumber(value, core::kFactorDecimals, context_.locale()));
 }
 
-void ViewFactorWindow::showSurfaceFactors(const core::WallFactors& result, const core::NumberLocale& locale) {
+void ViewFactorWindow::showFailure(core::ErrorCode code) { reportCalcError(context_.dialogs, this, code); }
+
+void ViewFactorWindow::showFactors(const core::WallFactors& result) {
+    const core::NumberLocale locale = context_.locale();
     const core::FactorSet& filed = result.filed;
     const struct {
         QLabel* label;

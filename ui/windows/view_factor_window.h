@@ -26,20 +26,20 @@ public:
 
     core::Face face() const { return face_; }
 
-    QString distanceText(core::Distance distance) const;
+    // Shows the study's texts in the boxes; a copied d1..d4 of the back window keeps it.
     void setDistanceText(core::Distance distance, const QString& text);
-    void clearDistance(core::Distance distance);
-    void clearDistances();
 
-    // "Calcular": converts the boxes, shows each partial factor as it is known, then the sums;
-    // false when it failed (and said so, unless told to be silent).
-    CalcOutcome calculate(FailureReport report = FailureReport::MessageBox);
+    // What "Calcular" computed: a partial factor (by the core's table index) as it is known, the
+    // sums and total after the twelve, or the box that says why it failed.
+    void showPartial(int index, float value);
+    void showFactors(const core::WallFactors& factors);
+    void showFailure(core::ErrorCode code);
 
 signals:
+    void distanceTyped(core::Distance distance, const QString& text);  // whoever changed the box
     void calculateRequested();
     void otherFaceRequested();  // "Parede Posterior" or "Parede Frontal"
     void closeRequested();      // "Fechar"
-    void distancesChanged();    // the text of a box changed, whoever changed it
     // Asked to close (by its frame or the program's end): a receiver may ignore the event.
     void closing(QCloseEvent* event);
 
@@ -49,7 +49,6 @@ protected:
 private:
     void createWidgets();
     void createConnections();
-    void showSurfaceFactors(const core::WallFactors& result, const core::NumberLocale& locale);
     QLineEdit* distanceBox(core::Distance distance) const;
 
     AppContext context_;

@@ -12,6 +12,9 @@ namespace core {
 
 // The program's own name, used as the title of the messages that have no title of their own.
 inline constexpr const char* kApplicationTitle = CORE_TR_NOOP("Messages", "Assimetria da Temperatura Radiante");
+// The credits line at the foot of the main window, and in "Sobre".
+inline constexpr const char* kCreditsLine =
+    "Laboratório de Conforto Ambiental - Equipe de desenvolvimento - Versão 1.0 - 07/04/2004";
 
 enum class MessageIcon { None, Critical };
 

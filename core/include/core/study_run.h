@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A whole study run from its typed texts, as the windows run it: the front "Calcular" (after the
-// copy of its room into the back window), the back "Calcular", then the main "Calcular", stopping
-// at the first step that fails. What it leaves is what the windows would show, so a batch run and
-// an opened study file agree with them.
+// A study's steps from its typed texts: each window's "Calcular" on the results so far, and the
+// whole run of the three (the front "Calcular" after the copy of its room into the back window,
+// the back "Calcular", then the main "Calcular", stopping at the first step that fails). The
+// windows, an opened study file and a batch run take the same steps, so they cannot disagree.
 
 #include <array>
 #include <optional>
@@ -44,7 +44,7 @@ std::array<std::string, kDistanceCount> backDistanceTexts(const StudyTexts& text
 
 enum class StudyStep { FrontFactors, BackFactors, PlaneRadiantTemperatures };
 
-// What one view-factor window computed.
+// What one view-factor window shows.
 struct FaceRun {
     std::array<std::optional<float>, kPartialFactorCount> partials;  // those handed over, in table order
     std::optional<WallFactors> factors;                              // when all twelve and the sums were reached
@@ -55,14 +55,25 @@ struct StudyRun {
     FaceRun front;
     FaceRun back;
     std::optional<PlaneRadiantTemperatures> temperatures;  // once the main "Calcular" was reached
-    std::optional<StudyStep> failedStep;
+    std::optional<StudyStep> failedStep;                   // of the step run last
     // The failed step's code; nothing for the main step's guard (a facing-wall factor of 0).
     std::optional<ErrorCode> errorCode;
 
     bool succeeded() const { return !failedStep; }
 };
 
-// The temperatures typed in `units`; what the run holds is in °C and K whatever the units.
+// One view-factor window's "Calcular" on `run`, with that window's d1..d5 as typed: hands each
+// partial factor to `onPartial` as it is known, then files the face's factors. What a failure does
+// not reach keeps its value of before, as the window keeps its captions.
+void runFactors(StudyRun& run, Face face, const std::array<std::string, kDistanceCount>& distances,
+                const NumberLocale& locale, const PartialCallback& onPartial = {});
+
+// The main "Calcular" on `run`, the temperatures typed in `units`: the temperatures a failure does
+// not reach keep their values; what the run holds is in °C and K whatever the units.
+void runPlaneRadiantTemperatures(StudyRun& run, const SurfaceTemperatureTexts& texts, const NumberLocale& locale,
+                                 UnitSystem units = UnitSystem::SI);
+
+// The three steps on a fresh run, up to the first that fails.
 StudyRun runStudy(const StudyTexts& texts, const NumberLocale& locale, UnitSystem units = UnitSystem::SI);
 
 // The main window's three result captions after the run, shown in `units`: "N/D" where nothing
