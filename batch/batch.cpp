@@ -16,6 +16,7 @@
 #include "core/seat_assessment.h"
 #include "core/study_run.h"
 #include "study/occupant.h"
+#include "study/study.h"
 #include "studyfile/study_file.h"
 
 namespace batch {
@@ -36,13 +37,17 @@ struct OpenedStudy {
     std::optional<core::AdaptiveSeat> adaptiveSeat;  // the seat by it, with an outdoor temperature
 };
 
-// The study of the boxes as the windows would run it, and what the comfort window would show of it.
+// The study of the boxes run by the model as an opened file is, and what the comfort window would
+// show of it.
 OpenedStudy run(const core::StudyTexts& texts, const std::optional<study::OccupantTexts>& occupantTexts,
                 const core::NumberLocale& locale) {
     OpenedStudy study;
     study.locale = locale;
     study.texts = texts;
-    study.run = core::runStudy(study.texts, locale);
+    ::study::Study model;
+    model.setTexts(texts);
+    model.recompute(locale);
+    study.run = model.results();
     study.comfort = core::comfortAnalysisOf(study.run);
     const core::StudyRoom room = core::studyRoomOf(study.run.store);
     // a file without an occupant has the comfort window's defaults
