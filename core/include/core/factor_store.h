@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The one application-wide record of a run. Written by the view-factor computations and the plane
-// radiant temperatures, read by the report and the comfort analysis; nothing is ever saved.
+// What a study's steps filed: each face's view factors, with the room they were computed for and
+// the temperatures of the last plane radiant temperatures. Part of a study's results (see
+// study_run.h), written by the view-factor computations and the plane radiant temperatures, read by
+// the report and the comfort analysis; nothing is ever saved.
 
 #include <optional>
 
@@ -44,7 +46,6 @@ struct FactorStore {
     std::optional<WallGeometry> geometryBack;
     std::optional<SurfaceKelvins> temperatures;
     bool backComputedLast = false;  // of the two faces, the back was the last computed
-    bool closingApp = false;        // set once the user has confirmed closing the program
 };
 
 }  // namespace core
