@@ -329,22 +329,21 @@ void Study::calculatePlaneRadiantTemperatures() { model_.computePlaneRadiantTemp
 void Study::showTexts() {
     if (main_) main_->setTemperatureTexts(model_.texts().temperatures);
     for (const Face face : {Face::Front, Face::Back}) {
-        ViewFactorWindow* window = face == Face::Front ? front_.data() : back_.data();
-        if (!window) continue;
-        const auto& distances = model_.distances(face);
-        for (const core::Distance distance : core::kDistances) {
-            window->setDistanceText(distance, QString::fromStdString(distances[static_cast<size_t>(distance)]));
-        }
+        if (ViewFactorWindow* window = face == Face::Front ? front_.data() : back_.data()) showDistances(*window);
+    }
+}
+
+void Study::showDistances(ViewFactorWindow& window) {
+    const auto& distances = model_.distances(window.face());
+    for (const core::Distance distance : core::kDistances) {
+        window.setDistanceText(distance, QString::fromStdString(distances[static_cast<size_t>(distance)]));
     }
 }
 
 // A face's texts and what its last "Calcular" left, as a window created now shows them.
 void Study::showFace(Face face) {
     ViewFactorWindow& window = factorsWindow(face);
-    const auto& distances = model_.distances(face);
-    for (const core::Distance distance : core::kDistances) {
-        window.setDistanceText(distance, QString::fromStdString(distances[static_cast<size_t>(distance)]));
-    }
+    showDistances(window);
     const core::FaceRun& run = face == Face::Front ? model_.results().front : model_.results().back;
     for (size_t i = 0; i < run.partials.size(); ++i) {
         if (run.partials[i]) window.showPartial(static_cast<int>(i), *run.partials[i]);

@@ -113,6 +113,7 @@ private:
 
     // What the model says to the windows.
     void showTexts();
+    void showDistances(ViewFactorWindow& window);
     void showFace(core::Face face);
     void showStep(core::StudyStep step, bool wholeRun);
     void clearWindows();  // as at the program's start: the other windows go, the main one is emptied
