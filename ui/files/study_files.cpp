@@ -17,6 +17,7 @@
 #include "core/report.h"
 #include "studyfile/recovery.h"
 #include "ui/platform/dialogs.h"
+#include "ui/widgets/controls.h"
 #include "version.h"
 
 namespace ui {
@@ -357,7 +358,7 @@ void StudyFiles::print() {
 void StudyFiles::about() {
     const QString text = u("%1\nVersão %2\n\nSoftware livre sob a GNU General Public License, versão 3 ou "
                            "posterior (GPL-3.0-or-later).\n\n%3")
-                             .arg(appTitle(), u(kVersion), u(core::kCreditsLine));
+                             .arg(appTitle(), u(kVersion), controlText(core::kCreditsLine));
     dialogs_.information(boxParent_, u("Sobre"), text);
 }
 
