@@ -15,7 +15,9 @@
 #include "core/room.h"
 #include "core/seat_assessment.h"
 #include "core/study_run.h"
+#include "core/units.h"
 #include "study/occupant.h"
+#include "study/occupant_units.h"
 #include "study/study.h"
 #include "studyfile/study_file.h"
 
@@ -28,6 +30,7 @@ constexpr const char* kProgram = "assimetria-radiante: ";
 struct OpenedStudy {
     std::optional<studyfile::ReadError> error;
     core::NumberLocale locale;
+    core::UnitSystem units = core::UnitSystem::SI;  // the file's: what is typed and printed
     core::StudyTexts texts;
     core::StudyRun run;
     std::optional<core::ComfortAnalysis> comfort;    // what the comfort window would show
@@ -40,19 +43,21 @@ struct OpenedStudy {
 // The study of the boxes run by the model as an opened file is, and what the comfort window would
 // show of it.
 OpenedStudy run(const core::StudyTexts& texts, const std::optional<study::OccupantTexts>& occupantTexts,
-                const core::NumberLocale& locale) {
+                const core::NumberLocale& locale, core::UnitSystem units) {
     OpenedStudy study;
     study.locale = locale;
+    study.units = units;
     study.texts = texts;
     ::study::Study model;
+    model.setUnits(units);
     model.setTexts(texts);
     model.recompute(locale);
     study.run = model.results();
-    study.comfort = core::comfortAnalysisOf(study.run);
+    study.comfort = core::comfortAnalysisOf(study.run, units);
     const core::StudyRoom room = core::studyRoomOf(study.run.store);
     // a file without an occupant has the comfort window's defaults
     const std::optional<core::Occupant> occupant =
-        study::occupantOf(occupantTexts.value_or(study::defaultOccupantTexts(locale)), locale);
+        study::occupantOf(occupantTexts.value_or(study::defaultOccupantTexts(locale, units)), locale, units);
     if (study.comfort && !study.comfort->errorCode && room.ready() && !room.mismatched() && occupant) {
         study.method = occupant->method;
         study.adaptive = occupant->adaptive;
@@ -74,7 +79,7 @@ OpenedStudy open(const QByteArray& path, const core::NumberLocale& locale) {
         return study;
     }
     const studyfile::StudyDocument document = studyfile::inNotation(*read.document, locale);
-    return run(document.texts, document.occupant, locale);
+    return run(document.texts, document.occupant, locale, document.units);
 }
 
 void note(Output& output, int status, const std::string& line) {
@@ -101,6 +106,12 @@ std::string shown(std::optional<double> value, int decimals) {
     std::string text(buffer.data(), written.ptr);
     if (text.front() == '-' && text.find_first_of("123456789") == std::string::npos) text.erase(0, 1);
     return text;
+}
+
+// A result computed in SI as the study's units show it, with their decimals.
+std::string shownIn(const OpenedStudy& s, core::Quantity quantity, std::optional<double> value) {
+    if (!value) return {};
+    return shown(core::toUnits(quantity, *value, s.units), core::unitDecimals(quantity, s.units));
 }
 
 // A typed value as the box's float holds it: its shortest digits that read back as it, written out
@@ -179,23 +190,23 @@ Cell temperature(std::string core::SurfaceTemperatureTexts::*text) {
     };
 }
 
-Cell planeRadiant(std::optional<float> core::PlaneRadiantTemperatures::*value) {
-    return [value](const OpenedStudy& s) {
-        return s.run.temperatures ? shown((*s.run.temperatures).*value, core::kTemperatureDecimals) : std::string();
+Cell planeRadiant(std::optional<float> core::PlaneRadiantTemperatures::*value, core::Quantity quantity) {
+    return [value, quantity](const OpenedStudy& s) {
+        return s.run.temperatures ? shownIn(s, quantity, (*s.run.temperatures).*value) : std::string();
     };
 }
 
 Cell direction(core::Direction direction) {
     return [direction](const OpenedStudy& s) {
-        return s.comfort ? shown(s.comfort->directions.planeRadiant[static_cast<size_t>(direction)],
-                                 core::kTemperatureDecimals)
+        return s.comfort ? shownIn(s, core::Quantity::Temperature,
+                                   s.comfort->directions.planeRadiant[static_cast<size_t>(direction)])
                          : std::string();
     };
 }
 
 Cell meanRadiant(std::optional<float> core::ComfortAnalysis::*value) {
     return [value](const OpenedStudy& s) {
-        return s.comfort ? shown((*s.comfort).*value, core::kTemperatureDecimals) : std::string();
+        return s.comfort ? shownIn(s, core::Quantity::Temperature, (*s.comfort).*value) : std::string();
     };
 }
 
@@ -208,7 +219,7 @@ const core::AxisAsymmetry* axisOf(const OpenedStudy& s, core::AsymmetryAxis axis
 Cell asymmetry(core::AsymmetryAxis axis) {
     return [axis](const OpenedStudy& s) {
         const core::AxisAsymmetry* found = axisOf(s, axis);
-        return found ? shown(found->asymmetry.value, core::kTemperatureDecimals) : std::string();
+        return found ? shownIn(s, core::Quantity::TemperatureDifference, found->asymmetry.value) : std::string();
     };
 }
 
@@ -242,6 +253,13 @@ Cell wholeBody(double core::WholeBody::*value, int decimals, bool fromPmv = fals
     };
 }
 
+Cell wholeBodyTemperature(double core::WholeBody::*value) {
+    return [value](const OpenedStudy& s) {
+        if (!s.seat || !s.seat->wholeBody) return std::string();
+        return shownIn(s, core::Quantity::Temperature, (*s.seat->wholeBody).*value);
+    };
+}
+
 // SET and the cooling effect, which ASHRAE 55 alone computes; the cooling effect empty without one.
 Cell ashraeValue(double core::WholeBody::*value) {
     return [value](const OpenedStudy& s) {
@@ -249,7 +267,9 @@ Cell ashraeValue(double core::WholeBody::*value) {
         const core::WholeBody& body = *s.seat->wholeBody;
         if (value == &core::WholeBody::coolingEffect && body.gap == core::WholeBodyGap::NoCoolingEffect)
             return std::string();
-        return shown(body.*value, core::kTemperatureDecimals);
+        const bool difference = value == &core::WholeBody::coolingEffect;
+        return shownIn(s, difference ? core::Quantity::TemperatureDifference : core::Quantity::Temperature,
+                       body.*value);
     };
 }
 
@@ -314,9 +334,9 @@ std::vector<Column> seatColumns() {
          })},
         {"seat_mrt",
          [](const OpenedStudy& s) {
-             return s.seat ? shown(s.seat->meanRadiant, core::kTemperatureDecimals) : std::string();
+             return s.seat ? shownIn(s, core::Quantity::Temperature, s.seat->meanRadiant) : std::string();
          }},
-        {"seat_operative", wholeBody(&W::operative, core::kTemperatureDecimals)},
+        {"seat_operative", wholeBodyTemperature(&W::operative)},
         {"seat_pmv", wholeBody(&W::pmv, 2, true)},
         {"seat_ppd", wholeBody(&W::ppd, core::kPercentDecimals, true)},
         {"seat_set", ashraeValue(&W::standardEffective)},
@@ -351,8 +371,11 @@ std::vector<Column> seatColumns() {
          [](const OpenedStudy& s) {
              if (!s.adaptiveSeat) return std::string();
              const core::AdaptiveSeat& a = *s.adaptiveSeat;
-             if (a.ashrae) return a.ashrae->outdoorInRange ? shown(a.ashrae->comfort, 1) : std::string();
-             return a.en->outdoorInRange ? shown(a.en->comfort, 1) : std::string();
+             const auto comfort = [&s](double value) {
+                 return shown(core::toUnits(core::Quantity::Temperature, value, s.units), 1);
+             };
+             if (a.ashrae) return a.ashrae->outdoorInRange ? comfort(a.ashrae->comfort) : std::string();
+             return a.en->outdoorInRange ? comfort(a.en->comfort) : std::string();
          }},
         {"seat_adaptive_80", ashraeAcceptable(&core::AshraeAdaptive::acceptable80)},
         {"seat_adaptive_90", ashraeAcceptable(&core::AshraeAdaptive::acceptable90)},
@@ -386,9 +409,9 @@ const std::vector<Column>& columns() {
             {"t_esq", temperature(&T::left)},
             {"t_piso", temperature(&T::floor)},
             {"t_teto", temperature(&T::ceiling)},
-            {"tpr_front", planeRadiant(&P::front)},
-            {"tpr_back", planeRadiant(&P::back)},
-            {"asymmetry", planeRadiant(&P::asymmetry)},
+            {"tpr_front", planeRadiant(&P::front, core::Quantity::Temperature)},
+            {"tpr_back", planeRadiant(&P::back, core::Quantity::Temperature)},
+            {"asymmetry", planeRadiant(&P::asymmetry, core::Quantity::TemperatureDifference)},
             {"dir_front", direction(core::Direction::Front)},
             {"dir_back", direction(core::Direction::Back)},
             {"dir_left", direction(core::Direction::Left)},
@@ -407,6 +430,8 @@ const std::vector<Column>& columns() {
         }
         const std::vector<Column> seat = seatColumns();
         all.insert(all.end(), seat.begin(), seat.end());
+        // last, so that every column before it keeps its place
+        all.push_back({"units", [](const OpenedStudy& s) { return std::string(core::unitSystemKey(s.units)); }});
         return all;
     }();
     return table;
@@ -441,7 +466,7 @@ Output report(const QByteArray& path, const core::NumberLocale& locale) {
     const OpenedStudy study = open(path, locale);
     noteOutcome(output, path, study);
     if (study.error) return output;
-    for (const std::string& line : core::reportLines(study.run, study.texts, locale)) {
+    for (const std::string& line : core::reportLines(study.run, study.texts, locale, nullptr, study.units)) {
         output.out += visibleText(line) + '\n';
     }
     return output;
@@ -459,8 +484,9 @@ Output csv(const std::vector<QByteArray>& paths, const core::NumberLocale& local
 }
 
 std::string csvOfTexts(const std::string& file, const core::StudyTexts& texts,
-                       const std::optional<study::OccupantTexts>& occupant, const core::NumberLocale& locale) {
-    return row(csvColumns()) + rowOf(file, run(texts, occupant, locale));
+                       const std::optional<study::OccupantTexts>& occupant, const core::NumberLocale& locale,
+                       core::UnitSystem units) {
+    return row(csvColumns()) + rowOf(file, run(texts, occupant, locale, units));
 }
 
 std::vector<std::string> csvColumns() {

@@ -30,10 +30,11 @@ struct Output {
 // Control characters in what is printed are shown as escapes (visible_text.h), so each message
 // is one line and the report always thirty.
 
-// The thirty report lines in `locale`'s notation.
+// The thirty report lines in `locale`'s notation, the results in the study's units.
 Output report(const QByteArray& path, const core::NumberLocale& locale);
 
-// A header, then one row per file that could be read; numbers with "." whatever the locale. A
+// A header, then one row per file that could be read; numbers with "." whatever the locale, in
+// each study's units, which the last column names ("SI" or "IP"). A
 // text cell that a spreadsheet would take for a formula (=, +, -, @, tab, CR first) starts with "'".
 Output csv(const std::vector<QByteArray>& paths, const core::NumberLocale& locale);
 
@@ -43,6 +44,7 @@ std::vector<std::string> csvColumns();
 // The header and the row of one study's boxes (and the comfort window's occupant) as they stand,
 // computed afresh; `file` is its first cell.
 std::string csvOfTexts(const std::string& file, const core::StudyTexts& texts,
-                       const std::optional<study::OccupantTexts>& occupant, const core::NumberLocale& locale);
+                       const std::optional<study::OccupantTexts>& occupant, const core::NumberLocale& locale,
+                       core::UnitSystem units = core::UnitSystem::SI);
 
 }  // namespace batch

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "study/occupant.h"
 
+#include "study/occupant_units.h"
+
 #include <charconv>
 #include <iterator>
 #include <string>
@@ -93,7 +95,8 @@ QString occupantBoxName(OccupantBox box, const OccupantTexts& texts) {
 
 bool mayBeEmpty(OccupantBox box) { return !ruleOf(box).initial; }
 
-BoxReading readOccupantBox(OccupantBox box, const QString& text, const core::NumberLocale& locale) {
+BoxReading readOccupantBox(OccupantBox box, const QString& text, const core::NumberLocale& locale,
+                           core::UnitSystem units) {
     const BoxRule& rule = ruleOf(box);
     if (text.trimmed().isEmpty()) {
         if (!rule.initial) return {};
@@ -108,24 +111,30 @@ BoxReading readOccupantBox(OccupantBox box, const QString& text, const core::Num
                                .arg(numberText(rule.initial.value_or(22.5), locale))};
     }
     const double value = decimalOf(read.value);
-    if (auto problem = outOfDomain(box, value)) return {.value = std::nullopt, .problem = std::move(problem)};
+    const std::optional<core::Quantity> quantity = quantityOf(box);
+    const double si = quantity ? core::toSi(*quantity, value, units) : value;
+    if (auto problem = outOfDomain(box, si)) return {.value = std::nullopt, .problem = std::move(problem)};
     return {.value = value, .problem = std::nullopt};
 }
 
-std::vector<OccupantBox> badOccupantBoxes(const OccupantTexts& texts, const core::NumberLocale& locale) {
+std::vector<OccupantBox> badOccupantBoxes(const OccupantTexts& texts, const core::NumberLocale& locale,
+                                          core::UnitSystem units) {
     std::vector<OccupantBox> bad;
     for (const OccupantBox box : kOccupantBoxes) {
-        if (readOccupantBox(box, texts.text(box), locale).problem) bad.push_back(box);
+        if (readOccupantBox(box, texts.text(box), locale, units).problem) bad.push_back(box);
     }
     return bad;
 }
 
-std::optional<core::Occupant> occupantOf(const OccupantTexts& texts, const core::NumberLocale& locale) {
+std::optional<core::Occupant> occupantOf(const OccupantTexts& texts, const core::NumberLocale& locale,
+                                         core::UnitSystem units) {
     std::array<std::optional<double>, kOccupantBoxCount> values;
     for (const OccupantBox box : kOccupantBoxes) {
-        const BoxReading reading = readOccupantBox(box, texts.text(box), locale);
+        const BoxReading reading = readOccupantBox(box, texts.text(box), locale, units);
         if (reading.problem) return std::nullopt;
-        values[static_cast<std::size_t>(box)] = reading.value;
+        const std::optional<core::Quantity> quantity = quantityOf(box);
+        values[static_cast<std::size_t>(box)] =
+            reading.value && quantity ? core::toSi(*quantity, *reading.value, units) : reading.value;
     }
     const auto at = [&values](OccupantBox box) { return values[static_cast<std::size_t>(box)]; };
     core::Occupant occupant;
@@ -141,6 +150,7 @@ std::optional<core::Occupant> occupantOf(const OccupantTexts& texts, const core:
     occupant.posture = texts.posture;
     occupant.method = texts.method;
     occupant.adaptive = texts.adaptive;
+    occupant.units = units;
     return occupant;
 }
 

@@ -13,6 +13,7 @@
 
 #include "core/numeric.h"
 #include "core/thermal_comfort.h"
+#include "core/units.h"
 
 namespace study {
 
@@ -68,12 +69,18 @@ struct BoxReading {
     std::optional<double> value;  // a number read; empty for an empty box that may be empty
     std::optional<QString> problem;
 };
-BoxReading readOccupantBox(OccupantBox box, const QString& text, const core::NumberLocale& locale);
+// The value is in the units typed; the limits of its domain (absolute zero, no negative speed) are
+// checked in SI.
+BoxReading readOccupantBox(OccupantBox box, const QString& text, const core::NumberLocale& locale,
+                           core::UnitSystem units = core::UnitSystem::SI);
 
 // The boxes that hold a bad entry, in their order.
-std::vector<OccupantBox> badOccupantBoxes(const OccupantTexts& texts, const core::NumberLocale& locale);
+std::vector<OccupantBox> badOccupantBoxes(const OccupantTexts& texts, const core::NumberLocale& locale,
+                                          core::UnitSystem units = core::UnitSystem::SI);
 
-// The occupant of the texts in SI units, or nothing while a box holds a bad entry.
-std::optional<core::Occupant> occupantOf(const OccupantTexts& texts, const core::NumberLocale& locale);
+// The occupant of the texts, typed in `units`, in SI units and to be judged in `units`, or nothing
+// while a box holds a bad entry.
+std::optional<core::Occupant> occupantOf(const OccupantTexts& texts, const core::NumberLocale& locale,
+                                         core::UnitSystem units = core::UnitSystem::SI);
 
 }  // namespace study

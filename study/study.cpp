@@ -70,7 +70,7 @@ StepOutcome Study::computeFactors(core::Face face, const core::NumberLocale& loc
 }
 
 StepOutcome Study::computePlaneRadiantTemperatures(const core::NumberLocale& locale, bool wholeRun) {
-    core::runPlaneRadiantTemperatures(results_, texts_.temperatures, locale);
+    core::runPlaneRadiantTemperatures(results_, texts_.temperatures, locale, units_);
     emit stepComputed(core::StudyStep::PlaneRadiantTemperatures, wholeRun);
     return {.succeeded = results_.succeeded(), .errorCode = results_.errorCode};
 }
@@ -96,8 +96,15 @@ void Study::setModified(bool modified) {
     emit fileChanged();
 }
 
+void Study::setUnits(core::UnitSystem units) {
+    if (units == units_) return;
+    units_ = units;
+    emit unitsChanged();
+}
+
 void Study::reset(const OccupantTexts& occupant) {
     emit aboutToReset();
+    setUnits(core::UnitSystem::SI);
     setOccupant(occupant);
     setMapQuantity(kDefaultMapQuantity);
     texts_ = {};

@@ -15,6 +15,7 @@
 
 #include "core/seat_map.h"
 #include "core/study_run.h"
+#include "core/units.h"
 #include "study/occupant.h"
 
 namespace study {
@@ -38,6 +39,11 @@ public:
     const OccupantTexts& occupant() const { return occupant_; }
     // Emits occupantChanged when the texts differ from those held.
     void setOccupant(const OccupantTexts& occupant);
+
+    // The units the study is typed and shown in; the texts are converted by whoever switches them.
+    core::UnitSystem units() const { return units_; }
+    // Emits unitsChanged when they differ.
+    void setUnits(core::UnitSystem units);
 
     core::SeatQuantity mapQuantity() const { return mapQuantity_; }
     // Emits mapQuantityChanged when it differs.
@@ -78,13 +84,14 @@ public:
     void setFileName(const QString& fileName);
     void setModified(bool modified);
 
-    // The study of the program's start, with this occupant: emits aboutToReset first, then what
+    // The study of the program's start, in SI with this occupant: emits aboutToReset first, then what
     // changed.
     void reset(const OccupantTexts& occupant);
 
 signals:
     void occupantChanged();
     void mapQuantityChanged();
+    void unitsChanged();
     void textsChanged();
     void partialComputed(core::Face face, int index, float value);
     // A step's results are in results(), its failure in results().failedStep; `wholeRun` when it
@@ -99,6 +106,7 @@ private:
 
     OccupantTexts occupant_;
     core::SeatQuantity mapQuantity_ = kDefaultMapQuantity;
+    core::UnitSystem units_ = core::UnitSystem::SI;
     core::StudyTexts texts_;
     std::array<std::string, core::kDistanceCount> backDistances_;
     core::StudyRun results_;

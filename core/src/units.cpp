@@ -149,6 +149,14 @@ std::optional<std::string> convertTypedText(std::string_view text, Quantity quan
     } else if (const LenientReading value = readLenient(text);
                value.whole && text.find_first_not_of(" \t\n\r") != std::string_view::npos) {
         typed = value.value;
+    } else if (!value.whole && text.substr(0, value.unreadFrom).find_first_of("0123456789") != std::string_view::npos) {
+        // the number the box reads converted, and what it does not read kept after it
+        const std::optional<std::string> head =
+            convertTypedText(text.substr(0, value.unreadFrom), quantity, from, to, reading, locale);
+        if (!head) return std::nullopt;
+        std::string whole = *head + std::string(text.substr(value.unreadFrom));
+        if (readLenient(whole).value != readLenient(*head).value) return std::nullopt;
+        return whole;
     }
     if (!typed || !std::isfinite(static_cast<float>(*typed))) return std::nullopt;
     if (from == to) return std::string(text);

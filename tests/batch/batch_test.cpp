@@ -121,7 +121,7 @@ TEST_F(Batch, CsvGivesARowPerReadableFileAsTheWindowsShowIt) {
               "seat_ashrae_complies,seat_kind_front_back,seat_pd_front_back,seat_kind_left_right,seat_pd_left_right,"
               "seat_kind_vertical,seat_pd_vertical,seat_pd_floor,seat_pd_vertical_air,seat_draught_rate,"
               "seat_pd_ankle_draft,seat_category,seat_decided_by,seat_adaptive_comfort,seat_adaptive_80,"
-              "seat_adaptive_90,seat_adaptive_category");
+              "seat_adaptive_90,seat_adaptive_category,units");
 
     // a file name with a comma is quoted
     const std::string quoted = "\"" + good.toStdString() + "\",";
@@ -164,6 +164,59 @@ TEST_F(Batch, CsvGivesARowPerReadableFileAsTheWindowsShowIt) {
     EXPECT_EQ(csvOfTexts(good.toStdString(), workedStudy().texts, std::nullopt, kComma),
               rows[0] + "\r\n" + rows[1] + "\r\n");
     EXPECT_EQ(csv({good, good}, kPoint).status, 0);
+}
+
+// A study in IP, the worked one switched, prints its temperatures in °F, their differences in °F
+// and its seat judged in °F; every number the SI study's converted, every percentage the same.
+TEST_F(Batch, CsvAndReportPrintAStudyInItsUnits) {
+    studyfile::StudyDocument si = workedStudy();
+    study::OccupantTexts occupant = study::defaultOccupantTexts(si.notation);
+    occupant.text(study::OccupantBox::AirTemperature) = "23";
+    occupant.text(study::OccupantBox::VerticalDifference) = "2";
+    occupant.text(study::OccupantBox::AirSpeed) = "0,3";
+    occupant.method = core::ComfortMethod::Ashrae55;
+    si.occupant = occupant;
+    const studyfile::StudyDocument ip = studyfile::inUnits(si, core::UnitSystem::IP);
+    const std::vector<std::string> rows =
+        split(csv({save("si.assimetria", si), save("ip.assimetria", ip)}, kComma).out, "\r\n");
+    ASSERT_EQ(rows.size(), 3u);
+    auto inSi = cellsOf(rows[1]), inIp = cellsOf(rows[2]);
+    EXPECT_EQ(inSi["units"], "SI");
+    EXPECT_EQ(inIp["units"], "IP");
+    EXPECT_EQ(inIp["t_pos"], "68");  // as typed
+    EXPECT_EQ(inIp["t_dir"], "69.8");
+    const auto number = [](const std::string& text) {
+        EXPECT_NE(text, "");
+        return text.empty() ? 0.0 : std::stod(text);
+    };
+    for (const char* temperature :
+         {"tpr_front", "tpr_back", "dir_up", "mrt_seated", "seat_mrt", "seat_operative", "seat_set"}) {
+        SCOPED_TRACE(temperature);
+        EXPECT_NEAR(number(inIp[temperature]), number(inSi[temperature]) * 1.8 + 32, 0.011);
+    }
+    for (const char* difference : {"asymmetry", "asym_front_back", "asym_vertical", "seat_cooling_effect"}) {
+        SCOPED_TRACE(difference);
+        EXPECT_NEAR(number(inIp[difference]), number(inSi[difference]) * 1.8, 0.011);
+    }
+    for (const char* same : {"front_wall", "pd_front_back_cool_wall", "seat_pmv", "seat_ppd", "seat_pd_floor",
+                             "seat_pd_vertical_air", "seat_ashrae_complies", "seat_category"}) {
+        EXPECT_EQ(inIp[same], inSi[same]) << same;
+    }
+    EXPECT_EQ(inSi["tpr_front"].size() - inSi["tpr_front"].find('.'), 3u);  // two decimals in either
+    EXPECT_EQ(inIp["tpr_front"].size() - inIp["tpr_front"].find('.'), 3u);
+
+    // the report's results in °F, its temperatures as typed
+    const std::vector<std::string> lines = split(report(save("ip2.assimetria", ip), kComma).out, "\n");
+    ASSERT_EQ(lines.size(), 30u);
+    EXPECT_EQ(lines[19], "Parede Posterior: 68");
+    const std::vector<std::string> siLines = split(report(save("si2.assimetria", si), kComma).out, "\n");
+    const auto value = [](const std::string& line) {
+        std::string digits = line.substr(line.rfind(':') + 1);
+        for (char& c : digits) c = c == ',' ? '.' : c;
+        return std::stod(digits);
+    };
+    EXPECT_NEAR(value(lines[27]), value(siLines[27]) * 1.8 + 32, 0.011);
+    EXPECT_NEAR(value(lines[29]), value(siLines[29]) * 1.8, 0.011);
 }
 
 TEST_F(Batch, CsvAssessesTheSeatOfTheFilesOccupant) {

@@ -260,8 +260,11 @@ TEST(Units, ConvertsTypedTexts) {
         {"73,94", T, IP, SI, BoxReading::Strict, kComma, "23,3"},
         {"1.234,5", T, SI, IP, BoxReading::Strict, kComma, "2254,1"},
         {" 22.5 ", T, SI, IP, BoxReading::Strict, kPoint, "72.5"},
-        {"22.5", T, SI, IP, BoxReading::Lenient, kComma, "72.5"},        // a lenient box keeps its point
-        {"22,5", T, SI, IP, BoxReading::Lenient, kComma, std::nullopt},  // read as 22: kept as typed
+        {"22.5", T, SI, IP, BoxReading::Lenient, kComma, "72.5"},    // a lenient box keeps its point
+        {"22,5", T, SI, IP, BoxReading::Lenient, kComma, "71.6,5"},  // read as 22: its number converted
+        {"71.6,5", T, IP, SI, BoxReading::Lenient, kComma, "22,5"},
+        {" 24abc", T, SI, IP, BoxReading::Lenient, kComma, "75.2abc"},
+        {"abc", T, SI, IP, BoxReading::Lenient, kComma, std::nullopt},
         {"", T, SI, IP, BoxReading::Lenient, kComma, std::nullopt},
         {"", T, SI, IP, BoxReading::Strict, kComma, std::nullopt},
         {"abc", T, SI, IP, BoxReading::Strict, kComma, std::nullopt},

@@ -104,7 +104,7 @@ pd_vertical_warm_ceiling,pd_vertical_cool_ceiling,seat_method,seat_mrt,seat_oper
 seat_set,seat_cooling_effect,seat_whole_body_category,seat_ashrae_complies,seat_kind_front_back,seat_pd_front_back,\
 seat_kind_left_right,seat_pd_left_right,seat_kind_vertical,seat_pd_vertical,seat_pd_floor,seat_pd_vertical_air,\
 seat_draught_rate,seat_pd_ankle_draft,seat_category,seat_decided_by,seat_adaptive_comfort,seat_adaptive_80,\
-seat_adaptive_90,seat_adaptive_category"
+seat_adaptive_90,seat_adaptive_category,units"
 header=$columns$'\r'
 line() { sed -n "$1p" "$out" | tr -d '\r'; }
 check() { [ "$1" = "$2" ] || { failures=$((failures + 1)); echo "FAIL: '$1' is not '$2'"; }; }

@@ -149,7 +149,7 @@ TEST(StudyFile, WritesIpAsVersion2AndSiAsVersion1) {
 }
 
 // A study switched to IP, saved, opened and switched back has every box as typed, and numbers
-// the same results in either; a temperature that does not read whole stays as typed.
+// the same results in either; of a temperature its lenient box reads in part, the number read.
 TEST(StudyFile, SwitchingUnitsAndBackGivesTheTextsTyped) {
     for (const core::NumberLocale* notation : {&kPtBr, &kEnUs}) {
         StudyDocument document = typedIn(*notation);
@@ -170,10 +170,10 @@ TEST(StudyFile, SwitchingUnitsAndBackGivesTheTextsTyped) {
         EXPECT_EQ(ip.units, core::UnitSystem::IP);
         EXPECT_EQ(ip.texts.temperatures.back, spelt("68,45"));
         EXPECT_EQ(ip.texts.temperatures.front, "86.99");
-        EXPECT_EQ(ip.texts.temperatures.right, "22,5");  // read as 22 by its lenient box: kept
+        EXPECT_EQ(ip.texts.temperatures.right, "71.6,5");  // read as 22 by its lenient box
         EXPECT_EQ(ip.texts.temperatures.left, "27.86");
         EXPECT_EQ(ip.texts.temperatures.floor, "");
-        EXPECT_EQ(ip.texts.temperatures.ceiling, "24abc");
+        EXPECT_EQ(ip.texts.temperatures.ceiling, "75.2abc");
         EXPECT_EQ(box(OccupantBox::AirTemperature), spelt("73,94"));
         EXPECT_EQ(box(OccupantBox::AirSpeed), spelt("29,53"));
         EXPECT_EQ(box(OccupantBox::VerticalDifference), spelt("3,6"));
