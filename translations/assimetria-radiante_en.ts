@@ -631,6 +631,18 @@ More in: man assimetria-radiante
         <source>&amp;Sobre</source>
         <translation>&amp;About</translation>
     </message>
+    <message>
+        <source>&amp;Unidades</source>
+        <translation>&amp;Units</translation>
+    </message>
+    <message>
+        <source>&amp;SI (°C, m/s)</source>
+        <translation>&amp;SI (°C, m/s)</translation>
+    </message>
+    <message>
+        <source>&amp;IP (°F, ft/min)</source>
+        <translation>&amp;IP (°F, ft/min)</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -10,6 +10,8 @@
 #include <optional>
 
 #include "core/report.h"
+#include "study/occupant_units.h"
+#include "studyfile/study_file.h"
 #include "ui/files/study_files.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/language_choice.h"
@@ -39,7 +41,8 @@ WindowName windowNameOf(core::Face face) {
 using core::Face;
 
 Study::Study(Dialogs& dialogs, LocaleProvider locale, studyfile::RecentFiles recent)
-    : model_(::study::defaultOccupantTexts(locale())), context_{model_.results().store, dialogs, std::move(locale)} {
+    : model_(::study::defaultOccupantTexts(locale())),
+      context_{model_.results().store, dialogs, std::move(locale), [this] { return model_.units(); }} {
     files_ = std::make_unique<StudyFiles>(context_.dialogs, context_.locale, model_, std::move(recent));
     QObject::connect(&model_, &::study::Study::occupantChanged, files_.get(), &StudyFiles::textsChanged);
     QObject::connect(&model_, &::study::Study::textsChanged, files_.get(), &StudyFiles::textsChanged);
@@ -156,6 +159,7 @@ MainWindow& Study::mainWindow() {
         connectLanguageChoice(window.menu(), context_.dialogs, &window, [this] { return mayAct(); });
         files_->setBoxParent(&window);
         window.setTemperatureTexts(model_.texts().temperatures);
+        connectUnits(window);
         main_ = &window;
     }
     return *main_;
@@ -203,6 +207,9 @@ ComfortWindow& Study::comfortWindow() {
         });
         QObject::connect(&model_, &::study::Study::mapQuantityChanged, &window,
                          [this, &window] { window.showMapQuantity(model_.mapQuantity()); });
+        QObject::connect(&model_, &::study::Study::unitsChanged, &window,
+                         [this, &window] { window.showUnits(model_.units()); });
+        if (model_.units() != core::UnitSystem::SI) window.showUnits(model_.units());
         QObject::connect(&window, &ComfortWindow::mapAxisChosen, &window, [this, &window] {
             if (mayAct()) {
                 window.drawChosenMap();
@@ -385,7 +392,8 @@ void Study::showComfort() {
 }
 
 void Study::showReport() {
-    reportWindow().showLines(core::reportLines(model_.results(), model_.texts(), context_.locale()));
+    reportWindow().showLines(
+        core::reportLines(model_.results(), model_.texts(), context_.locale(), nullptr, model_.units()));
     show(WindowName::Report);
 }
 
@@ -408,6 +416,48 @@ bool Study::confirmClosing(QWidget* boxParent) {
 void Study::quit() {
     MainWindow& main = mainWindow();
     if (confirmClosing(&main)) main.close();
+}
+
+void Study::connectUnits(MainWindow& window) {
+    const MenuActions& menu = window.menu();
+    const auto showChecked = [this, &window] {
+        window.menu().si->setChecked(model_.units() == core::UnitSystem::SI);
+        window.menu().ip->setChecked(model_.units() == core::UnitSystem::IP);
+    };
+    // chosen behind an open box, the choice is put back
+    const auto choose = [this, showChecked](core::UnitSystem units) {
+        if (mayAct()) switchUnits(units);
+        showChecked();
+    };
+    QObject::connect(menu.si, &QAction::triggered, &window, [choose] { choose(core::UnitSystem::SI); });
+    QObject::connect(menu.ip, &QAction::triggered, &window, [choose] { choose(core::UnitSystem::IP); });
+    QObject::connect(&model_, &::study::Study::unitsChanged, &window, [this, &window, showChecked] {
+        showChecked();
+        window.showUnits(model_.units());
+    });
+    QObject::connect(&model_, &::study::Study::unitsChanged, files_.get(), &StudyFiles::textsChanged);
+    showChecked();
+    window.showUnits(model_.units());
+}
+
+// The numbers typed converted, so that the study stays the same room; what the main "Calcular"
+// showed computed again, in the units.
+void Study::switchUnits(core::UnitSystem units) {
+    const core::UnitSystem from = model_.units();
+    if (units == from) return;
+    const core::NumberLocale locale = context_.locale();
+    const bool computed = model_.results().temperatures && model_.results().temperatures->asymmetry;
+    const studyfile::StudyDocument typed{
+        .notation = locale, .texts = model_.texts(), .occupant = model_.occupant(), .units = from};
+    const studyfile::StudyDocument converted = studyfile::inUnits(typed, units);
+    model_.setUnits(units);
+    model_.setTemperatureTexts(converted.texts.temperatures);
+    model_.setOccupant(*converted.occupant);
+    if (computed) {
+        model_.computePlaneRadiantTemperatures(locale);
+    } else {
+        refreshComfort();
+    }
 }
 
 }  // namespace ui

@@ -118,6 +118,10 @@ private:
     void showStep(core::StudyStep step, bool wholeRun);
     void clearWindows();  // as at the program's start: the other windows go, the main one is emptied
 
+    // "Exibir › Unidades": the boxes' numbers converted, the windows' captions and results in the units.
+    void connectUnits(MainWindow& window);
+    void switchUnits(core::UnitSystem units);
+
     ::study::Study model_;  // the study: every text as typed, the results
     AppContext context_;
     bool closingApp_ = false;

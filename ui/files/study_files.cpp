@@ -15,6 +15,7 @@
 #include "batch/batch.h"
 #include "core/messages.h"
 #include "core/report.h"
+#include "study/occupant_units.h"
 #include "studyfile/recovery.h"
 #include "ui/platform/dialogs.h"
 #include "ui/widgets/controls.h"
@@ -139,7 +140,7 @@ bool StudyFiles::launchRecovering(const QString& recoveryPath) {
 bool StudyFiles::modified() const {
     if (!saved_) return true;
     const studyfile::StudyDocument now = document();
-    return now.texts != saved_->texts || now.occupant != saved_->occupant;
+    return now.texts != saved_->texts || now.occupant != saved_->occupant || now.units != saved_->units;
 }
 
 QString StudyFiles::windowTitle() const { return studyTitle(model_.fileName()); }
@@ -162,25 +163,27 @@ void StudyFiles::textsChanged() {
 }
 
 studyfile::StudyDocument StudyFiles::document() const {
-    return {.notation = locale_(), .texts = model_.texts(), .occupant = occupant()};
+    return {.notation = locale_(), .texts = model_.texts(), .occupant = occupant(), .units = model_.units()};
 }
 
 // The study's occupant, whole; the defaults of a study that never had one are still none.
 std::optional<study::OccupantTexts> StudyFiles::occupant() const {
-    if (!occupant_ && model_.occupant() == study::defaultOccupantTexts(locale_())) return std::nullopt;
+    if (!occupant_ && model_.occupant() == study::defaultOccupantTexts(locale_(), model_.units())) return std::nullopt;
     return model_.occupant();
 }
 
-// A file without an occupant has the defaults; the keys a file leaves out were read as theirs.
+// A file without an occupant has the defaults, in its units; the keys a file leaves out were read
+// as theirs.
 void StudyFiles::fillOccupant(const std::optional<study::OccupantTexts>& occupant) {
-    model_.setOccupant(occupant.value_or(study::defaultOccupantTexts(locale_())));
+    model_.setOccupant(occupant.value_or(study::defaultOccupantTexts(locale_(), model_.units())));
 }
 
 // The study as it stands: its report from the results, the comfort window's room and occupant.
 PrintedStudy StudyFiles::printed() const {
     const core::NumberLocale locale = locale_();
     QStringList lines;
-    for (const std::string& line : core::reportLines(model_.results(), model_.texts(), locale)) {
+    for (const std::string& line :
+         core::reportLines(model_.results(), model_.texts(), locale, nullptr, model_.units())) {
         lines << QString::fromStdString(line);
     }
     return printedStudy(model_.fileName(), lines, model_.results().store, locale, model_.occupant(),
@@ -255,6 +258,7 @@ bool StudyFiles::openDocument(const studyfile::StudyDocument& opened, const QStr
     const studyfile::StudyDocument converted = studyfile::inNotation(opened, locale_());
     loading_ = true;
     model_.reset(study::defaultOccupantTexts(locale_()));
+    model_.setUnits(converted.units);
     model_.setTexts(converted.texts);
     occupant_ = converted.occupant;
     fillOccupant(converted.occupant);
@@ -327,7 +331,8 @@ void StudyFiles::exportCsv() {
     if (path.isEmpty()) return;
     const QString study = model_.fileName();
     const std::string file = study.isEmpty() ? std::string() : QFileInfo(study).fileName().toStdString();
-    const QByteArray bytes = QByteArray::fromStdString(batch::csvOfTexts(file, model_.texts(), occupant(), locale_()));
+    const QByteArray bytes =
+        QByteArray::fromStdString(batch::csvOfTexts(file, model_.texts(), occupant(), locale_(), model_.units()));
     if (const auto error = studyfile::writeFileChecked(path, bytes)) {
         dialogs_.critical(boxParent_, appTitle(), error->message);
         return;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "ui/text/number_locale.h"
+#include "ui/text/unit_texts.h"
 
 namespace ui {
 namespace {
@@ -37,30 +38,31 @@ QString kindName(core::AsymmetryKind kind) {
     return {};
 }
 
-QString kelvins(double value, const core::NumberLocale& locale) {
-    return shownNumber(value, core::kTemperatureDecimals, locale) + " K";
+QString kelvins(double value, const core::NumberLocale& locale, core::UnitSystem units) {
+    return quantityInUnits(core::Quantity::TemperatureDifference, value, units, locale);
 }
 
 QString ComfortVerdictText::toolTip() const { return (QStringList(heading) << kinds).join('\n'); }
 
 QString ComfortVerdictText::description() const { return heading + ' ' + kinds.join("; ") + '.'; }
 
-QString verdictLine(const core::AsymmetryVerdict& verdict, const core::NumberLocale& locale) {
+QString verdictLine(const core::AsymmetryVerdict& verdict, const core::NumberLocale& locale, core::UnitSystem units) {
     const QString percent =
         verdict.percentDissatisfied
             ? shownNumber(*verdict.percentDissatisfied, core::kPercentDecimals, locale) + " %"
-            : ComfortVerdict::tr("fora da faixa de validade (Δt < %1)").arg(kelvins(verdict.validBelow, locale));
+            : ComfortVerdict::tr("fora da faixa de validade (Δt < %1)").arg(kelvins(verdict.validBelow, locale, units));
     const QString limit = verdict.meetsLimit ? ComfortVerdict::tr("atende ao limite de %1")
                                              : ComfortVerdict::tr("não atende ao limite de %1");
-    return QStringLiteral("%1: %2; %3").arg(kindName(verdict.kind), percent, limit.arg(kelvins(verdict.limit, locale)));
+    return QStringLiteral("%1: %2; %3")
+        .arg(kindName(verdict.kind), percent, limit.arg(kelvins(verdict.limit, locale, units)));
 }
 
-ComfortVerdictText comfortVerdict(double asymmetry, const core::NumberLocale& locale) {
+ComfortVerdictText comfortVerdict(double asymmetry, const core::NumberLocale& locale, core::UnitSystem units) {
     ComfortVerdictText text;
     text.heading = ComfortVerdict::tr("Porcentagem de insatisfeitos com assimetria de %1, pela ISO 7730 e ASHRAE 55:")
-                       .arg(kelvins(core::roundHalfEven(asymmetry, core::kTemperatureDecimals), locale));
+                       .arg(kelvins(asymmetry, locale, units));
     for (core::AsymmetryKind kind : kWallKinds)
-        text.kinds << verdictLine(core::judgeAsymmetry(kind, asymmetry), locale);
+        text.kinds << verdictLine(core::judgeAsymmetry(kind, asymmetry, units), locale, units);
     return text;
 }
 

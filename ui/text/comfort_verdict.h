@@ -9,6 +9,7 @@
 
 #include "core/numeric.h"
 #include "core/radiant_asymmetry.h"
+#include "core/units.h"
 
 namespace ui {
 
@@ -21,15 +22,17 @@ struct ComfortVerdictText {
 };
 
 // The walls' verdict: a warm wall and a cool wall, numbers in the user's notation.
-ComfortVerdictText comfortVerdict(double asymmetry, const core::NumberLocale& locale);
+ComfortVerdictText comfortVerdict(double asymmetry, const core::NumberLocale& locale,
+                                  core::UnitSystem units = core::UnitSystem::SI);
 
 // One kind's line, e.g. "parede fria: 0,9 %; atende ao limite de 10 K".
-QString verdictLine(const core::AsymmetryVerdict& verdict, const core::NumberLocale& locale);
+QString verdictLine(const core::AsymmetryVerdict& verdict, const core::NumberLocale& locale,
+                    core::UnitSystem units = core::UnitSystem::SI);
 
 // How the program names a kind, in the interface's language: "parede quente", "teto frio"…
 QString kindName(core::AsymmetryKind kind);
 
-// A temperature difference as shown, e.g. "5,66 K".
-QString kelvins(double value, const core::NumberLocale& locale);
+// A temperature difference in K as shown in the units, e.g. "5,66 K" or "10,19 °F".
+QString kelvins(double value, const core::NumberLocale& locale, core::UnitSystem units = core::UnitSystem::SI);
 
 }  // namespace ui

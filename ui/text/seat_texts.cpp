@@ -9,6 +9,7 @@
 
 #include "ui/text/comfort_verdict.h"
 #include "ui/text/number_locale.h"
+#include "ui/text/unit_texts.h"
 
 namespace ui {
 namespace {
@@ -87,12 +88,12 @@ QString categoryName(core::ComfortCategory category) {
     return SeatTexts::tr("nenhuma");
 }
 
-QString celsiusText(double value, const core::NumberLocale& locale) {
-    return fixedNumber(value, core::kTemperatureDecimals, locale) + " °C";
+QString celsiusText(double value, const core::NumberLocale& locale, core::UnitSystem units) {
+    return fixedInUnits(core::Quantity::Temperature, value, units, locale);
 }
 
-QString kelvinText(double value, const core::NumberLocale& locale) {
-    return fixedNumber(value, core::kTemperatureDecimals, locale) + " K";
+QString kelvinText(double value, const core::NumberLocale& locale, core::UnitSystem units) {
+    return fixedInUnits(core::Quantity::TemperatureDifference, value, units, locale);
 }
 
 QString pmvText(double value, const core::NumberLocale& locale) {
@@ -117,20 +118,23 @@ QString localCaption(LocalItem item) {
     return {};
 }
 
-QString localValueText(LocalItem item, const core::LocalResult& result, const core::NumberLocale& locale) {
-    if (item == LocalItem::Floor) return celsiusText(result.value, locale);
+QString localValueText(LocalItem item, const core::LocalResult& result, const core::NumberLocale& locale,
+                       core::UnitSystem units) {
+    if (item == LocalItem::Floor) return celsiusText(result.value, locale, units);
     if (item == LocalItem::Draught) return percentText(result.value, locale);
-    if (item == LocalItem::AnkleDraft) return fixedNumber(result.value, 2, locale) + " m/s";
-    return kelvinText(result.value, locale);
+    if (item == LocalItem::AnkleDraft) return fixedInUnits(core::Quantity::AirSpeed, result.value, units, locale);
+    return kelvinText(result.value, locale, units);
 }
 
-QString localVerdictText(LocalItem item, const core::LocalResult& result, const core::NumberLocale& locale) {
+QString localVerdictText(LocalItem item, const core::LocalResult& result, const core::NumberLocale& locale,
+                         core::UnitSystem units) {
     const QString judged =
         result.percentDissatisfied
             ? SeatTexts::tr("%1 de insatisfeitos, %2")
                   .arg(percentText(*result.percentDissatisfied, locale), categoryWords(result.category))
             : SeatTexts::tr("fora da faixa de validade da curva (Δt < %1), %2")
-                  .arg(kelvinText(core::validityLimit(result.cause.kind), locale), categoryWords(result.category));
+                  .arg(kelvinText(core::validityLimit(result.cause.kind), locale, units),
+                       categoryWords(result.category));
     if (!isAsymmetry(item)) {
         const QString outside =
             result.outsideCurve ? SeatTexts::tr(" (fora da faixa de validade do modelo)") : QString();
@@ -139,7 +143,7 @@ QString localVerdictText(LocalItem item, const core::LocalResult& result, const 
     const core::AsymmetryCause& cause = result.cause;
     const QString limit =
         (result.meetsLimit ? SeatTexts::tr("atende ao limite de %1") : SeatTexts::tr("não atende ao limite de %1"))
-            .arg(kelvinText(core::asymmetryLimit(cause.kind), locale));
+            .arg(kelvinText(core::asymmetryLimit(cause.kind), locale, units));
     if (cause.warmer == core::WarmerSide::Neither) {
         return SeatTexts::tr("sem assimetria (os dois lados iguais): %1; %2").arg(judged, limit);
     }
@@ -159,24 +163,24 @@ QString localVerdictText(LocalItem item, const core::LocalResult& result, const 
 }
 
 QString localVerdictText(LocalItem item, const core::LocalResult& result, core::ComfortMethod method,
-                         core::Posture posture, const core::NumberLocale& locale) {
+                         core::Posture posture, const core::NumberLocale& locale, core::UnitSystem units) {
     if (method == core::ComfortMethod::Iso7730) {
         if (item == LocalItem::AnkleDraft) return {};
-        return localVerdictText(item, result, locale);
+        return localVerdictText(item, result, locale, units);
     }
     const QString meets = result.meetsLimit ? "atende" : SeatTexts::tr("não atende");
     const QString pd =
         result.percentDissatisfied
             ? SeatTexts::tr("%1 de insatisfeitos (informativo)").arg(percentText(*result.percentDissatisfied, locale))
             : SeatTexts::tr("fora da faixa de validade da curva (Δt < %1)")
-                  .arg(kelvinText(core::validityLimit(result.cause.kind), locale));
+                  .arg(kelvinText(core::validityLimit(result.cause.kind), locale, units));
     switch (item) {
         case LocalItem::FrontBack:
         case LocalItem::LeftRight:
         case LocalItem::Vertical: {
             const core::AsymmetryCause& cause = result.cause;
             const QString limit = SeatTexts::tr("%1 ao limite de %2 (tabela 5.3.4.1)")
-                                      .arg(meets, kelvinText(core::asymmetryLimit(cause.kind), locale));
+                                      .arg(meets, kelvinText(core::asymmetryLimit(cause.kind), locale, units));
             if (cause.warmer == core::WarmerSide::Neither) {
                 return SeatTexts::tr("sem assimetria (os dois lados iguais): %1; %2").arg(limit, pd);
             }
@@ -193,18 +197,22 @@ QString localVerdictText(LocalItem item, const core::LocalResult& result, core::
         }
         case LocalItem::Floor:
             return SeatTexts::tr("%1 à faixa de %2 a %3 (5.3.4.4); %4")
-                .arg(meets, celsiusText(19, locale), celsiusText(29, locale), pd);
+                .arg(meets, celsiusText(19, locale, units), celsiusText(29, locale, units), pd);
         case LocalItem::VerticalAir:
             return SeatTexts::tr("%1 ao limite de %2, %3 (5.3.4.3); %4")
-                .arg(meets, kelvinText(posture == core::Posture::Seated ? 3 : 4, locale),
+                .arg(meets, kelvinText(posture == core::Posture::Seated ? 3 : 4, locale, units),
                      posture == core::Posture::Seated ? SeatTexts::tr("sentado") : SeatTexts::tr("em pé"), pd);
         case LocalItem::AnkleDraft: {
             QString text =
                 SeatTexts::tr("%1 de insatisfeitos: %2 ao limite de %3 (5.3.4.2)")
                     .arg(percentText(result.percentDissatisfied.value_or(0), locale), meets, percentText(20, locale));
             if (result.outsideCurve) {
-                text += SeatTexts::tr("; fora do intervalo de aplicação: velocidade relativa do ar de %1 m/s ou mais")
-                            .arg(fixedNumber(0.2, 1, locale));
+                text += captionInUnits(
+                    SeatTexts::tr("; fora do intervalo de aplicação: velocidade relativa do ar de %1 m/s ou mais")
+                        .arg(units == core::UnitSystem::SI
+                                 ? fixedNumber(0.2, 1, locale)
+                                 : numberInUnits(core::Quantity::AirSpeed, 0.2, units, locale)),
+                    units);
             }
             return text;
         }
@@ -243,13 +251,15 @@ QString gapText(core::WholeBodyGap gap) {
     return SeatTexts::tr("não calculado");
 }
 
-QString ashraeBasisText(const core::WholeBody& body, const core::NumberLocale& locale) {
-    const QString cooling = body.gap == core::WholeBodyGap::NoCoolingEffect ? SeatTexts::tr("não calculado")
-                                                                            : kelvinText(body.coolingEffect, locale);
-    return SeatTexts::tr(
-               "velocidade relativa do ar %1 m/s, isolamento dinâmico %2 clo, efeito de resfriamento %3, SET %4")
-        .arg(fixedNumber(body.relativeSpeed, 2, locale), fixedNumber(body.clothing, 2, locale), cooling,
-             celsiusText(body.standardEffective, locale));
+QString ashraeBasisText(const core::WholeBody& body, const core::NumberLocale& locale, core::UnitSystem units) {
+    const QString cooling = body.gap == core::WholeBodyGap::NoCoolingEffect
+                                ? SeatTexts::tr("não calculado")
+                                : kelvinText(body.coolingEffect, locale, units);
+    return captionInUnits(
+        SeatTexts::tr("velocidade relativa do ar %1 m/s, isolamento dinâmico %2 clo, efeito de resfriamento %3, SET %4")
+            .arg(fixedNumberInUnits(core::Quantity::AirSpeed, body.relativeSpeed, units, locale),
+                 fixedNumber(body.clothing, 2, locale), cooling, celsiusText(body.standardEffective, locale, units)),
+        units);
 }
 
 QString decidingName(core::DecidingItem item) {

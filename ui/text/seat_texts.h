@@ -11,6 +11,7 @@
 #include "core/numeric.h"
 #include "core/seat_assessment.h"
 #include "core/seat_map.h"
+#include "core/units.h"
 
 namespace ui {
 
@@ -23,21 +24,25 @@ QString methodName(core::ComfortMethod method);
 QString categoryName(core::ComfortCategory category);
 
 // Fixed decimals: temperatures and differences 2, PMV 2, percentages 1.
-QString celsiusText(double value, const core::NumberLocale& locale);  // "21,88 °C"
-QString kelvinText(double value, const core::NumberLocale& locale);   // "5,66 K"
+// "21,88 °C", "5,66 K"; in IP "71,38 °F", "10,19 °F": values in SI shown in the units.
+QString celsiusText(double value, const core::NumberLocale& locale, core::UnitSystem units = core::UnitSystem::SI);
+QString kelvinText(double value, const core::NumberLocale& locale, core::UnitSystem units = core::UnitSystem::SI);
 QString pmvText(double value, const core::NumberLocale& locale);      // "-0,80", "+0,12"
 QString percentText(double value, const core::NumberLocale& locale);  // "18,5 %"
 
 // A local item's value as its row shows it: "5,66 K", "20,00 °C", "8,7 %".
-QString localValueText(core::LocalItem item, const core::LocalResult& result, const core::NumberLocale& locale);
+QString localValueText(core::LocalItem item, const core::LocalResult& result, const core::NumberLocale& locale,
+                       core::UnitSystem units = core::UnitSystem::SI);
 
 // A local item's judgement: for an asymmetry its kind, the warmer and the causing side, the
 // percentage of dissatisfied, the category and the kind's limit; for the others the percentage
 // and the category. Under ASHRAE 55 the category gives way to its limit of 5.3.4, the percentage
 // shown beside as information; `posture` picks the vertical air difference's limit.
-QString localVerdictText(core::LocalItem item, const core::LocalResult& result, const core::NumberLocale& locale);
+QString localVerdictText(core::LocalItem item, const core::LocalResult& result, const core::NumberLocale& locale,
+                         core::UnitSystem units = core::UnitSystem::SI);
 QString localVerdictText(core::LocalItem item, const core::LocalResult& result, core::ComfortMethod method,
-                         core::Posture posture, const core::NumberLocale& locale);
+                         core::Posture posture, const core::NumberLocale& locale,
+                         core::UnitSystem units = core::UnitSystem::SI);
 
 // Why a local item has no result: the vertical difference or the ankle air speed not given, the
 // air temperature missing, the ankle draft not ISO 7730's.
@@ -50,7 +55,8 @@ QString localHeading(core::ComfortMethod method);
 QString gapText(core::WholeBodyGap gap);
 
 // What ASHRAE 55 computed with: relative speed, dynamic clothing, cooling effect and SET.
-QString ashraeBasisText(const core::WholeBody& body, const core::NumberLocale& locale);
+QString ashraeBasisText(const core::WholeBody& body, const core::NumberLocale& locale,
+                        core::UnitSystem units = core::UnitSystem::SI);
 
 // The caption of a local item's row, ending in a colon.
 QString localCaption(core::LocalItem item);

@@ -70,6 +70,16 @@ MenuActions createMenuBar(QWidget* window) {
     }
     const bool english = language::chosen() == language::Language::English;
     (english ? actions.english : actions.portugues)->setChecked(true);
+    actions.unidades = actions.exibir->addMenu(QCoreApplication::translate("MenuBar", "&Unidades"));
+    actions.unidades->setObjectName("menuUnidades");
+    auto* units = new QActionGroup(actions.unidades);
+    actions.si = addItem(actions.unidades, QCoreApplication::translate("MenuBar", "&SI (°C, m/s)"));
+    actions.ip = addItem(actions.unidades, QCoreApplication::translate("MenuBar", "&IP (°F, ft/min)"));
+    for (QAction* item : {actions.si, actions.ip}) {
+        item->setCheckable(true);
+        units->addAction(item);
+    }
+    actions.si->setChecked(true);
 
     QMenu* ajuda = bar->addMenu(QCoreApplication::translate("MenuBar", "Aj&uda"));
     ajuda->setObjectName("menuAjuda");

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's menu bar: "Arquivo" with the study's files, export and printing, "Exibir" with
-// the interface's language, and "Ajuda". Each item has its mnemonic, no two alike in a menu in
-// either language, and, where desktop programs have one, its shortcut.
+// the interface's language and the study's units, and "Ajuda". Each item has its mnemonic, no two
+// alike in a menu in either language, and, where desktop programs have one, its shortcut.
 
 #include <QString>
 
@@ -29,6 +29,9 @@ struct MenuActions {
     QMenu* idioma;  // "Idioma": one checked item, the language in use
     QAction* portugues;
     QAction* english;  // each language is named in its own words, whichever is in use
+    QMenu* unidades;   // "Unidades": one checked item, the study's units
+    QAction* si;
+    QAction* ip;
     QAction* sobre;
 };
 

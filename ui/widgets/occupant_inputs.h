@@ -13,6 +13,7 @@
 #include <QString>
 
 #include "core/thermal_comfort.h"
+#include "core/units.h"
 #include "study/occupant.h"
 #include "ui/text/number_locale.h"
 
@@ -44,7 +45,9 @@ public:
     // path (an assistive technology, a combo's list) is put back and nothing is emitted.
     void setGate(std::function<bool()> mayChange) { mayChange_ = std::move(mayChange); }
     // The occupant typed, or nothing while a box holds a bad entry.
+    // The occupant in SI, its boxes read in the units `setUnits` gives (SI by default).
     std::optional<core::Occupant> occupant() const;
+    void setUnits(std::function<core::UnitSystem()> units) { units_ = std::move(units); }
 
     QLineEdit* box(OccupantBox which) const { return boxes_[static_cast<std::size_t>(which)]; }
     QComboBox* posture() const { return posture_; }
@@ -64,6 +67,7 @@ private:
     void edited();  // an input changed, by the user or any other path
 
     LocaleProvider locale_;
+    std::function<core::UnitSystem()> units_ = [] { return core::UnitSystem::SI; };
     std::array<QLineEdit*, study::kOccupantBoxCount> boxes_{};
     QComboBox* posture_ = nullptr;
     QComboBox* method_ = nullptr;

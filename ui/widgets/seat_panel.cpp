@@ -166,25 +166,25 @@ void SeatPanel::clear(const QString& why) {
 void SeatPanel::showAssessment(const core::SeatAssessment& seat, const core::Occupant& occupant,
                                const core::NumberLocale& locale) {
     wholeBox_->setTitle(SeatPanel::tr("Corpo inteiro (%1)").arg(methodName(occupant.method)));
-    whole_[MeanRadiant]->setText(celsiusText(seat.meanRadiant, locale));
+    whole_[MeanRadiant]->setText(celsiusText(seat.meanRadiant, locale, occupant.units));
     localBox_->setTitle(localHeading(occupant.method));
     const bool ashrae = occupant.method == core::ComfortMethod::Ashrae55;
     if (seat.wholeBody) {
         const core::WholeBody& body = *seat.wholeBody;
-        whole_[Operative]->setText(celsiusText(body.operative, locale));
+        whole_[Operative]->setText(celsiusText(body.operative, locale, occupant.units));
         if (body.gap) {
             // the reason in the box's full-width row, after what ASHRAE 55 computed with
             whole_[Pmv]->setText(SeatPanel::tr("não calculado"));
             whole_[Ppd]->setText(SeatPanel::tr("não calculado"));
             whole_[Category]->setText(kNoValue);
             const QString why = "PMV " + gapText(*body.gap);
-            whole_[Ashrae]->setText(ashrae ? ashraeBasisText(body, locale) + "; " + why : why);
+            whole_[Ashrae]->setText(ashrae ? ashraeBasisText(body, locale, occupant.units) + "; " + why : why);
         } else {
             whole_[Pmv]->setText(pmvText(body.pmv, locale));
             whole_[Ppd]->setText(percentText(body.ppd, locale));
             // ISO 7730's category is no part of ASHRAE 55's judgement
             whole_[Category]->setText(ashrae ? QString(kNoValue) : categoryName(body.category));
-            whole_[Ashrae]->setText(ashrae ? ashraeBasisText(body, locale) : QString());
+            whole_[Ashrae]->setText(ashrae ? ashraeBasisText(body, locale, occupant.units) : QString());
         }
         const QString outside = rangeText(body, occupant.method, locale);
         range_->setText(outside);
@@ -198,9 +198,9 @@ void SeatPanel::showAssessment(const core::SeatAssessment& seat, const core::Occ
         const auto item = static_cast<core::LocalItem>(i);
         const std::optional<core::LocalResult>& result = seat.local[static_cast<std::size_t>(i)];
         if (result) {
-            localValue_[static_cast<std::size_t>(i)]->setText(localValueText(item, *result, locale));
+            localValue_[static_cast<std::size_t>(i)]->setText(localValueText(item, *result, locale, occupant.units));
             localVerdict_[static_cast<std::size_t>(i)]->setText(
-                localVerdictText(item, *result, occupant.method, occupant.posture, locale));
+                localVerdictText(item, *result, occupant.method, occupant.posture, locale, occupant.units));
         } else {
             localValue_[static_cast<std::size_t>(i)]->setText(kNoValue);
             localVerdict_[static_cast<std::size_t>(i)]->setText(localMissingText(item, occupant.method));

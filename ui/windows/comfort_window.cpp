@@ -29,6 +29,7 @@
 #include "ui/text/comfort_verdict.h"
 #include "ui/text/number_locale.h"
 #include "ui/text/seat_texts.h"
+#include "ui/text/unit_texts.h"
 #include "ui/widgets/comfort_chart_pane.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/element_drawing.h"
@@ -122,13 +123,15 @@ ComfortWindow::~ComfortWindow() = default;
 void ComfortWindow::createWidgets() {
     auto* left = new QVBoxLayout;
     controls_.occupant = new OccupantInputs(context_.locale);
+    controls_.occupant->setUnits(context_.units);
     left->addWidget(controls_.occupant);
     left->addWidget(createFigures(), 1);
     left->addWidget(createDrawing());
     auto* right = new QVBoxLayout;
     controls_.panel = new SeatPanel;
     right->addWidget(controls_.panel);
-    right->addWidget(createDirectionsBox());
+    QGroupBox* directions = createDirectionsBox();
+    right->addWidget(directions);
     right->addStretch(1);
     right->addWidget(createCloseButton(), 0, Qt::AlignRight);
     auto* columns = new QHBoxLayout;
@@ -146,6 +149,15 @@ void ComfortWindow::createWidgets() {
     setTabOrder(controls_.chart->viewChooser(), controls_.chart->chartView());
     setTabOrder(controls_.chart->chartView(), controls_.closeButton);
     clearValues();
+    for (QWidget* part : {static_cast<QWidget*>(controls_.occupant), static_cast<QWidget*>(controls_.panel),
+                          static_cast<QWidget*>(directions)}) {
+        unitCaptions_.capture(part);
+    }
+}
+
+void ComfortWindow::showUnits(core::UnitSystem units) {
+    unitCaptions_.show(units);
+    refresh();
 }
 
 QLabel* ComfortWindow::createSituation() {
@@ -352,7 +364,8 @@ void ComfortWindow::refresh() {
     controls_.map->clear();
     clearValues();
     if (!studyRoom.ready() || studyRoom.mismatched()) return;
-    const core::ComfortAnalysis analysis = core::analyseComfort(*studyRoom.room, *studyRoom.temperatures);
+    const core::ComfortAnalysis analysis =
+        core::analyseComfort(*studyRoom.room, *studyRoom.temperatures, context_.units());
     showAnalysis(analysis);
     // a room the analysis cannot take has no assessment nor map either
     if (analysis.errorCode) return;
@@ -372,7 +385,8 @@ void ComfortWindow::showSituation(const core::StudyRoom& studyRoom) {
     }
     if (studyRoom.temperaturesMissing) missing << QStringLiteral("as temperaturas radiantes planas (janela principal)");
     QString text;
-    controls_.surfaces->setText(QStringLiteral("Superfícies (°C): –"));
+    const core::UnitSystem units = context_.units();
+    controls_.surfaces->setText(captionInUnits(QStringLiteral("Superfícies (°C): –"), units));
     if (!missing.isEmpty()) {
         const QString last = missing.takeLast();
         const QString listed = missing.isEmpty() ? last : missing.join(", ") + QStringLiteral(" e ") + last;
@@ -403,13 +417,15 @@ void ComfortWindow::showSituation(const core::StudyRoom& studyRoom) {
                    .arg(sum(room.left, room.right), sum(room.front, room.back), sum(room.ceiling, room.floor),
                         number(room.left), number(room.front), number(room.floor));
         const core::SurfaceKelvins& t = *studyRoom.temperatures;
-        const auto celsius = [&locale](float kelvin) {
-            return fixedNumber(static_cast<double>(kelvin) - core::KELVIN_OFFSET, core::kTemperatureDecimals, locale);
+        const auto celsius = [&locale, units](float kelvin) {
+            return fixedNumberInUnits(core::Quantity::Temperature, static_cast<double>(kelvin) - core::KELVIN_OFFSET,
+                                      units, locale);
         };
-        controls_.surfaces->setText(
+        controls_.surfaces->setText(captionInUnits(
             QStringLiteral("Superfícies (°C): frontal %1, posterior %2, esquerda %3, direita %4, teto %5, piso %6.")
                 .arg(celsius(t.front), celsius(t.back), celsius(t.left), celsius(t.right), celsius(t.ceiling),
-                     celsius(t.floor)));
+                     celsius(t.floor)),
+            units));
     }
     setSituation(text, studyRoom.ready() && !studyRoom.mismatched() ? Ink::Normal : Ink::Warning);
 }
@@ -439,12 +455,13 @@ void ComfortWindow::clearValues() {
 // Over cleared values: what the analysis reached before a failure stays shown.
 void ComfortWindow::showAnalysis(const core::ComfortAnalysis& analysis) {
     const core::NumberLocale locale = context_.locale();
+    const core::UnitSystem units = context_.units();
     ElementDrawing::Values drawn;
     drawn.fill(QString::fromUtf8(kNoValue));
     for (size_t i = 0; i < analysis.directions.planeRadiant.size(); ++i) {
         if (const auto& value = analysis.directions.planeRadiant[i]) {
-            controls_.planeRadiant[i]->setText(celsiusText(*value, locale));
-            drawn[i] = fixedNumber(*value, core::kTemperatureDecimals, locale);
+            controls_.planeRadiant[i]->setText(celsiusText(*value, locale, units));
+            drawn[i] = fixedNumberInUnits(core::Quantity::Temperature, *value, units, locale);
         }
     }
     controls_.drawing->setValues(drawn);
@@ -453,10 +470,14 @@ void ComfortWindow::showAnalysis(const core::ComfortAnalysis& analysis) {
         drawingWords << QString::fromUtf8(row.caption) + ' ' + drawn[static_cast<size_t>(row.direction)];
     }
     controls_.drawing->setAccessibleDescription(
-        QStringLiteral("O elemento e a temperatura radiante plana de cada face, em °C: ") + drawingWords.join("; "));
-    if (analysis.meanRadiantSeated) controls_.meanSeated->setText(celsiusText(*analysis.meanRadiantSeated, locale));
-    if (analysis.meanRadiantStanding)
-        controls_.meanStanding->setText(celsiusText(*analysis.meanRadiantStanding, locale));
+        captionInUnits(QStringLiteral("O elemento e a temperatura radiante plana de cada face, em °C: "), units) +
+        drawingWords.join("; "));
+    if (analysis.meanRadiantSeated) {
+        controls_.meanSeated->setText(celsiusText(*analysis.meanRadiantSeated, locale, units));
+    }
+    if (analysis.meanRadiantStanding) {
+        controls_.meanStanding->setText(celsiusText(*analysis.meanRadiantStanding, locale, units));
+    }
     if (analysis.errorCode) {
         const core::CalcErrorMessage message = core::calcErrorMessage(*analysis.errorCode);
         setSituation(QStringLiteral("A análise parou: %1").arg(QString::fromStdString(message.text)), Ink::Warning);

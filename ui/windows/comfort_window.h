@@ -18,6 +18,7 @@
 #include "core/room.h"
 #include "core/seat_map.h"
 #include "core/thermal_comfort.h"
+#include "ui/widgets/unit_captions.h"
 #include "ui/windows/app_context.h"
 
 class QComboBox;
@@ -47,6 +48,8 @@ public:
 
     // Reads the store again, shows the analysis and the assessment, and starts the map.
     void refresh();
+    // The captions in the study's units, and everything shown computed again in them.
+    void showUnits(core::UnitSystem units);
 
     OccupantInputs* occupantInputs() const { return controls_.occupant; }
     ComfortChartPane* chartPane() const { return controls_.chart; }
@@ -112,6 +115,7 @@ private:
         QProgressBar* mapProgress;
         QPushButton* closeButton;
     } controls_{};
+    UnitCaptions unitCaptions_;
     SeatMapJob* mapJob_;
     QElapsedTimer mapClock_;  // since the running map started
     std::optional<core::StudyRoom> shownStudy_;

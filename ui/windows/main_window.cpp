@@ -18,6 +18,7 @@
 #include "ui/platform/placement.h"
 #include "ui/text/comfort_verdict.h"
 #include "ui/text/lenient_note.h"
+#include "ui/text/unit_texts.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/sketch.h"
 #include "ui/widgets/twips.h"
@@ -114,6 +115,15 @@ void MainWindow::createWidgets() {
     setAcceptDrops(true);
     controls_.backBox->setFocus();
     differenceDescription_ = controls_.differenceResult->accessibleDescription();
+    siDifferenceDescription_ = differenceDescription_;
+    unitCaptions_.capture(form_);
+}
+
+void MainWindow::showUnits(core::UnitSystem units) {
+    unitCaptions_.show(units);
+    differenceDescription_ = captionInUnits(siDifferenceDescription_, units);
+    controls_.differenceResult->setToolTip(QString());
+    controls_.differenceResult->setAccessibleDescription(differenceDescription_);
 }
 
 void MainWindow::createConnections() {
@@ -210,6 +220,7 @@ core::SurfaceTemperatureTexts MainWindow::typedTexts() const {
 
 void MainWindow::showPlaneRadiantTemperatures(const core::PlaneRadiantTemperatures& shown, FailureReport report) {
     const core::NumberLocale locale = context_.locale();
+    const core::UnitSystem units = context_.units();
     if (shown.viewFactorsMissing) {
         if (report == FailureReport::MessageBox) context_.dialogs.information(this, kGuardTitle, kGuardText);
         controls_.frontFactorsButton->setFocus();
@@ -219,11 +230,12 @@ void MainWindow::showPlaneRadiantTemperatures(const core::PlaneRadiantTemperatur
     const struct {
         const std::optional<float>& value;
         QLabel* label;
-    } captions[] = {{shown.front, controls_.frontResult},
-                    {shown.back, controls_.backResult},
-                    {shown.asymmetry, controls_.differenceResult}};
-    for (const auto& [value, label] : captions) {
-        if (value) label->setText(shownNumber(*value, core::kTemperatureDecimals, locale));
+        core::Quantity quantity;
+    } captions[] = {{shown.front, controls_.frontResult, core::Quantity::Temperature},
+                    {shown.back, controls_.backResult, core::Quantity::Temperature},
+                    {shown.asymmetry, controls_.differenceResult, core::Quantity::TemperatureDifference}};
+    for (const auto& [value, label, quantity] : captions) {
+        if (value) label->setText(numberInUnits(quantity, *value, units, locale));
     }
     if (shown.errorCode) {
         if (report == FailureReport::MessageBox) reportCalcError(context_.dialogs, this, *shown.errorCode);
@@ -238,7 +250,8 @@ void MainWindow::markLenientReadings(const core::NumberLocale& locale) {
     // every box but t_pos, the one read strictly
     for (QLineEdit* box :
          {controls_.frontBox, controls_.rightBox, controls_.leftBox, controls_.floorBox, controls_.ceilingBox}) {
-        const std::optional<QString> note = lenientNote(box->text(), locale);
+        std::optional<QString> note = lenientNote(box->text(), locale);
+        if (note) note = captionInUnits(*note, context_.units());
         QPalette palette = box->palette();
         palette.setColor(QPalette::Text, note ? warningInk() : this->palette().color(QPalette::Text));
         box->setPalette(palette);
@@ -248,7 +261,7 @@ void MainWindow::markLenientReadings(const core::NumberLocale& locale) {
 }
 
 void MainWindow::showComfortVerdict(float asymmetry, const core::NumberLocale& locale) {
-    const ComfortVerdictText verdict = comfortVerdict(asymmetry, locale);
+    const ComfortVerdictText verdict = comfortVerdict(asymmetry, locale, context_.units());
     controls_.differenceResult->setToolTip(verdict.toolTip());
     controls_.differenceResult->setAccessibleDescription(differenceDescription_ + ". " + verdict.description());
 }

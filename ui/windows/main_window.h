@@ -12,7 +12,9 @@
 #include "core/numeric.h"
 #include "core/radiant_temperature.h"
 #include "core/report.h"
+#include "core/units.h"
 #include "ui/widgets/menu_bar.h"
+#include "ui/widgets/unit_captions.h"
 #include "ui/windows/app_context.h"
 
 class QLabel;
@@ -30,6 +32,9 @@ public:
     // Shows the study's texts in the six boxes.
     void setTemperatureTexts(const core::SurfaceTemperatureTexts& texts);
     const MenuActions& menu() const { return menu_; }
+
+    // Its captions in the study's units (the boxes' texts and the results are the caller's).
+    void showUnits(core::UnitSystem units);
 
     // As at the program's start: every box empty, every result "N/D", no reading marked.
     void reset();
@@ -90,6 +95,8 @@ private:
     } controls_{};
     QString differenceDescription_;  // what the asymmetry label is, before any verdict
     bool showing_ = false;           // the study's texts are being put in the boxes
+    QString siDifferenceDescription_;
+    UnitCaptions unitCaptions_;
 };
 
 }  // namespace ui
