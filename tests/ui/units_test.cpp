@@ -3,10 +3,12 @@
 // °F, and switched back shows every text as it was.
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 
 #include "study_fixture.h"
 #include "ui_test_main.h"
@@ -72,6 +74,37 @@ private slots:
         QCOMPARE(study.control<QLabel>(WindowName::Main, "lb_Trp_diferenca")->toolTip(), siVerdict);
     }
 
+    // Saved in IP, the study opens in IP with its texts and results, the units chosen in the menu;
+    // "Novo" is SI again.
+    void aStudySavedInIpOpensInIp() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("sala.assimetria");
+        Study original;
+        original.computeWorkedRoom();
+        unitsItem(original, "&IP")->trigger();
+        original.typeTemperatures("68", "75.2", "69.8", "66.2", "86", "64.4");
+        original.click(WindowName::Main, main_window::kCalculate);
+        const QString result = original.caption(WindowName::Main, "lb_Trp_frontal");
+        original.dialogs().paths = {path};
+        QVERIFY(original.study().files().saveAs());
+        QCOMPARE(original.dialogs().take().size(), 1u);  // the file dialog
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        QVERIFY(saved.contains("\"version\": 2,") && saved.contains("\"units\": \"IP\""));
+
+        Study reopened;
+        QVERIFY(reopened.study().files().openPath(path));
+        QCOMPARE(reopened.dialogs().take().size(), 0u);
+        QVERIFY(unitsItem(reopened, "&IP")->isChecked());
+        QCOMPARE(reopened.control<QLineEdit>(WindowName::Main, "t_pos")->text(), QString("68"));
+        QCOMPARE(reopened.caption(WindowName::Main, "lb_Trp_frontal"), result);
+        QCOMPARE(reopened.caption(WindowName::Main, "Label22"), QString::fromUtf8("Entre com as temperaturas, em °F."));
+        reopened.study().files().newStudy();
+        QVERIFY(unitsItem(reopened, "&SI")->isChecked());
+        QCOMPARE(reopened.caption(WindowName::Main, "Label22"), QString::fromUtf8("Entre com as temperaturas, em °C."));
+    }
+
     // The comfort window's occupant and seat follow: the air temperature box in °F, the results in
     // °F, its captions naming °F and ft/min.
     void theComfortWindowFollows() {
@@ -89,6 +122,9 @@ private slots:
         QVERIFY2(mean.endsWith(QString::fromUtf8(" °F")), qPrintable(mean));
         QVERIFY(qAbs(number(mean.section(' ', 0, 0)) - (number(siMean.section(' ', 0, 0)) * 1.8 + 32)) < 0.011);
         QVERIFY(study.control<QLineEdit>(WindowName::Comfort, "tx_velocidade_ar")->accessibleName().contains("ft/min"));
+        QVERIFY(study.control<QLineEdit>(WindowName::Comfort, "tx_temperatura_externa")
+                    ->accessibleName()
+                    .endsWith(QString::fromUtf8("(°F)")));
         unitsItem(study, "&SI")->trigger();
         QCOMPARE(study.control<QLineEdit>(WindowName::Comfort, "tx_temperatura_ar")->text(), QString("23"));
         QCOMPARE(study.control<QLineEdit>(WindowName::Comfort, "tx_velocidade_ar")->text(), QString("0,1"));

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "ui/text/unit_texts.h"
 #include "ui/widgets/controls.h"
 
 namespace ui {
@@ -211,7 +212,7 @@ void OccupantInputs::markBoxes() {
     const core::NumberLocale locale = locale_();
     for (const BoxRow& row : kBoxRows) {
         QLineEdit* edit = boxes_[static_cast<std::size_t>(row.box)];
-        const study::BoxReading reading = study::readOccupantBox(row.box, edit->text(), locale);
+        const study::BoxReading reading = study::readOccupantBox(row.box, edit->text(), locale, units_());
         QPalette palette = edit->palette();
         palette.setColor(QPalette::Text, reading.problem ? warningInk() : this->palette().color(QPalette::Text));
         edit->setPalette(palette);
@@ -220,7 +221,7 @@ void OccupantInputs::markBoxes() {
         const bool outdoor = row.box == OccupantBox::OutdoorTemperature;
         OccupantTexts chosen;
         setMethodRow(chosen, method_->currentIndex());
-        const QString caption = study::occupantBoxName(row.box, chosen);
+        const QString caption = captionInUnits(study::occupantBoxName(row.box, chosen), units_());
         if (outdoor) {
             // named as the chosen model names it
             outdoorCaption_->setText(caption + ":");
