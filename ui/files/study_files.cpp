@@ -187,7 +187,7 @@ PrintedStudy StudyFiles::printed() const {
         lines << QString::fromStdString(line);
     }
     return printedStudy(model_.fileName(), lines, model_.results().store, locale, model_.occupant(),
-                        model_.mapQuantity());
+                        model_.mapQuantity(), model_.units());
 }
 
 void StudyFiles::keepRecovery() {

@@ -17,11 +17,13 @@
 #include <QPdfWriter>
 
 #include "core/messages.h"
+#include "study/occupant_units.h"
 #include "studyfile/checked_write.h"
 #include "ui/jobs/seat_map_job.h"
 #include "ui/text/adaptive_texts.h"
 #include "ui/text/number_locale.h"
 #include "ui/text/seat_texts.h"
+#include "ui/text/unit_texts.h"
 #include "ui/widgets/comfort_chart.h"
 #include "ui/widgets/element_drawing.h"
 #include "ui/widgets/seat_map_view.h"
@@ -140,12 +142,13 @@ private:
 };
 
 // The occupant's inputs as the window holds them, a box left empty shown as "–".
-void writeOccupant(PageWriter& page, const study::OccupantTexts& texts) {
+void writeOccupant(PageWriter& page, const study::OccupantTexts& texts, core::UnitSystem units) {
     page.heading(u("Ocupante e ar no assento"));
     QStringList items;
     for (const study::OccupantBox box : study::kOccupantBoxes) {
         const QString& text = texts.text(box);
-        items << u("%1: %2").arg(study::occupantBoxName(box, texts), text.isEmpty() ? u("–") : text);
+        items << u("%1: %2").arg(captionInUnits(study::occupantBoxName(box, texts), units),
+                                 text.isEmpty() ? u("–") : text);
     }
     // two or three to a line, as they fit on A4
     for (qsizetype i = 0; i < items.size(); i += 3) page.line(items.mid(i, 3).join(u("; ")));
@@ -160,10 +163,11 @@ void writeSeat(PageWriter& page, const core::SeatAssessment& seat, const core::O
     page.line(seat.wholeBody && adaptive ? *adaptive : seatVerdict(seat, occupant.method, locale), true);
     if (const QString outside = adaptiveSeatRange(occupant, seat.meanRadiant); !outside.isEmpty()) page.line(outside);
     page.heading(u("Corpo inteiro (%1)").arg(methodName(occupant.method)));
-    QString whole = u("Temperatura radiante média da postura: %1").arg(celsiusText(seat.meanRadiant, locale));
+    QString whole =
+        u("Temperatura radiante média da postura: %1").arg(celsiusText(seat.meanRadiant, locale, occupant.units));
     if (seat.wholeBody) {
         const core::WholeBody& body = *seat.wholeBody;
-        page.line(whole + u("; Temperatura operativa: %1").arg(celsiusText(body.operative, locale)));
+        page.line(whole + u("; Temperatura operativa: %1").arg(celsiusText(body.operative, locale, occupant.units)));
         if (body.gap) {
             page.line(u("PMV e PPD: %1").arg(gapText(*body.gap)));
         } else if (occupant.method == core::ComfortMethod::Ashrae55) {
@@ -174,7 +178,7 @@ void writeSeat(PageWriter& page, const core::SeatAssessment& seat, const core::O
                           .arg(pmvText(body.pmv, locale), percentText(body.ppd, locale), categoryName(body.category)));
         }
         if (occupant.method == core::ComfortMethod::Ashrae55)
-            page.line(u("Calculado com ") + ashraeBasisText(body, locale));
+            page.line(u("Calculado com ") + ashraeBasisText(body, locale, occupant.units));
         if (const QString outside = rangeText(body, occupant.method, locale); !outside.isEmpty()) page.line(outside);
     } else {
         page.line(whole + u("; PMV, PPD e temperatura operativa pedem a temperatura do ar"));
@@ -187,15 +191,16 @@ void writeSeat(PageWriter& page, const core::SeatAssessment& seat, const core::O
             page.line(u("%1 – (%2)").arg(localCaption(item), localMissingText(item, occupant.method)));
             continue;
         }
-        page.line(u("%1 %2").arg(localCaption(item), localValueText(item, *result, locale)));
-        page.line(u("    ") + localVerdictText(item, *result, occupant.method, occupant.posture, locale));
+        page.line(u("%1 %2").arg(localCaption(item), localValueText(item, *result, locale, occupant.units)));
+        page.line(u("    ") +
+                  localVerdictText(item, *result, occupant.method, occupant.posture, locale, occupant.units));
     }
 }
 
 void writeComfort(PageWriter& page, const PrintedStudy& study) {
     const core::ComfortAnalysis& analysis = *study.comfort;
     const auto celsius = [&study](const std::optional<float>& value) {
-        return value ? celsiusText(*value, study.locale) : u("–");
+        return value ? celsiusText(*value, study.locale, study.units) : u("–");
     };
     page.heading(u("Temperatura radiante plana nas seis direções"));
     for (const DirectionCaption& row : kDirectionCaptions) {
@@ -205,13 +210,13 @@ void writeComfort(PageWriter& page, const PrintedStudy& study) {
     page.heading(u("Temperatura radiante média"));
     page.line(
         u("Sentado: %1; Em pé: %2").arg(celsius(analysis.meanRadiantSeated), celsius(analysis.meanRadiantStanding)));
-    writeOccupant(page, study.occupant);
+    writeOccupant(page, study.occupant, study.units);
     page.heading(u("Avaliação do assento"));
     if (analysis.errorCode || !study.room || !study.kelvins) return;
-    const std::optional<core::Occupant> occupant = study::occupantOf(study.occupant, study.locale);
+    const std::optional<core::Occupant> occupant = study::occupantOf(study.occupant, study.locale, study.units);
     if (!occupant) {
         QStringList bad;
-        for (const study::OccupantBox box : study::badOccupantBoxes(study.occupant, study.locale)) {
+        for (const study::OccupantBox box : study::badOccupantBoxes(study.occupant, study.locale, study.units)) {
             bad << study::occupantBoxName(box);
         }
         page.line(u("Corrija a entrada marcada: %1.").arg(bad.join(u(", "))));
@@ -258,15 +263,15 @@ void drawFigures(PageWriter& page, const PrintedStudy& study) {
     ElementDrawing::Values values;
     for (size_t i = 0; i < values.size(); ++i) {
         const auto& value = analysis.directions.planeRadiant[i];
-        values[i] = value ? fixedNumber(*value, core::kTemperatureDecimals, study.locale) : u("–");
+        values[i] = value ? fixedNumberInUnits(core::Quantity::Temperature, *value, study.units, study.locale) : u("–");
     }
     drawing.setValues(values);
     drawing.resize(kDrawingSize);
-    page.heading(u("O elemento e as suas seis faces (°C)"));
+    page.heading(captionInUnits(u("O elemento e as suas seis faces (°C)"), study.units));
     page.widget(drawing);
 
     if (!study.room || !study.kelvins || analysis.errorCode) return;
-    const std::optional<core::Occupant> occupant = study::occupantOf(study.occupant, study.locale);
+    const std::optional<core::Occupant> occupant = study::occupantOf(study.occupant, study.locale, study.units);
     if (!occupant) return;
     auto result = std::make_shared<SeatMapResult>();
     result->request = {.room = *study.room, .kelvins = *study.kelvins, .occupant = *occupant, .grid = core::MapGrid{}};
@@ -286,21 +291,22 @@ void drawFigures(PageWriter& page, const PrintedStudy& study) {
 
 PrintedStudy printedStudy(const QString& fileName, const QStringList& reportLines, const core::FactorStore& store,
                           const core::NumberLocale& locale, const std::optional<study::OccupantTexts>& occupant,
-                          core::SeatQuantity mapQuantity) {
+                          core::SeatQuantity mapQuantity, core::UnitSystem units) {
     PrintedStudy study{.fileName = fileName,
                        .date = QDateTime::currentDateTime(),
                        .reportLines = reportLines,
                        .comfort = std::nullopt,
                        .room = std::nullopt,
                        .kelvins = std::nullopt,
-                       .occupant = occupant.value_or(study::defaultOccupantTexts(locale)),
+                       .occupant = occupant.value_or(study::defaultOccupantTexts(locale, units)),
                        .mapQuantity = mapQuantity,
-                       .locale = locale};
+                       .locale = locale,
+                       .units = units};
     const core::StudyRoom room = core::studyRoomOf(store);
     if (room.ready() && !room.mismatched()) {
         study.room = room.room;
         study.kelvins = room.temperatures;
-        study.comfort = core::analyseComfort(*room.room, *room.temperatures);
+        study.comfort = core::analyseComfort(*room.room, *room.temperatures, units);
     }
     return study;
 }

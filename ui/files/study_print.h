@@ -18,6 +18,7 @@
 #include "core/numeric.h"
 #include "core/room.h"
 #include "core/seat_map.h"
+#include "core/units.h"
 #include "study/occupant.h"
 
 class QPagedPaintDevice;
@@ -35,6 +36,7 @@ struct PrintedStudy {
     study::OccupantTexts occupant;  // as the comfort window holds them
     core::SeatQuantity mapQuantity = core::SeatQuantity::Pmv;
     core::NumberLocale locale;
+    core::UnitSystem units = core::UnitSystem::SI;  // the occupant's boxes are typed in them, results shown in them
 };
 
 // What a study's store, report and locale give to print, with the comfort window's occupant and
@@ -42,7 +44,8 @@ struct PrintedStudy {
 PrintedStudy printedStudy(const QString& fileName, const QStringList& reportLines, const core::FactorStore& store,
                           const core::NumberLocale& locale,
                           const std::optional<study::OccupantTexts>& occupant = std::nullopt,
-                          core::SeatQuantity mapQuantity = core::SeatQuantity::Pmv);
+                          core::SeatQuantity mapQuantity = core::SeatQuantity::Pmv,
+                          core::UnitSystem units = core::UnitSystem::SI);
 
 // Paints the pages on a device already set to A4 (a QPdfWriter, a QPrinter); false when the
 // device could not be painted on.
