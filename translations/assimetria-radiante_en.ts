@@ -99,6 +99,30 @@
         <source>Adaptativo EN 16798-1 (%1)</source>
         <translation>Adaptive EN 16798-1 (%1)</translation>
     </message>
+    <message>
+        <source>Pela %1 (modelo adaptativo), a temperatura média externa predominante de %2 está fora do intervalo do modelo (50 a 92,3 °F): o modelo não se aplica.</source>
+        <translation>By %1 (adaptive model), the prevailing mean outdoor air temperature of %2 is outside the model&apos;s range (50 to 92.3 °F): the model does not apply.</translation>
+    </message>
+    <message>
+        <source>; limites superiores elevados em %1 °F pela velocidade do ar, tabela 5.4.2.4</source>
+        <translation>; upper limits raised by %1 °F for the air speed, table 5.4.2.4</translation>
+    </message>
+    <message>
+        <source>Pela %1 (modelo adaptativo), a temperatura externa média móvel de %2 está fora do intervalo do modelo (50 a 86 °F): o modelo não se aplica.</source>
+        <translation>By %1 (adaptive model), the running mean outdoor temperature of %2 is outside the model&apos;s range (50 to 86 °F): the model does not apply.</translation>
+    </message>
+    <message>
+        <source>temperatura média externa predominante (50 a 92,3 °F)</source>
+        <translation>prevailing mean outdoor air temperature (50 to 92.3 °F)</translation>
+    </message>
+    <message>
+        <source>Fora das condições do modelo adaptativo da %1: temperatura externa média móvel (50 a 86 °F).</source>
+        <translation>Outside the conditions of the adaptive model of %1: running mean outdoor temperature (50 to 86 °F).</translation>
+    </message>
+    <message>
+        <source>Na %1 os limites inferiores valem para temperatura externa média móvel de 59 a 86 °F; abaixo de 59 °F foram estendidos pela mesma fórmula.</source>
+        <translation>In %1 the lower limits hold for a running mean outdoor temperature of 59 to 86 °F; below 59 °F they are extended by the same formula.</translation>
+    </message>
 </context>
 <context>
     <name>ComfortChart</name>

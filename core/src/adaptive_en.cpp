@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/internal/adaptive_units.h"
 #include "core/numeric.h"
 
 namespace core {
@@ -16,7 +17,7 @@ double enRunningMean(const double (&dailyMeans)[7]) {
     return sum / 3.8;
 }
 
-EnAdaptiveResult assessAdaptiveEn(double runningMeanOutdoor, double operative) {
+EnAdaptiveResult assessAdaptiveEn(double runningMeanOutdoor, double operative, UnitSystem units) {
     EnAdaptiveResult result;
     if (!std::isfinite(runningMeanOutdoor) || !std::isfinite(operative)) {
         result.errorCode = kInvalidArgument;
@@ -24,14 +25,17 @@ EnAdaptiveResult assessAdaptiveEn(double runningMeanOutdoor, double operative) {
     }
     constexpr double kAbove[3] = {2, 3, 4}, kBelow[3] = {3, 4, 5};
     EnAdaptive a;
-    a.outdoorInRange = runningMeanOutdoor >= kEnAdaptiveOutdoorLow && runningMeanOutdoor <= kEnAdaptiveOutdoorHigh;
-    a.lowerLimitsInRange = runningMeanOutdoor >= kEnAdaptiveLowerLimitsFrom && a.outdoorInRange;
+    a.outdoorInRange = withinAsTyped(runningMeanOutdoor, kEnAdaptiveOutdoorLow, kEnAdaptiveOutdoorHigh, units);
+    a.lowerLimitsInRange =
+        withinAsTyped(runningMeanOutdoor, kEnAdaptiveLowerLimitsFrom, kEnAdaptiveOutdoorHigh, units) &&
+        a.outdoorInRange;
     a.comfort = enAdaptiveComfort(runningMeanOutdoor);
-    const double to = roundHalfEven(operative, 2);
     for (int c = 2; c >= 0; --c) {
-        a.upper[c] = roundHalfEven(a.comfort + kAbove[c], 1);
-        a.lower[c] = roundHalfEven(a.comfort - kBelow[c], 1);
-        if (a.outdoorInRange && to >= a.lower[c] && to <= a.upper[c]) a.category = static_cast<EnCategory>(c);
+        a.upper[c] = adaptiveLimitAsShown(a.comfort + kAbove[c], units);
+        a.lower[c] = adaptiveLimitAsShown(a.comfort - kBelow[c], units);
+        if (a.outdoorInRange && withinAdaptiveLimits(operative, a.lower[c], a.upper[c], units)) {
+            a.category = static_cast<EnCategory>(c);
+        }
     }
     result.value = a;
     return result;

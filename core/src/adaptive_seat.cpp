@@ -22,11 +22,11 @@ AdaptiveSeatResult assessAdaptiveSeat(const Occupant& occupant, double meanRadia
                                           ashrae ? ComfortMethod::Ashrae55 : ComfortMethod::Iso7730);
     if (ashrae) {
         const AshraeAdaptiveResult a = assessAdaptiveAshrae(seat.outdoor, seat.operative, occupant.airSpeed,
-                                                            occupant.metabolicRate, occupant.clothing);
+                                                            occupant.metabolicRate, occupant.clothing, occupant.units);
         result.errorCode = a.errorCode;
         seat.ashrae = a.value;
     } else {
-        const EnAdaptiveResult a = assessAdaptiveEn(seat.outdoor, seat.operative);
+        const EnAdaptiveResult a = assessAdaptiveEn(seat.outdoor, seat.operative, occupant.units);
         result.errorCode = a.errorCode;
         seat.en = a.value;
     }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/adaptive_ashrae.h"
+#include "core/adaptive_en.h"
 #include "core/local_discomfort.h"
 #include "core/numeric.h"
 #include "core/radiant_asymmetry.h"
@@ -360,4 +361,32 @@ TEST(Units, AStudyTypedInIpRunsAsInSi) {
     EXPECT_EQ(captions.front, formatNumber(shownIn(T, *inSi.temperatures->front, IP), comma));
     EXPECT_EQ(captions.difference, formatNumber(shownIn(DT, *inSi.temperatures->asymmetry, IP), comma));
     EXPECT_NE(captions.difference, resultCaptions(inSi, comma).difference);
+}
+
+// The adaptive models judge the operative temperature as shown against their limits as shown, in
+// either system: 27,503 °C is 27,50 °C, within ASHRAE 55's 80 % limit of 27,5 °C at 20 °C outdoors,
+// and 81,51 °F, beyond its 81,5 °F.
+TEST(Units, AdaptiveLimitsAreJudgedAsShown) {
+    const struct {
+        double operative;
+        bool si80, ip80;
+    } ashrae[] = {
+        {27.503, true, false}, {27.49, true, true}, {20.497, true, false}, {20.52, true, true}, {27.51, false, false}};
+    for (const auto& row : ashrae) {
+        SCOPED_TRACE(row.operative);
+        const AshraeAdaptiveResult si = assessAdaptiveAshrae(20, row.operative, 0.1, 1.2, 0.7, SI);
+        const AshraeAdaptiveResult ip = assessAdaptiveAshrae(20, row.operative, 0.1, 1.2, 0.7, IP);
+        ASSERT_TRUE(si.value && ip.value);
+        EXPECT_EQ(si.value->acceptable80, row.si80);
+        EXPECT_EQ(ip.value->acceptable80, row.ip80);
+        EXPECT_DOUBLE_EQ(roundHalfEven(toUnits(T, ip.value->high80, IP), 1), 81.5);
+    }
+    // EN 16798-1 at 20 °C: category I up to 27,4 °C, shown in IP as 81,3 °F
+    const EnAdaptiveResult si = assessAdaptiveEn(20, 27.395, SI), ip = assessAdaptiveEn(20, 27.395, IP);
+    ASSERT_TRUE(si.value && ip.value);
+    EXPECT_EQ(si.value->category, EnCategory::I);
+    EXPECT_EQ(ip.value->category, EnCategory::II);
+    // 50 °F outdoors is the models' lower end in IP, not a hair below it
+    EXPECT_TRUE(assessAdaptiveEn(toSi(T, 50, IP), 22, IP).value->outdoorInRange);
+    EXPECT_TRUE(assessAdaptiveAshrae(toSi(T, 50, IP), 22, 0.1, 1.2, 0.7, IP).value->outdoorInRange);
 }

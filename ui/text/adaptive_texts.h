@@ -13,6 +13,7 @@
 #include "core/adaptive_en.h"
 #include "core/numeric.h"
 #include "core/thermal_comfort.h"
+#include "core/units.h"
 
 namespace ui {
 
@@ -22,13 +23,13 @@ inline constexpr const char* kAdaptiveEnName = "EN 16798-1:2019, anexo B.2.2";
 // "Pela ASHRAE 55-2020, 5.4 (modelo adaptativo), a temperatura operativa de 25,00 °C é aceitável
 // para 90 % dos ocupantes (…)."
 QString ashraeAdaptiveVerdict(const core::AshraeAdaptive& a, double operative, double outdoor,
-                              const core::NumberLocale& locale);
-QString enAdaptiveVerdict(const core::EnAdaptive& a, double operative, double outdoor,
-                          const core::NumberLocale& locale);
+                              const core::NumberLocale& locale, core::UnitSystem units = core::UnitSystem::SI);
+QString enAdaptiveVerdict(const core::EnAdaptive& a, double operative, double outdoor, const core::NumberLocale& locale,
+                          core::UnitSystem units = core::UnitSystem::SI);
 
 // The conditions of the model the seat is outside, in one sentence; empty when none.
-QString ashraeAdaptiveRange(const core::AshraeAdaptive& a);
-QString enAdaptiveRange(const core::EnAdaptive& a);
+QString ashraeAdaptiveRange(const core::AshraeAdaptive& a, core::UnitSystem units = core::UnitSystem::SI);
+QString enAdaptiveRange(const core::EnAdaptive& a, core::UnitSystem units = core::UnitSystem::SI);
 
 // The seat's verdict under the occupant's adaptive model, or the outdoor temperature it asks
 // for; nothing under the other methods or without an air temperature.

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "core/error_code.h"
+#include "core/units.h"
 
 namespace core {
 
@@ -26,12 +27,13 @@ double ashraeAdaptiveComfort(double prevailingOutdoor);
 // Table 5.4.2.4: what average air speed at the occupants adds to both upper limits,
 // in K, once the operative temperature is above 25 °C: 1,2 from 0,6 m/s, 1,8 from 0,9 m/s, 2,2
 // from 1,2 m/s. The table gives no values between its rows, so a speed earns the row at or below.
-double ashraeAdaptiveAirSpeedIncrease(double airSpeed, double operative);
+double ashraeAdaptiveAirSpeedIncrease(double airSpeed, double operative, UnitSystem units = UnitSystem::SI);
 
 struct AshraeAdaptive {
     double comfort = 0;  // °C, as computed (shown to one decimal)
     // Figure 5.4.2: 80 % acceptability t_cmf ± 3,5 °C, 90 % t_cmf ± 2,5 °C; the upper
-    // limits include `airSpeedIncrease`. Each rounded to one decimal, as shown.
+    // limits include `airSpeedIncrease`. Each rounded to one decimal as shown in the units
+    // assessed in (°C; in IP the °F shown, in °C).
     double low80 = 0, high80 = 0, low90 = 0, high90 = 0;
     double airSpeedIncrease = 0;  // K
     bool acceptable80 = false, acceptable90 = false;
@@ -46,8 +48,9 @@ struct AshraeAdaptiveResult {
 };
 
 // The seat at operative temperature `operative` °C (ASHRAE 55 Normative Appendix A), with average
-// air speed `airSpeed` m/s, for a person at `metabolicRate` met in `clothing` clo.
+// air speed `airSpeed` m/s, for a person at `metabolicRate` met in `clothing` clo; judged on the
+// operative temperature as shown in `units` against the limits as shown in them.
 AshraeAdaptiveResult assessAdaptiveAshrae(double prevailingOutdoor, double operative, double airSpeed,
-                                          double metabolicRate, double clothing);
+                                          double metabolicRate, double clothing, UnitSystem units = UnitSystem::SI);
 
 }  // namespace core

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "core/error_code.h"
+#include "core/units.h"
 
 namespace core {
 
@@ -43,6 +44,7 @@ struct EnAdaptiveResult {
 };
 
 // The seat at operative temperature `operative` °C.
-EnAdaptiveResult assessAdaptiveEn(double runningMeanOutdoor, double operative);
+// Judged on the operative temperature as shown in `units` against the limits as shown in them.
+EnAdaptiveResult assessAdaptiveEn(double runningMeanOutdoor, double operative, UnitSystem units = UnitSystem::SI);
 
 }  // namespace core
