@@ -283,7 +283,7 @@ void drawFigures(PageWriter& page, const PrintedStudy& study) {
     map.showResult(result, study.locale);
     page.heading(u("Mapa do piso à altura do elemento: %1").arg(quantityName(study.mapQuantity)));
     page.widget(map);
-    page.line(mapShareText(result->cells, study.mapQuantity, study.locale));
+    page.line(mapShareText(result->cells, study.mapQuantity, study.locale, study.units));
     drawCharts(page, study, *occupant);
 }
 

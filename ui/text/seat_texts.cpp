@@ -385,32 +385,33 @@ QString quantityName(core::SeatQuantity quantity) {
     return {};
 }
 
-QString quantityTitle(core::SeatQuantity quantity) {
+QString quantityTitle(core::SeatQuantity quantity, core::UnitSystem units) {
     switch (quantity) {
         case core::SeatQuantity::Pmv: return "PMV";
         case core::SeatQuantity::Ppd: return SeatTexts::tr("PPD (%)");
-        case core::SeatQuantity::Operative: return SeatTexts::tr("t_o (°C)");
+        case core::SeatQuantity::Operative: return captionInUnits(SeatTexts::tr("t_o (°C)"), units);
         case core::SeatQuantity::FrontBack:
         case core::SeatQuantity::LeftRight:
-        case core::SeatQuantity::Vertical: return SeatTexts::tr("Δt (K)");
+        case core::SeatQuantity::Vertical: return captionInUnits(SeatTexts::tr("Δt (K)"), units);
     }
     return {};
 }
 
-QString quantityValueText(core::SeatQuantity quantity, double value, const core::NumberLocale& locale) {
+QString quantityValueText(core::SeatQuantity quantity, double value, const core::NumberLocale& locale,
+                          core::UnitSystem units) {
     switch (quantity) {
         case core::SeatQuantity::Pmv: return pmvText(value, locale);
         case core::SeatQuantity::Ppd: return percentText(value, locale);
-        case core::SeatQuantity::Operative: return celsiusText(value, locale);
+        case core::SeatQuantity::Operative: return celsiusText(value, locale, units);
         case core::SeatQuantity::FrontBack:
         case core::SeatQuantity::LeftRight:
-        case core::SeatQuantity::Vertical: return kelvinText(value, locale);
+        case core::SeatQuantity::Vertical: return kelvinText(value, locale, units);
     }
     return {};
 }
 
 QString mapShareText(std::span<const core::SeatMapCell> cells, core::SeatQuantity quantity,
-                     const core::NumberLocale& locale) {
+                     const core::NumberLocale& locale, core::UnitSystem units) {
     const int percent = core::shownSharePercent(core::shareMeeting(cells, quantity));
     const QString share = QString::number(percent) + " %";
     // the air temperature given: the operative temperature is there even where a PMV could not be
@@ -435,7 +436,7 @@ QString mapShareText(std::span<const core::SeatMapCell> cells, core::SeatQuantit
             }
             text = !whole ? SeatTexts::tr("Informe a temperatura do ar para mapear a temperatura operativa.")
                           : SeatTexts::tr("A temperatura operativa vai de %1 a %2 no piso.")
-                                .arg(celsiusText(low, locale), celsiusText(high, locale));
+                                .arg(celsiusText(low, locale, units), celsiusText(high, locale, units));
             break;
         }
         case core::SeatQuantity::FrontBack:
@@ -445,10 +446,10 @@ QString mapShareText(std::span<const core::SeatMapCell> cells, core::SeatQuantit
                        "%1 do piso atende ao limite da %2 do lado que a causa em cada ponto (parede quente %3, "
                        "parede fria %4; teto quente %5, teto frio %6).")
                        .arg(share, quantityName(quantity).toLower(),
-                            kelvinText(core::asymmetryLimit(core::AsymmetryKind::WarmWall), locale),
-                            kelvinText(core::asymmetryLimit(core::AsymmetryKind::CoolWall), locale),
-                            kelvinText(core::asymmetryLimit(core::AsymmetryKind::WarmCeiling), locale),
-                            kelvinText(core::asymmetryLimit(core::AsymmetryKind::CoolCeiling), locale));
+                            kelvinText(core::asymmetryLimit(core::AsymmetryKind::WarmWall), locale, units),
+                            kelvinText(core::asymmetryLimit(core::AsymmetryKind::CoolWall), locale, units),
+                            kelvinText(core::asymmetryLimit(core::AsymmetryKind::WarmCeiling), locale, units),
+                            kelvinText(core::asymmetryLimit(core::AsymmetryKind::CoolCeiling), locale, units));
             break;
     }
     const bool asymmetry = quantity != core::SeatQuantity::Pmv && quantity != core::SeatQuantity::Ppd &&

@@ -75,13 +75,14 @@ QString seatVerdict(const core::SeatAssessment& seat, core::ComfortMethod method
 
 // A map quantity's name and unit, e.g. "PMV", "PPD (%)", "Temperatura operativa (°C)".
 QString quantityName(core::SeatQuantity quantity);
-QString quantityTitle(core::SeatQuantity quantity);
+QString quantityTitle(core::SeatQuantity quantity, core::UnitSystem units = core::UnitSystem::SI);
 // A map value in the quantity's unit and decimals.
-QString quantityValueText(core::SeatQuantity quantity, double value, const core::NumberLocale& locale);
+QString quantityValueText(core::SeatQuantity quantity, double value, const core::NumberLocale& locale,
+                          core::UnitSystem units = core::UnitSystem::SI);
 
 // The sentence under a map of `quantity`: the share of the floor meeting its limit (or the
 // operative temperature's span), and what the black line and the circle are.
 QString mapShareText(std::span<const core::SeatMapCell> cells, core::SeatQuantity quantity,
-                     const core::NumberLocale& locale);
+                     const core::NumberLocale& locale, core::UnitSystem units = core::UnitSystem::SI);
 
 }  // namespace ui

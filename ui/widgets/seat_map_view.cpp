@@ -68,6 +68,7 @@ void SeatMapView::clear() {
 void SeatMapView::showResult(std::shared_ptr<const SeatMapResult> result, const core::NumberLocale& locale) {
     result_ = std::move(result);
     locale_ = locale;
+    units_ = result_ ? result_->request.occupant.units : core::UnitSystem::SI;
     buildImage();
     update();
 }
@@ -199,13 +200,13 @@ void SeatMapView::paintLegend(QPainter& painter) const {
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawRect(bar.adjusted(0, 0, -1, -1));
     const QFontMetrics metrics(font());
-    painter.drawText(QPoint(bar.left(), bar.top() - metrics.descent() - 1), quantityTitle(quantity_));
+    painter.drawText(QPoint(bar.left(), bar.top() - metrics.descent() - 1), quantityTitle(quantity_, units_));
     const auto tick = [&](double value) {
         const double t = (value - scale.low) / (scale.high - scale.low);
         const int y = bar.bottom() - static_cast<int>(std::lround(t * (bar.height() - 1)));
         painter.drawLine(bar.right() + 1, y, bar.right() + 3, y);
         const int baseline = std::clamp(y + metrics.ascent() / 2, bar.top() + metrics.ascent(), bar.bottom());
-        painter.drawText(bar.right() + 5, baseline, quantityValueText(quantity_, value, locale_));
+        painter.drawText(bar.right() + 5, baseline, quantityValueText(quantity_, value, locale_, units_));
     };
     tick(scale.low);
     tick((scale.low + scale.high) / 2);
@@ -245,7 +246,7 @@ QString SeatMapView::describeAt(QPoint point) const {
     QStringList parts;
     if (std::isfinite(valueOf(here, SeatQuantity::Pmv))) {
         for (SeatQuantity q : {SeatQuantity::Pmv, SeatQuantity::Ppd, SeatQuantity::Operative}) {
-            parts << QString("%1 %2").arg(shortName(q), quantityValueText(q, valueOf(here, q), locale_));
+            parts << QString("%1 %2").arg(shortName(q), quantityValueText(q, valueOf(here, q), locale_, units_));
         }
     } else {
         parts << SeatMapView::tr("PMV, PPD e t_o: informe a temperatura do ar");
@@ -257,7 +258,7 @@ QString SeatMapView::describeAt(QPoint point) const {
         const QString kind =
             cause.warmer == core::WarmerSide::Neither ? SeatMapView::tr("sem assimetria") : kindName(cause.kind);
         asymmetries << QString("%1 %2 (%3, %4)")
-                           .arg(shortName(q), quantityValueText(q, valueOf(here, q), locale_), kind,
+                           .arg(shortName(q), quantityValueText(q, valueOf(here, q), locale_, units_), kind,
                                 here.meets[static_cast<std::size_t>(q)] ? SeatMapView::tr("atende")
                                                                         : SeatMapView::tr("não atende"));
     }

@@ -56,6 +56,7 @@ private:
 
     std::shared_ptr<const SeatMapResult> result_;
     core::NumberLocale locale_;
+    core::UnitSystem units_ = core::UnitSystem::SI;  // of the occupant mapped
     core::SeatQuantity quantity_ = core::SeatQuantity::Pmv;
     QImage image_;
 };

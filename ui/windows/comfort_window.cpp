@@ -557,7 +557,7 @@ void ComfortWindow::showMap(std::shared_ptr<const SeatMapResult> result) {
 void ComfortWindow::showShare() {
     const SeatMapResult* result = controls_.map->result();
     if (!result) return;
-    const QString text = mapShareText(result->cells, controls_.map->quantity(), context_.locale());
+    const QString text = mapShareText(result->cells, controls_.map->quantity(), context_.locale(), context_.units());
     controls_.mapShare->setText(text);
     controls_.map->setAccessibleDescription(text);
 }
