@@ -75,13 +75,13 @@ StepOutcome Study::computePlaneRadiantTemperatures(const core::NumberLocale& loc
     return {.succeeded = results_.succeeded(), .errorCode = results_.errorCode};
 }
 
-std::optional<std::string> Study::recompute(const core::NumberLocale& locale) {
+std::optional<std::string> Study::recompute(const core::NumberLocale& locale, core::TextTranslator translate) {
     copyFrontToBack();
     const bool succeeded = computeFactors(core::Face::Front, locale, true) &&
                            computeFactors(core::Face::Back, locale, true) &&
                            computePlaneRadiantTemperatures(locale, true);
     if (succeeded) return std::nullopt;
-    return core::failureMessage(results_);
+    return core::failureMessage(results_, translate);
 }
 
 void Study::setFileName(const QString& fileName) {

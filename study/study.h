@@ -73,8 +73,9 @@ public:
     // The main window's "Calcular"; emits stepComputed.
     StepOutcome computePlaneRadiantTemperatures(const core::NumberLocale& locale);
     // The copy and the three "Calcular" in their order, each emitting as a button's but as part
-    // of a whole run, up to the first that fails: the one message of the step that failed, if any.
-    std::optional<std::string> recompute(const core::NumberLocale& locale);
+    // of a whole run, up to the first that fails: the one message of the step that failed, if any,
+    // through `translate`.
+    std::optional<std::string> recompute(const core::NumberLocale& locale, core::TextTranslator translate = nullptr);
 
     // The file the study came from or went to last (empty for none), and whether it has changes
     // not saved there.

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/study.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QStackedWidget>
 
 #include <algorithm>
 #include <optional>
@@ -17,6 +22,7 @@
 #include "ui/platform/language_choice.h"
 #include "ui/platform/lost_windows.h"
 #include "ui/platform/placement.h"
+#include "ui/widgets/comfort_chart_pane.h"
 #include "ui/widgets/occupant_inputs.h"
 #include "ui/windows/comfort_window.h"
 #include "ui/windows/main_window.h"
@@ -34,6 +40,41 @@ size_t slot(WindowName name) { return static_cast<size_t>(name); }
 
 WindowName windowNameOf(core::Face face) {
     return face == core::Face::Front ? WindowName::FrontFactors : WindowName::BackFactors;
+}
+
+// What a window built again keeps of the one it replaces.
+struct KeptWindow {
+    QPointer<QWidget> old;
+    bool shown = false;
+    bool placed = false;
+    QPoint position;  // of the frame, as move() takes it
+    QSize size;
+    Qt::WindowStates states;
+    QString focus;  // the object name of the control that had the focus
+};
+
+// The comfort window's choices the study does not hold: the figure shown and the chart's view.
+struct KeptFigures {
+    int figure = 0;
+    int chartView = -1;
+};
+
+constexpr const char* kFigureSwitches[] = {"bt_mostrar_mapa", "bt_mostrar_carta"};
+
+KeptFigures figuresOf(ComfortWindow* window) {
+    KeptFigures kept;
+    if (!window) return kept;
+    if (auto* figures = window->findChild<QStackedWidget*>("figuras")) kept.figure = figures->currentIndex();
+    kept.chartView = window->chartPane()->viewChooser()->currentIndex();
+    return kept;
+}
+
+void showFigures(ComfortWindow& window, const KeptFigures& kept) {
+    if (kept.figure >= 0 && kept.figure < static_cast<int>(std::size(kFigureSwitches))) {
+        if (auto* button = window.findChild<QAbstractButton*>(kFigureSwitches[kept.figure])) button->setChecked(true);
+    }
+    QComboBox* views = window.chartPane()->viewChooser();
+    if (kept.chartView >= 0 && kept.chartView < views->count()) views->setCurrentIndex(kept.chartView);
 }
 
 }  // namespace
@@ -156,10 +197,15 @@ MainWindow& Study::mainWindow() {
         QObject::connect(files_.get(), &StudyFiles::titleChanged, &window, &MainWindow::showStudyTitle);
         files_->connectMenu(
             window.menu(), [this] { return mayAct(); }, [this] { quit(); });
-        connectLanguageChoice(window.menu(), context_.dialogs, &window, [this] { return mayAct(); });
+        connectLanguageChoice(
+            window.menu(), [this] { return mayAct(); }, [this](language::Language chosen) { speak(chosen); });
         files_->setBoxParent(&window);
+        window.showStudyTitle(files_->windowTitle(), !model_.fileName().isEmpty() && model_.modified());
         window.setTemperatureTexts(model_.texts().temperatures);
         connectUnits(window);
+        if (model_.results().temperatures) {
+            window.showPlaneRadiantTemperatures(*model_.results().temperatures, FailureReport::Silent);
+        }
         main_ = &window;
     }
     return *main_;
@@ -391,10 +437,86 @@ void Study::showComfort() {
     show(WindowName::Comfort);
 }
 
+std::vector<std::string> Study::report() const {
+    return core::reportLines(model_.results(), model_.texts(), context_.locale(), language::translatedUtf8,
+                             model_.units());
+}
+
 void Study::showReport() {
-    reportWindow().showLines(
-        core::reportLines(model_.results(), model_.texts(), context_.locale(), nullptr, model_.units()));
+    reportWindow().showLines(report());
     show(WindowName::Report);
+}
+
+void Study::speak(language::Language chosen) {
+    // a translation that does not load leaves the program in Portuguese, which the windows then speak
+    (void)language::choose(chosen);
+    if (QCoreApplication* application = QCoreApplication::instance()) language::installTranslators(*application);
+    rebuildWindows();
+}
+
+// The new windows come before the old ones go, so the program never has none shown; the old ones
+// are deleted from the event loop, as the menu item that asked for this may still be in use.
+void Study::rebuildWindows() {
+    const QWidget* active = QApplication::activeWindow();
+    WindowName activeName = WindowName::Main;
+    std::array<KeptWindow, kWindowCount> kept{};
+    for (int i = 0; i < kWindowCount; ++i) {
+        const auto name = static_cast<WindowName>(i);
+        QWidget* old = find(name);
+        if (!old) continue;
+        const QWidget* focus = old->focusWidget();
+        kept[slot(name)] = {.old = old,
+                            .shown = old->isVisible(),
+                            .placed = placed_[slot(name)],
+                            .position = old->pos(),
+                            .size = old->size(),
+                            .states = old->windowState(),
+                            .focus = focus ? focus->objectName() : QString()};
+        if (old == active) activeName = name;
+    }
+    const KeptFigures figures = figuresOf(comfort_);
+    const int reportRow = report_ ? report_->findChild<QListWidget*>()->currentRow() : -1;
+    for (int i = 0; i < kWindowCount; ++i) forget(static_cast<WindowName>(i));
+
+    // the main window first: the others take its menu's shortcuts
+    for (int i = 0; i < kWindowCount; ++i) {
+        const auto name = static_cast<WindowName>(i);
+        const KeptWindow& was = kept[slot(name)];
+        if (!was.old) continue;
+        QWidget* built = window(name);
+        if (name == WindowName::Report) {
+            report_->showLines(report());
+            report_->findChild<QListWidget*>()->setCurrentRow(reportRow);
+        }
+        if (was.placed) {
+            built->resize(was.size);
+            built->move(was.position);
+            built->setWindowState(was.states);
+            placed_[slot(name)] = true;
+        }
+    }
+    if (comfort_) showFigures(*comfort_, figures);
+    for (const KeptWindow& was : kept) {
+        if (was.old) {
+            was.old->hide();
+            was.old->deleteLater();
+        }
+    }
+    for (int i = 0; i < kWindowCount; ++i) {
+        const auto name = static_cast<WindowName>(i);
+        const KeptWindow& was = kept[slot(name)];
+        if (!was.shown) continue;
+        QWidget* built = find(name);
+        // one out of sight is refreshed when shown again, as always
+        if (name == WindowName::Comfort) comfort_->refresh();
+        if (name != activeName) built->show();
+    }
+    if (kept[slot(activeName)].shown) show(activeName);
+    for (int i = 0; i < kWindowCount; ++i) {
+        const KeptWindow& was = kept[static_cast<size_t>(i)];
+        if (!was.shown || was.focus.isEmpty()) continue;
+        if (auto* focus = find(static_cast<WindowName>(i))->findChild<QWidget*>(was.focus)) focus->setFocus();
+    }
 }
 
 bool Study::confirmClosing(QWidget* boxParent) {

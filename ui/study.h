@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <QPointer>
@@ -17,6 +18,7 @@
 
 #include "core/study_run.h"
 #include "core/wall_factors.h"
+#include "language/language.h"
 #include "study/study.h"
 #include "studyfile/recent_files.h"
 #include "ui/windows/app_context.h"
@@ -60,6 +62,11 @@ public:
     // open: no question is asked, and the program ends by the signal as soon as this returns. What
     // must outlive the run is written here.
     void endForSignal();
+
+    // The program speaks `chosen` from now on: every window there is is built again from the model
+    // in it, where it was and as large, shown or hidden as it was, the same one active, nothing
+    // of the study changed.
+    void speak(language::Language chosen);
 
     // A window whose native window another client destroyed: a box counts as answered "Não" (or
     // "OK"); any other window takes it as a close through its frame, and one the closing rules
@@ -117,6 +124,8 @@ private:
     void showFace(core::Face face);
     void showStep(core::StudyStep step, bool wholeRun);
     void clearWindows();  // as at the program's start: the other windows go, the main one is emptied
+    void rebuildWindows();
+    std::vector<std::string> report() const;  // the report's lines as the study stands
 
     // "Exibir › Unidades": the boxes' numbers converted, the windows' captions and results in the units.
     void connectUnits(MainWindow& window);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The interface's language: the menus' access keys in each language, the choice in
-// "Exibir › Idioma" kept in the settings, and the Portuguese default whatever the locale.
+// "Exibir › Idioma" kept in the settings and taken at once, and the Portuguese default whatever
+// the locale.
 
 #include <QAction>
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include "core/messages.h"
 #include "core/study_run.h"
 #include "language/language.h"
-#include "scripted_dialogs.h"
 #include "ui/platform/language_choice.h"
 #include "ui/widgets/menu_bar.h"
 #include "ui_test_main.h"
@@ -91,53 +91,44 @@ private slots:
         QVERIFY(!mnemonic(ui::clearRecentText()).isDigit());
     }
 
-    void theChoiceIsSavedAndTakenAtTheNextStart_data() {
+    // The choice is saved and, when it is not the language in use, handed to whoever builds the
+    // windows again; no message tells of a next start.
+    void theChoiceIsSavedAndSpokenAtOnce_data() {
         QTest::addColumn<Language>("running");
         QTest::addColumn<bool>("pickEnglish");
         QTest::addColumn<bool>("mayAct");
         QTest::addColumn<QString>("saved");
-        QTest::addColumn<QString>("message");
-        const QString toEnglish =
-            "The program will be in English the next time it is opened. These windows stay in "
-            "the current language.";
-        const QString toPortuguese = QString::fromUtf8(
-            "O programa estará em português na próxima vez que for aberto. Estas janelas continuam no idioma atual.");
-        QTest::newRow("Português → English") << Language::PortugueseBrazil << true << true << "en" << toEnglish;
-        QTest::newRow("English → Português") << Language::English << false << true << "pt_BR" << toPortuguese;
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("Português → English") << Language::PortugueseBrazil << true << true << "en"
+                                             << "en";
+        QTest::newRow("English → Português") << Language::English << false << true << "pt_BR"
+                                             << "pt_BR";
         QTest::newRow("the language in use again") << Language::PortugueseBrazil << false << true << "pt_BR"
                                                    << "";
         QTest::newRow("behind an open box") << Language::PortugueseBrazil << true << false << "pt_BR"
                                             << "";
     }
-    void theChoiceIsSavedAndTakenAtTheNextStart() {
+    void theChoiceIsSavedAndSpokenAtOnce() {
         QFETCH(Language, running);
         QFETCH(bool, pickEnglish);
         QFETCH(bool, mayAct);
         QFETCH(QString, saved);
-        QFETCH(QString, message);
+        QFETCH(QString, spoken);
         QTemporaryDir folder;
         const QString settings = folder.filePath("settings.conf");
         language::saveLanguage(running, settings);
         QVERIFY(language::choose(running));
         QWidget window;
         const ui::MenuActions menu = ui::createMenuBar(&window);
-        ui_testing::ScriptedDialogs dialogs;
+        QStringList spokenCodes;
         ui::connectLanguageChoice(
-            menu, dialogs, &window, [mayAct] { return mayAct; }, settings);
+            menu, [mayAct] { return mayAct; },
+            [&spokenCodes](Language chosen) { spokenCodes << QString::fromLatin1(language::code(chosen)); }, settings);
         (pickEnglish ? menu.english : menu.portugues)->trigger();
 
         QCOMPARE(QString::fromLatin1(language::code(language::savedLanguage(settings))), saved);
-        // the windows keep their language until the next start
-        QCOMPARE(language::chosen(), running);
+        QCOMPARE(spokenCodes, spoken.isEmpty() ? QStringList() : QStringList{spoken});
         QCOMPARE(menu.english->isChecked(), saved == "en");
-        if (message.isEmpty()) {
-            QVERIFY(dialogs.shown.empty());
-        } else {
-            QCOMPARE(dialogs.shown.size(), size_t{1});
-            QCOMPARE(dialogs.shown.front().kind, QString("information"));
-            QCOMPARE(dialogs.shown.front().text, message);
-        }
-        dialogs.shown.clear();
     }
 
     void anUnknownSavedValueIsPortuguese() {

@@ -15,6 +15,7 @@
 #include "batch/batch.h"
 #include "core/messages.h"
 #include "core/report.h"
+#include "language/language.h"
 #include "study/occupant_units.h"
 #include "studyfile/recovery.h"
 #include "ui/platform/dialogs.h"
@@ -183,7 +184,7 @@ PrintedStudy StudyFiles::printed() const {
     const core::NumberLocale locale = locale_();
     QStringList lines;
     for (const std::string& line :
-         core::reportLines(model_.results(), model_.texts(), locale, nullptr, model_.units())) {
+         core::reportLines(model_.results(), model_.texts(), locale, language::translatedUtf8, model_.units())) {
         lines << QString::fromStdString(line);
     }
     return printedStudy(model_.fileName(), lines, model_.results().store, locale, model_.occupant(),
@@ -273,7 +274,7 @@ bool StudyFiles::openDocument(const studyfile::StudyDocument& opened, const QStr
     }
     showTitle();
     if (!saved) recoveryTimer_->start();
-    const std::optional<std::string> failure = model_.recompute(locale_());
+    const std::optional<std::string> failure = model_.recompute(locale_(), language::translatedUtf8);
     // a recovered study may be one half typed: what it computes is shown, what it does not is no news
     if (failure && saved) dialogs_.critical(boxParent_, appTitle(), QString::fromStdString(*failure));
     return true;
