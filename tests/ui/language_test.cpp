@@ -128,6 +128,8 @@ private slots:
 
         QCOMPARE(QString::fromLatin1(language::code(language::savedLanguage(settings))), saved);
         QCOMPARE(spokenCodes, spoken.isEmpty() ? QStringList() : QStringList{spoken});
+        // the windows are built again by whoever `speak` calls, not by the menu
+        QCOMPARE(language::chosen(), running);
         QCOMPARE(menu.english->isChecked(), saved == "en");
     }
 

@@ -130,11 +130,16 @@ std::vector<Shown> shownWindows(Study& study) {
     return shown;
 }
 
+const ui::MenuActions& menuOf(Study& study) {
+    return static_cast<ui::MainWindow*>(study.window(WindowName::Main))->menu();
+}
+
 // The worked study saved, every window opened, then the scene of the row.
-void setUp(Study& study, const QString& path, const QList<WindowName>& hidden, bool chart, WindowName active) {
+void setUp(Study& study, const QString& path, const QList<WindowName>& hidden, bool chart, bool ip, WindowName active) {
     study.computeWorkedRoom();
     study.typeTemperatures("25", "22", "21", "21", "30", "20");
     study.click(WindowName::Main, main_window::kCalculate);
+    if (ip) menuOf(study).ip->trigger();
     study.click(WindowName::Main, main_window::kReport);
     study.control<QListWidget>(WindowName::Report, report_window::kList)->setCurrentRow(18);
     study.click(WindowName::Main, main_window::kComfort);
@@ -159,7 +164,7 @@ void setUp(Study& study, const QString& path, const QList<WindowName>& hidden, b
 }
 
 void choose(Study& study, Language language) {
-    const ui::MenuActions& menu = static_cast<ui::MainWindow*>(study.window(WindowName::Main))->menu();
+    const ui::MenuActions& menu = menuOf(study);
     (language == Language::English ? menu.english : menu.portugues)->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -179,24 +184,28 @@ private slots:
         QTest::addColumn<WindowName>("active");
         QTest::addColumn<QList<WindowName>>("hidden");
         QTest::addColumn<bool>("chart");
-        QTest::newRow("the main window active") << WindowName::Main << QList<WindowName>{} << false;
-        QTest::newRow("the front window active") << WindowName::FrontFactors << QList<WindowName>{} << false;
-        QTest::newRow("the back window active") << WindowName::BackFactors << QList<WindowName>{} << false;
-        QTest::newRow("the report active") << WindowName::Report << QList<WindowName>{} << false;
+        QTest::addColumn<bool>("ip");
+        QTest::newRow("the main window active") << WindowName::Main << QList<WindowName>{} << false << false;
+        QTest::newRow("the front window active") << WindowName::FrontFactors << QList<WindowName>{} << false << false;
+        QTest::newRow("the back window active") << WindowName::BackFactors << QList<WindowName>{} << false << false;
+        QTest::newRow("the report active") << WindowName::Report << QList<WindowName>{} << false << false;
         QTest::newRow("the comfort window active, its chart shown")
-            << WindowName::Comfort << QList<WindowName>{} << true;
+            << WindowName::Comfort << QList<WindowName>{} << true << false;
         QTest::newRow("the report and the comfort window closed")
-            << WindowName::Main << QList<WindowName>{WindowName::Report, WindowName::Comfort} << false;
+            << WindowName::Main << QList<WindowName>{WindowName::Report, WindowName::Comfort} << false << false;
         QTest::newRow("the back window closed")
-            << WindowName::FrontFactors << QList<WindowName>{WindowName::BackFactors} << true;
+            << WindowName::FrontFactors << QList<WindowName>{WindowName::BackFactors} << true << false;
+        QTest::newRow("a study in IP, the comfort window active")
+            << WindowName::Comfort << QList<WindowName>{} << false << true;
     }
     void everyWindowComesBackInTheOtherLanguage() {
         QFETCH(WindowName, active);
         QFETCH(QList<WindowName>, hidden);
         QFETCH(bool, chart);
+        QFETCH(bool, ip);
         QTemporaryDir folder;
         Study study;
-        setUp(study, folder.filePath("sala.assimetria"), hidden, chart, active);
+        setUp(study, folder.filePath("sala.assimetria"), hidden, chart, ip, active);
         if (QTest::currentTestFailed()) return;
         const std::vector<Shown> before = shownWindows(study);
         std::vector<QPointer<QWidget>> old;
@@ -223,7 +232,8 @@ private slots:
             const auto i = static_cast<size_t>(name);
             if (before[i].present) QVERIFY(english[i].texts != before[i].texts);
         }
-        const ui::MenuActions& menu = static_cast<ui::MainWindow*>(study.window(WindowName::Main))->menu();
+        const ui::MenuActions& menu = menuOf(study);
+        QVERIFY(menu.ip->isChecked() == ip && menu.si->isChecked() != ip);
         QCOMPARE(menu.bar->actions().at(0)->text(), QString("&File"));
         QVERIFY(menu.english->isChecked());
         QCOMPARE(study.control<QListWidget>(WindowName::Report, report_window::kList)->item(0)->text(),
@@ -233,7 +243,7 @@ private slots:
         {
             QTemporaryDir otherFolder;
             Study started;
-            setUp(started, otherFolder.filePath("sala.assimetria"), hidden, chart, active);
+            setUp(started, otherFolder.filePath("sala.assimetria"), hidden, chart, ip, active);
             if (QTest::currentTestFailed()) return;
             const std::vector<Shown> startedInEnglish = shownWindows(started);
             for (size_t i = 0; i < before.size(); ++i) {
@@ -255,6 +265,13 @@ private slots:
             QCOMPARE(after[i].visible, before[i].visible);
             QCOMPARE(after[i].active, before[i].active);
             if (before[i].visible) QCOMPARE(after[i].geometry, before[i].geometry);
+        }
+        // a window out of sight comes back where it was
+        for (const WindowName name : hidden) {
+            QWidget* window = study.window(name);
+            window->show();
+            QCOMPARE(window->geometry(), before[static_cast<size_t>(name)].geometry);
+            if (name != WindowName::Comfort) QCOMPARE(stateOf(window), before[static_cast<size_t>(name)].state);
         }
         const auto comfort = static_cast<size_t>(WindowName::Comfort);
         if (comparedOnceShown(WindowName::Comfort, before[comfort])) {
