@@ -41,7 +41,7 @@ struct OpenedStudy {
 };
 
 // The study of the boxes run by the model as an opened file is, and what the comfort window would
-// show of it.
+// show of it: the model's comfort results of its room and occupant.
 OpenedStudy run(const core::StudyTexts& texts, const std::optional<study::OccupantTexts>& occupantTexts,
                 const core::NumberLocale& locale, core::UnitSystem units) {
     OpenedStudy study;
@@ -49,20 +49,20 @@ OpenedStudy run(const core::StudyTexts& texts, const std::optional<study::Occupa
     study.units = units;
     study.texts = texts;
     ::study::Study model;
+    model.setNumberLocale([locale] { return locale; });
     model.setUnits(units);
+    // a file without an occupant has the comfort window's defaults
+    model.setOccupant(occupantTexts.value_or(study::defaultOccupantTexts(locale, units)));
     model.setTexts(texts);
     model.recompute(locale);
     study.run = model.results();
-    study.comfort = core::comfortAnalysisOf(study.run, units);
-    const core::StudyRoom room = core::studyRoomOf(study.run.store);
-    // a file without an occupant has the comfort window's defaults
-    const std::optional<core::Occupant> occupant =
-        study::occupantOf(occupantTexts.value_or(study::defaultOccupantTexts(locale, units)), locale, units);
-    if (study.comfort && !study.comfort->errorCode && room.ready() && !room.mismatched() && occupant) {
-        study.method = occupant->method;
-        study.adaptive = occupant->adaptive;
-        study.seat = core::assessSeat(*occupant, *room.room, *room.temperatures).value;
-        if (study.seat) study.adaptiveSeat = core::assessAdaptiveSeat(*occupant, study.seat->meanRadiant).value;
+    const ::study::ComfortResults& comfort = model.comfort();
+    study.comfort = comfort.analysis;
+    if (comfort.seat.assessment) {
+        study.method = comfort.seat.occupant->method;
+        study.adaptive = comfort.seat.occupant->adaptive;
+        study.seat = comfort.seat.assessment;
+        study.adaptiveSeat = comfort.seat.adaptive;
     }
     return study;
 }

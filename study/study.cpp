@@ -5,12 +5,25 @@
 
 namespace study {
 
-Study::Study(OccupantTexts occupant, QObject* parent) : QObject(parent), occupant_(std::move(occupant)) {}
+Study::Study(OccupantTexts occupant, QObject* parent) : QObject(parent), occupant_(std::move(occupant)) {
+    updateComfort();
+}
 
 void Study::setOccupant(const OccupantTexts& occupant) {
     if (occupant == occupant_) return;
     occupant_ = occupant;
+    reassessSeat(comfort_, occupant_, locale_(), units_);
     emit occupantChanged();
+    emit seatChanged();
+}
+
+void Study::setNumberLocale(std::function<core::NumberLocale()> locale) {
+    locale_ = std::move(locale);
+    reassessSeat(comfort_, occupant_, locale_(), units_);
+}
+
+void Study::updateComfort() {
+    comfort_ = comfortResultsOf(core::studyRoomOf(results_.store), occupant_, locale_(), units_);
 }
 
 void Study::setMapQuantity(core::SeatQuantity quantity) {
@@ -64,6 +77,7 @@ StepOutcome Study::computePlaneRadiantTemperatures(const core::NumberLocale& loc
 StepOutcome Study::computeFactors(core::Face face, const core::NumberLocale& locale, bool wholeRun) {
     core::runFactors(results_, face, distances(face), locale,
                      [this, face](int index, float value) { emit partialComputed(face, index, value); });
+    updateComfort();
     emit stepComputed(face == core::Face::Front ? core::StudyStep::FrontFactors : core::StudyStep::BackFactors,
                       wholeRun);
     return {.succeeded = results_.succeeded(), .errorCode = results_.errorCode};
@@ -71,6 +85,7 @@ StepOutcome Study::computeFactors(core::Face face, const core::NumberLocale& loc
 
 StepOutcome Study::computePlaneRadiantTemperatures(const core::NumberLocale& locale, bool wholeRun) {
     core::runPlaneRadiantTemperatures(results_, texts_.temperatures, locale, units_);
+    updateComfort();
     emit stepComputed(core::StudyStep::PlaneRadiantTemperatures, wholeRun);
     return {.succeeded = results_.succeeded(), .errorCode = results_.errorCode};
 }
@@ -99,6 +114,7 @@ void Study::setModified(bool modified) {
 void Study::setUnits(core::UnitSystem units) {
     if (units == units_) return;
     units_ = units;
+    updateComfort();
     emit unitsChanged();
 }
 
@@ -110,6 +126,7 @@ void Study::reset(const OccupantTexts& occupant) {
     texts_ = {};
     backDistances_ = {};
     results_ = {};
+    updateComfort();
     emit textsChanged();
 }
 

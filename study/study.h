@@ -4,9 +4,11 @@
 // holds and edits it through its setters, and follows its signals; a window closed in any way
 // therefore loses nothing, and what is saved is what it holds. It holds every box's text as typed
 // (the room, its temperatures, the occupant), the comfort map's quantity, the file it came from
-// with the changed mark, and each step's results as values, computed by the core's steps.
+// with the changed mark, and each step's results as values, computed by the core's steps: the
+// seat's among them, assessed again whenever the occupant, the units or the room's results change.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,7 +18,9 @@
 #include "core/seat_map.h"
 #include "core/study_run.h"
 #include "core/units.h"
+#include "study/number_notation.h"
 #include "study/occupant.h"
+#include "study/seat.h"
 
 namespace study {
 
@@ -37,8 +41,15 @@ public:
     explicit Study(OccupantTexts occupant = {}, QObject* parent = nullptr);
 
     const OccupantTexts& occupant() const { return occupant_; }
-    // Emits occupantChanged when the texts differ from those held.
+    // Emits occupantChanged, then seatChanged, when the texts differ from those held.
     void setOccupant(const OccupantTexts& occupant);
+    // The notation the occupant's texts are read in, asked at each reading (the system's by default).
+    void setNumberLocale(std::function<core::NumberLocale()> locale);
+
+    // The six directions and the seat, of the room the steps left and the occupant held, read in
+    // the study's units: what the comfort window shows, the pages print and a CSV row holds. Each
+    // step computes them again before it tells of itself.
+    const ComfortResults& comfort() const { return comfort_; }
 
     // The units the study is typed and shown in; the texts are converted by whoever switches them.
     core::UnitSystem units() const { return units_; }
@@ -91,6 +102,7 @@ public:
 
 signals:
     void occupantChanged();
+    void seatChanged();  // comfort().seat is that of another occupant
     void mapQuantityChanged();
     void unitsChanged();
     void textsChanged();
@@ -104,8 +116,11 @@ signals:
 private:
     StepOutcome computeFactors(core::Face face, const core::NumberLocale& locale, bool wholeRun);
     StepOutcome computePlaneRadiantTemperatures(const core::NumberLocale& locale, bool wholeRun);
+    void updateComfort();  // of results_, occupant_ and units_
 
+    std::function<core::NumberLocale()> locale_ = systemNumberLocale;
     OccupantTexts occupant_;
+    ComfortResults comfort_;
     core::SeatQuantity mapQuantity_ = kDefaultMapQuantity;
     core::UnitSystem units_ = core::UnitSystem::SI;
     core::StudyTexts texts_;

@@ -84,6 +84,7 @@ using core::Face;
 Study::Study(Dialogs& dialogs, LocaleProvider locale, studyfile::RecentFiles recent)
     : model_(::study::defaultOccupantTexts(locale())),
       context_{model_.results().store, dialogs, std::move(locale), [this] { return model_.units(); }} {
+    model_.setNumberLocale(context_.locale);
     files_ = std::make_unique<StudyFiles>(context_.dialogs, context_.locale, model_, std::move(recent));
     QObject::connect(&model_, &::study::Study::occupantChanged, files_.get(), &StudyFiles::textsChanged);
     QObject::connect(&model_, &::study::Study::textsChanged, files_.get(), &StudyFiles::textsChanged);
@@ -251,10 +252,14 @@ ComfortWindow& Study::comfortWindow() {
         QObject::connect(&model_, &::study::Study::occupantChanged, &window, [this, inputs] {
             if (inputs->texts() != model_.occupant()) inputs->setTexts(model_.occupant());
         });
+        QObject::connect(&model_, &::study::Study::seatChanged, &window,
+                         [this, &window] { window.showSeat(model_.comfort().seat); });
         QObject::connect(&model_, &::study::Study::mapQuantityChanged, &window,
                          [this, &window] { window.showMapQuantity(model_.mapQuantity()); });
-        QObject::connect(&model_, &::study::Study::unitsChanged, &window,
-                         [this, &window] { window.showUnits(model_.units()); });
+        QObject::connect(&model_, &::study::Study::unitsChanged, &window, [this, &window] {
+            window.showUnits(model_.units());
+            window.showResults(model_.comfort());
+        });
         if (model_.units() != core::UnitSystem::SI) window.showUnits(model_.units());
         QObject::connect(&window, &ComfortWindow::mapAxisChosen, &window, [this, &window] {
             if (mayAct()) {
@@ -427,13 +432,13 @@ void Study::clearWindows() {
     if (main_) main_->reset();
 }
 
-// An open comfort window follows each successful computation.
+// An open comfort window shows the study's comfort results after each successful computation.
 void Study::refreshComfort() {
-    if (isShown(WindowName::Comfort)) comfort_->refresh();
+    if (isShown(WindowName::Comfort)) comfort_->showResults(model_.comfort());
 }
 
 void Study::showComfort() {
-    comfortWindow().refresh();
+    comfortWindow().showResults(model_.comfort());
     show(WindowName::Comfort);
 }
 
@@ -508,7 +513,7 @@ void Study::rebuildWindows() {
         if (!was.shown) continue;
         QWidget* built = find(name);
         // one out of sight is refreshed when shown again, as always
-        if (name == WindowName::Comfort) comfort_->refresh();
+        if (name == WindowName::Comfort) comfort_->showResults(model_.comfort());
         if (name != activeName) built->show();
     }
     if (kept[slot(activeName)].shown) show(activeName);

@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(inputs.method()->itemText(3), QString("Adaptativo EN 16798-1"));
         QCOMPARE(inputs.method()->count(), 4);
         // until the air temperature is typed the occupant has none, and its box says what it needs
-        const std::optional<core::Occupant> occupant = inputs.occupant();
+        const std::optional<core::Occupant> occupant = study::occupantOf(inputs.texts(), kComma);
         QVERIFY(occupant);
         QVERIFY(!occupant->airTemperature);
         QCOMPARE(occupant->airSpeed, 0.1);  // the decimal typed, not the float's 0.10000000149
@@ -81,9 +81,9 @@ private slots:
         QVERIFY(ankle->isEnabled());
         QVERIFY(ankle->accessibleDescription().contains("não é avaliada"));
         ankle->setText("0,15");
-        QCOMPARE(*inputs.occupant()->ankleAirSpeed, 0.15);
+        QCOMPARE(*study::occupantOf(inputs.texts(), kComma)->ankleAirSpeed, 0.15);
         ankle->setText("-0,1");
-        QVERIFY(!inputs.occupant());
+        QVERIFY(!study::occupantOf(inputs.texts(), kComma));
         QVERIFY(ankle->accessibleDescription().contains("negativa"));
         ankle->setText("0,2");
         inputs.method()->setCurrentIndex(0);
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(outdoor->accessibleName(), outdoorName);
         QCOMPARE(inputs.box(OccupantBox::AnkleAirSpeed)->isEnabled(), ankleEnabled);
         if (!outdoorEnabled) QVERIFY(outdoor->accessibleDescription().contains("usada só pelos métodos adaptativos"));
-        const std::optional<core::Occupant> occupant = inputs.occupant();
+        const std::optional<core::Occupant> occupant = study::occupantOf(inputs.texts(), kComma);
         QVERIFY(occupant);
         QCOMPARE(static_cast<int>(occupant->method), method);
         QCOMPARE(occupant->adaptive ? static_cast<int>(*occupant->adaptive) : -1, adaptive);
@@ -135,7 +135,7 @@ private slots:
         // a bad outdoor temperature is marked as any box is
         outdoor->setText("-300");
         if (outdoorEnabled) QVERIFY(outdoor->accessibleDescription().contains("abaixo do zero absoluto"));
-        QVERIFY(!inputs.occupant());
+        QVERIFY(!study::occupantOf(inputs.texts(), kComma));
     }
 
     void aBadEntryIsMarkedInItsBox_data() {
@@ -168,7 +168,7 @@ private slots:
         QLineEdit* edit = inputs.box(static_cast<OccupantBox>(box));
         edit->setText(text);
         QVERIFY(changed.count() >= 1);
-        QVERIFY(!inputs.occupant());
+        QVERIFY(!study::occupantOf(inputs.texts(), kComma));
         QVERIFY(edit->property("badEntry").toBool());
         QVERIFY(edit->toolTip().startsWith(edit->accessibleName() + ":"));
         QVERIFY2(edit->toolTip().contains(reason), qPrintable(edit->toolTip()));
@@ -178,7 +178,7 @@ private slots:
         // put right, the mark goes
         edit->setText(study::defaultOccupantTexts(kComma).boxes[static_cast<std::size_t>(box)].isEmpty() ? "22" : "1");
         QVERIFY(!edit->property("badEntry").toBool());
-        QVERIFY(inputs.occupant());
+        QVERIFY(study::occupantOf(inputs.texts(), kComma));
     }
 
     void typicalValuesFillTheirBoxAndFollowIt() {
@@ -190,7 +190,7 @@ private slots:
         activities->setCurrentIndex(standing);
         emit activities->activated(standing);
         QCOMPARE(inputs.box(OccupantBox::MetabolicRate)->text(), QString("1,6"));
-        QCOMPARE(inputs.occupant()->metabolicRate, 1.6);
+        QCOMPARE(study::occupantOf(inputs.texts(), kComma)->metabolicRate, 1.6);
         inputs.box(OccupantBox::MetabolicRate)->setText("1,7");
         QCOMPARE(activities->currentIndex(), 0);  // no typical activity has 1,7 met
         inputs.box(OccupantBox::Clothing)->setText("1,0");
@@ -206,8 +206,8 @@ private slots:
         inputs.setTexts(texts);
         QCOMPARE(inputs.texts(), texts);
         QCOMPARE(inputs.posture()->currentText(), QString("Em pé"));
-        QCOMPARE(inputs.occupant()->method, core::ComfortMethod::Ashrae55);
-        QCOMPARE(*inputs.occupant()->airTemperature, 23.5);
+        QCOMPARE(study::occupantOf(inputs.texts(), kComma)->method, core::ComfortMethod::Ashrae55);
+        QCOMPARE(*study::occupantOf(inputs.texts(), kComma)->airTemperature, 23.5);
     }
 
     // A file's text is the box's whole, as the batch reads it: cut at 32767 characters these would
@@ -218,9 +218,9 @@ private slots:
         texts.boxes[static_cast<int>(OccupantBox::AirTemperature)] = QString(40000, '0') + "23,5";
         inputs.setTexts(texts);
         QCOMPARE(inputs.texts(), texts);
-        QCOMPARE(*inputs.occupant()->airTemperature, 23.5);
+        QCOMPARE(*study::occupantOf(inputs.texts(), kComma)->airTemperature, 23.5);
         inputs.box(OccupantBox::Clothing)->setText(QString(40000, '0') + "x");
-        QVERIFY(!inputs.occupant());
+        QVERIFY(!study::occupantOf(inputs.texts(), kComma));
     }
 
     void theVerdictIsOneSentenceNamingTheEditionAndTheDecidingItem() {

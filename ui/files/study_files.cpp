@@ -187,8 +187,8 @@ PrintedStudy StudyFiles::printed() const {
          core::reportLines(model_.results(), model_.texts(), locale, language::translatedUtf8, model_.units())) {
         lines << QString::fromStdString(line);
     }
-    return printedStudy(model_.fileName(), lines, model_.results().store, locale, model_.occupant(),
-                        model_.mapQuantity(), model_.units());
+    return printedStudy(model_.fileName(), lines, model_.occupant(), model_.comfort(), model_.mapQuantity(), locale,
+                        model_.units());
 }
 
 void StudyFiles::keepRecovery() {

@@ -198,7 +198,7 @@ void writeSeat(PageWriter& page, const core::SeatAssessment& seat, const core::O
 }
 
 void writeComfort(PageWriter& page, const PrintedStudy& study) {
-    const core::ComfortAnalysis& analysis = *study.comfort;
+    const core::ComfortAnalysis& analysis = *study.comfort.analysis;
     const auto celsius = [&study](const std::optional<float>& value) {
         return value ? celsiusText(*value, study.locale, study.units) : u("–");
     };
@@ -212,31 +212,29 @@ void writeComfort(PageWriter& page, const PrintedStudy& study) {
         u("Sentado: %1; Em pé: %2").arg(celsius(analysis.meanRadiantSeated), celsius(analysis.meanRadiantStanding)));
     writeOccupant(page, study.occupant, study.units);
     page.heading(u("Avaliação do assento"));
-    if (analysis.errorCode || !study.room || !study.kelvins) return;
-    const std::optional<core::Occupant> occupant = study::occupantOf(study.occupant, study.locale, study.units);
-    if (!occupant) {
+    if (!study.comfort.analysed()) return;
+    const study::SeatResults& seat = study.comfort.seat;
+    if (!seat.occupant) {
         QStringList bad;
-        for (const study::OccupantBox box : study::badOccupantBoxes(study.occupant, study.locale, study.units)) {
-            bad << study::occupantBoxName(box);
-        }
+        for (const study::OccupantBox box : seat.badBoxes) bad << study::occupantBoxName(box);
         page.line(u("Corrija a entrada marcada: %1.").arg(bad.join(u(", "))));
         return;
     }
-    const core::SeatAssessmentResult seat = core::assessSeat(*occupant, *study.room, *study.kelvins);
-    if (!seat.value) {
+    if (!seat.assessment) {
         const core::CalcErrorMessage message = core::calcErrorMessage(seat.errorCode.value_or(core::kInvalidArgument));
         page.line(u("A avaliação parou: %1").arg(QString::fromStdString(message.text)));
         return;
     }
-    writeSeat(page, *seat.value, *occupant, study.locale);
+    writeSeat(page, *seat.assessment, *seat.occupant, study.locale);
 }
 
 // Every chart the comfort window offers for the method, each with the sentence under it, on a
 // page of their own.
-void drawCharts(PageWriter& page, const PrintedStudy& study, const core::Occupant& occupant) {
-    const core::SeatAssessmentResult seat = core::assessSeat(occupant, *study.room, *study.kelvins);
-    if (!seat.value) return;
-    const ChartInput input = chartInput(occupant, seat.value->meanRadiant);
+void drawCharts(PageWriter& page, const PrintedStudy& study) {
+    const study::SeatResults& seat = study.comfort.seat;
+    if (!seat.assessment) return;
+    const core::Occupant& occupant = *seat.occupant;
+    const ChartInput input = chartInput(occupant, seat.assessment->meanRadiant);
     if (!occupant.airTemperature) {
         page.heading(u("Cartas de conforto"));
         page.line(u("As cartas de conforto pedem a temperatura do ar."));
@@ -258,7 +256,7 @@ void drawCharts(PageWriter& page, const PrintedStudy& study, const core::Occupan
 }
 
 void drawFigures(PageWriter& page, const PrintedStudy& study) {
-    const core::ComfortAnalysis& analysis = *study.comfort;
+    const core::ComfortAnalysis& analysis = *study.comfort.analysis;
     ElementDrawing drawing;
     ElementDrawing::Values values;
     for (size_t i = 0; i < values.size(); ++i) {
@@ -270,11 +268,14 @@ void drawFigures(PageWriter& page, const PrintedStudy& study) {
     page.heading(captionInUnits(u("O elemento e as suas seis faces (°C)"), study.units));
     page.widget(drawing);
 
-    if (!study.room || !study.kelvins || analysis.errorCode) return;
-    const std::optional<core::Occupant> occupant = study::occupantOf(study.occupant, study.locale, study.units);
-    if (!occupant) return;
+    const study::SeatResults& seat = study.comfort.seat;
+    if (!study.comfort.analysed() || !seat.occupant) return;
+    // the window's map is computed off its thread; the pages compute their own, row after row
     auto result = std::make_shared<SeatMapResult>();
-    result->request = {.room = *study.room, .kelvins = *study.kelvins, .occupant = *occupant, .grid = core::MapGrid{}};
+    result->request = {.room = *study.comfort.room.room,
+                       .kelvins = *study.comfort.room.temperatures,
+                       .occupant = *seat.occupant,
+                       .grid = core::MapGrid{}};
     result->cells.resize(static_cast<size_t>(result->request.grid.cellCount()));
     core::SeatMapFill(result->request).fillRows(0, result->request.grid.rows, result->cells);
     SeatMapView map;
@@ -284,31 +285,30 @@ void drawFigures(PageWriter& page, const PrintedStudy& study) {
     page.heading(u("Mapa do piso à altura do elemento: %1").arg(quantityName(study.mapQuantity)));
     page.widget(map);
     page.line(mapShareText(result->cells, study.mapQuantity, study.locale, study.units));
-    drawCharts(page, study, *occupant);
+    drawCharts(page, study);
 }
 
 }  // namespace
 
+PrintedStudy printedStudy(const QString& fileName, const QStringList& reportLines, const study::OccupantTexts& occupant,
+                          const study::ComfortResults& comfort, core::SeatQuantity mapQuantity,
+                          const core::NumberLocale& locale, core::UnitSystem units) {
+    return {.fileName = fileName,
+            .date = QDateTime::currentDateTime(),
+            .reportLines = reportLines,
+            .occupant = occupant,
+            .comfort = comfort,
+            .mapQuantity = mapQuantity,
+            .locale = locale,
+            .units = units};
+}
+
 PrintedStudy printedStudy(const QString& fileName, const QStringList& reportLines, const core::FactorStore& store,
-                          const core::NumberLocale& locale, const std::optional<study::OccupantTexts>& occupant,
-                          core::SeatQuantity mapQuantity, core::UnitSystem units) {
-    PrintedStudy study{.fileName = fileName,
-                       .date = QDateTime::currentDateTime(),
-                       .reportLines = reportLines,
-                       .comfort = std::nullopt,
-                       .room = std::nullopt,
-                       .kelvins = std::nullopt,
-                       .occupant = occupant.value_or(study::defaultOccupantTexts(locale, units)),
-                       .mapQuantity = mapQuantity,
-                       .locale = locale,
-                       .units = units};
-    const core::StudyRoom room = core::studyRoomOf(store);
-    if (room.ready() && !room.mismatched()) {
-        study.room = room.room;
-        study.kelvins = room.temperatures;
-        study.comfort = core::analyseComfort(*room.room, *room.temperatures, units);
-    }
-    return study;
+                          const core::NumberLocale& locale) {
+    const study::OccupantTexts occupant = study::defaultOccupantTexts(locale);
+    return printedStudy(fileName, reportLines, occupant,
+                        study::comfortResultsOf(core::studyRoomOf(store), occupant, locale), core::SeatQuantity::Pmv,
+                        locale, core::UnitSystem::SI);
 }
 
 bool paintStudy(QPagedPaintDevice& device, const PrintedStudy& study) {
@@ -317,7 +317,7 @@ bool paintStudy(QPagedPaintDevice& device, const PrintedStudy& study) {
     PageWriter page(device, painter, study);
     page.heading(u("Relatório"));
     for (const QString& line : study.reportLines) page.line(line);
-    if (!study.comfort) {
+    if (!study.comfort.analysis) {
         page.heading(u("Conforto radiante"));
         page.line(u("Para a análise das seis direções, calcule as duas faces e as temperaturas radiantes planas."));
         return true;

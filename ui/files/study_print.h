@@ -13,13 +13,12 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/comfort_analysis.h"
 #include "core/factor_store.h"
 #include "core/numeric.h"
-#include "core/room.h"
 #include "core/seat_map.h"
 #include "core/units.h"
 #include "study/occupant.h"
+#include "study/seat.h"
 
 class QPagedPaintDevice;
 
@@ -29,23 +28,22 @@ struct PrintedStudy {
     QString fileName;  // empty for a study never saved
     QDateTime date;
     QStringList reportLines;
-    // The comfort window's analysis, its room and temperatures, when the study has them.
-    std::optional<core::ComfortAnalysis> comfort;
-    std::optional<core::Room> room;
-    std::optional<core::SurfaceKelvins> kelvins;
     study::OccupantTexts occupant;  // as the comfort window holds them
+    study::ComfortResults comfort;  // the study's, of that occupant
     core::SeatQuantity mapQuantity = core::SeatQuantity::Pmv;
     core::NumberLocale locale;
     core::UnitSystem units = core::UnitSystem::SI;  // the occupant's boxes are typed in them, results shown in them
 };
 
-// What a study's store, report and locale give to print, with the comfort window's occupant and
-// map quantity (its defaults when not given).
+// What a study's report, its occupant with its comfort results, the map quantity and the units
+// give to print, dated now.
+PrintedStudy printedStudy(const QString& fileName, const QStringList& reportLines, const study::OccupantTexts& occupant,
+                          const study::ComfortResults& comfort, core::SeatQuantity mapQuantity,
+                          const core::NumberLocale& locale, core::UnitSystem units);
+
+// The same of a store's room in SI, with the comfort window's defaults for the occupant and the map.
 PrintedStudy printedStudy(const QString& fileName, const QStringList& reportLines, const core::FactorStore& store,
-                          const core::NumberLocale& locale,
-                          const std::optional<study::OccupantTexts>& occupant = std::nullopt,
-                          core::SeatQuantity mapQuantity = core::SeatQuantity::Pmv,
-                          core::UnitSystem units = core::UnitSystem::SI);
+                          const core::NumberLocale& locale);
 
 // Paints the pages on a device already set to A4 (a QPdfWriter, a QPrinter); false when the
 // device could not be painted on.

@@ -280,8 +280,4 @@ void OccupantInputs::setTexts(const OccupantTexts& texts) {
     emit changed();
 }
 
-std::optional<core::Occupant> OccupantInputs::occupant() const {
-    return study::occupantOf(texts(), locale_(), units_());
-}
-
 }  // namespace ui

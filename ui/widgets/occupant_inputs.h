@@ -44,9 +44,7 @@ public:
     // Asked before any input changes (the open-box rule): while it says no, an input changed by any
     // path (an assistive technology, a combo's list) is put back and nothing is emitted.
     void setGate(std::function<bool()> mayChange) { mayChange_ = std::move(mayChange); }
-    // The occupant typed, or nothing while a box holds a bad entry.
-    // The occupant in SI, its boxes read in the units `setUnits` gives (SI by default).
-    std::optional<core::Occupant> occupant() const;
+    // The boxes are marked as read in the units `setUnits` gives (SI by default).
     void setUnits(std::function<core::UnitSystem()> units) { units_ = std::move(units); }
 
     QLineEdit* box(OccupantBox which) const { return boxes_[static_cast<std::size_t>(which)]; }

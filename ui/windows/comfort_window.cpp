@@ -155,10 +155,7 @@ void ComfortWindow::createWidgets() {
     }
 }
 
-void ComfortWindow::showUnits(core::UnitSystem units) {
-    unitCaptions_.show(units);
-    refresh();
-}
+void ComfortWindow::showUnits(core::UnitSystem units) { unitCaptions_.show(units); }
 
 QLabel* ComfortWindow::createSituation() {
     controls_.situation = plainLabel(QString());
@@ -325,9 +322,6 @@ void ComfortWindow::layOutScrolling(QWidget* top, QLayout* columns) {
 void ComfortWindow::createConnections() {
     connect(controls_.closeButton, &QPushButton::clicked, this, &ComfortWindow::closeRequested);
     connect(controls_.mapQuantity, &QComboBox::currentIndexChanged, this, &ComfortWindow::mapAxisChosen);
-    connect(controls_.occupant, &OccupantInputs::changed, this, [this] {
-        if (shownStudy_) assess();
-    });
     connect(mapJob_, &SeatMapJob::finished, this, &ComfortWindow::showMap);
     connect(mapJob_, &SeatMapJob::progressed, this, &ComfortWindow::showProgress);
 }
@@ -356,22 +350,18 @@ void ComfortWindow::keepMapAxis() {
     controls_.mapQuantity->setCurrentIndex(mapQuantityIndex_);
 }
 
-void ComfortWindow::refresh() {
-    const core::StudyRoom studyRoom = core::studyRoomOf(context_.store);
-    showSituation(studyRoom);
+void ComfortWindow::showResults(const study::ComfortResults& results) {
+    showSituation(results.room);
     shownStudy_.reset();
     stopMap();
     controls_.map->clear();
     clearValues();
-    if (!studyRoom.ready() || studyRoom.mismatched()) return;
-    const core::ComfortAnalysis analysis =
-        core::analyseComfort(*studyRoom.room, *studyRoom.temperatures, context_.units());
-    showAnalysis(analysis);
+    if (!results.analysis) return;
+    showAnalysis(*results.analysis);
     // a room the analysis cannot take has no assessment nor map either
-    if (analysis.errorCode) return;
-    for (size_t i = 0; i < planeRadiant_.size(); ++i) planeRadiant_[i] = *analysis.directions.planeRadiant[i];
-    shownStudy_ = studyRoom;
-    assess();
+    if (!results.analysed()) return;
+    shownStudy_ = results.room;
+    showSeat(results.seat);
 }
 
 void ComfortWindow::showSituation(const core::StudyRoom& studyRoom) {
@@ -485,38 +475,33 @@ void ComfortWindow::showAnalysis(const core::ComfortAnalysis& analysis) {
 }
 
 // The seat at the study's point with the occupant typed, then its map.
-void ComfortWindow::assess() {
+void ComfortWindow::showSeat(const study::SeatResults& seat) {
+    if (!shownStudy_) return;
     stopMap();
-    const std::optional<core::Occupant> occupant = controls_.occupant->occupant();
-    if (!occupant) {
+    if (!seat.occupant) {
         QStringList bad;
-        for (int i = 0; i < study::kOccupantBoxCount; ++i) {
-            const QLineEdit* box = controls_.occupant->box(static_cast<OccupantBox>(i));
-            if (box->property("badEntry").toBool()) bad << box->accessibleName();
-        }
+        for (const study::OccupantBox box : seat.badBoxes) bad << controls_.occupant->box(box)->accessibleName();
         controls_.panel->clear(QStringLiteral("Corrija a entrada marcada: %1.").arg(bad.join(", ")));
         controls_.map->clear();
         controls_.mapShare->clear();
         controls_.chart->clear(QStringLiteral("Corrija a entrada marcada: %1.").arg(bad.join(", ")));
         return;
     }
-    const core::NumberLocale locale = context_.locale();
-    const double floor = static_cast<double>(shownStudy_->temperatures->floor) - core::KELVIN_OFFSET;
-    const core::SeatAssessmentResult seat = core::assessSeat(*occupant, planeRadiant_, floor);
-    if (!seat.value) {
+    const core::Occupant& occupant = *seat.occupant;
+    if (!seat.assessment) {
         const core::CalcErrorMessage message = core::calcErrorMessage(seat.errorCode.value_or(core::kInvalidArgument));
         controls_.panel->clear(QStringLiteral("A avaliação parou: %1").arg(QString::fromStdString(message.text)));
         controls_.map->clear();
         controls_.chart->clear(QStringLiteral("A avaliação parou: %1").arg(QString::fromStdString(message.text)));
         return;
     }
-    controls_.panel->showAssessment(*seat.value, *occupant, locale);
-    if (occupant->airTemperature) {
-        controls_.chart->showChart(chartInput(*occupant, seat.value->meanRadiant));
+    controls_.panel->showAssessment(*seat.assessment, occupant, context_.locale());
+    if (occupant.airTemperature) {
+        controls_.chart->showChart(chartInput(occupant, seat.assessment->meanRadiant));
     } else {
         controls_.chart->clear(QStringLiteral("Informe a temperatura do ar para ver a carta de conforto."));
     }
-    startMap(*occupant);
+    startMap(occupant);
 }
 
 void ComfortWindow::stopMapProgress() { controls_.mapProgress->hide(); }

@@ -4,8 +4,8 @@
 // occupant's inputs, what the element's six faces say (the plane radiant temperature in each
 // direction, the mean radiant temperature seated and standing), the whole body's PMV and PPD,
 // every local discomfort, one verdict, and a map of the floor coloured by a chosen quantity. It
-// reads the room and the temperatures the store keeps from the last computations, and says which
-// computation is missing until there are both.
+// shows the study's comfort results (study/seat.h), of the room and temperatures the last
+// computations left, and says which computation is missing until there are both.
 
 #include <array>
 #include <memory>
@@ -18,6 +18,7 @@
 #include "core/room.h"
 #include "core/seat_map.h"
 #include "core/thermal_comfort.h"
+#include "study/seat.h"
 #include "ui/widgets/unit_captions.h"
 #include "ui/windows/app_context.h"
 
@@ -46,9 +47,12 @@ public:
     explicit ComfortWindow(AppContext context);
     ~ComfortWindow() override;
 
-    // Reads the store again, shows the analysis and the assessment, and starts the map.
-    void refresh();
-    // The captions in the study's units, and everything shown computed again in them.
+    // Shows the study's analysis and assessment afresh, and starts the map.
+    void showResults(const study::ComfortResults& results);
+    // The assessment of another occupant in the room shown, and its map; nothing while no room
+    // is shown.
+    void showSeat(const study::SeatResults& seat);
+    // The captions in the study's units; the results come in them through showResults.
     void showUnits(core::UnitSystem units);
 
     OccupantInputs* occupantInputs() const { return controls_.occupant; }
@@ -88,7 +92,6 @@ private:
     void setSituation(const QString& text, Ink ink);
     void showAnalysis(const core::ComfortAnalysis& analysis);
     void clearValues();
-    void assess();
     void startMap(const core::Occupant& occupant);
     void stopMap();
     void showMap(std::shared_ptr<const SeatMapResult> result);
@@ -119,7 +122,6 @@ private:
     SeatMapJob* mapJob_;
     QElapsedTimer mapClock_;  // since the running map started
     std::optional<core::StudyRoom> shownStudy_;
-    std::array<float, core::kDirectionCount> planeRadiant_{};  // of the study shown
     int mapQuantityIndex_ = 0;
 };
 
