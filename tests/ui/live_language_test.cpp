@@ -282,6 +282,42 @@ private slots:
         QVERIFY(!study.study().model().modified());
     }
 
+    // The message of a study that opens with a step failing is in the language in use.
+    void anOpenedStudysFailureIsToldInTheLanguageInUse_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Português") << Language::PortugueseBrazil
+                                   << QString::fromUtf8(
+                                          "O estudo parou no “Calcular” da parede frontal: Verifique se "
+                                          "os valores digitados são números válidos. Código do Erro: 13");
+        QTest::newRow("English") << Language::English
+                                 << QString::fromUtf8(
+                                        "The study stopped at the front wall's “Calculate”: Check that "
+                                        "the values typed are valid numbers. Error code: 13");
+    }
+    void anOpenedStudysFailureIsToldInTheLanguageInUse() {
+        QFETCH(Language, language);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("sala.assimetria");
+        {
+            Study typed;
+            typed.click(WindowName::Main, main_window::kViewFactors);
+            typed.type(WindowName::FrontFactors, factors_window::kDistances[0], "x");
+            typed.dialogs().paths = {path};
+            QVERIFY(typed.study().files().saveAs());
+            QCOMPARE(typed.dialogs().take().size(), 1u);  // the file dialog
+        }
+        QVERIFY(language::choose(language));
+        language::installTranslators(*qApp);
+        Study opened;
+        QVERIFY(opened.study().files().openPath(path));
+        const std::vector<ShownBox> boxes = opened.dialogs().take();
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(boxes.front().kind, QString("critical"));
+        QCOMPARE(boxes.front().text, message);
+    }
+
     // Behind an open box the choice is refused, the windows kept as they are.
     void behindAnOpenBoxNothingChanges() {
         Study study;
