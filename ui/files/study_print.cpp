@@ -179,7 +179,8 @@ void writeSeat(PageWriter& page, const core::SeatAssessment& seat, const core::O
         }
         if (occupant.method == core::ComfortMethod::Ashrae55)
             page.line(u("Calculado com ") + ashraeBasisText(body, locale, occupant.units));
-        if (const QString outside = rangeText(body, occupant.method, locale); !outside.isEmpty()) page.line(outside);
+        if (const QString outside = rangeText(body, occupant.method, locale, occupant.units); !outside.isEmpty())
+            page.line(outside);
     } else {
         page.line(whole + u("; PMV, PPD e temperatura operativa pedem a temperatura do ar"));
     }

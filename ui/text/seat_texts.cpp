@@ -64,6 +64,17 @@ constexpr RangeWords kRangeWords[] = {
     {core::RangeItem::Pmv, "PMV", ""},
 };
 
+// A bound of the range in the study's units: in IP a temperature's or an air speed's converted,
+// to the unit's decimals.
+double boundInUnits(core::RangeItem item, double value, core::UnitSystem units) {
+    switch (item) {
+        case core::RangeItem::AirTemperature:
+        case core::RangeItem::MeanRadiant: return core::shownIn(core::Quantity::Temperature, value, units);
+        case core::RangeItem::AirSpeed: return core::shownIn(core::Quantity::AirSpeed, value, units);
+        default: return value;
+    }
+}
+
 QString boundText(double value, const core::NumberLocale& locale) {
     // the bounds as the standards print them: 10, 0,8, 2 700
     const std::string plain = core::formatNumber(value, locale);
@@ -276,7 +287,8 @@ QString decidingName(core::DecidingItem item) {
     return {};
 }
 
-QString rangeText(const core::WholeBody& body, core::ComfortMethod method, const core::NumberLocale& locale) {
+QString rangeText(const core::WholeBody& body, core::ComfortMethod method, const core::NumberLocale& locale,
+                  core::UnitSystem units) {
     QStringList outside;
     for (const RangeWords& words : kRangeWords) {
         if (!body.outside(words.item)) continue;
@@ -285,7 +297,9 @@ QString rangeText(const core::WholeBody& body, core::ComfortMethod method, const
         const QString bounds =
             words.item == core::RangeItem::Pmv
                 ? QString("%1 a +%2").arg(shownNumber(-2, 0, locale), shownNumber(2, 0, locale))
-                : QString("%1–%2%3").arg(boundText(range->low, locale), boundText(range->high, locale), words.unit);
+                : QString("%1–%2%3").arg(boundText(boundInUnits(words.item, range->low, units), locale),
+                                         boundText(boundInUnits(words.item, range->high, units), locale),
+                                         captionInUnits(QString::fromUtf8(words.unit), units));
         const bool relative = words.item == core::RangeItem::AirSpeed && method == core::ComfortMethod::Ashrae55;
         outside << QString("%1 (%2)").arg(
             relative ? SeatTexts::tr("velocidade relativa do ar") : SeatTexts::tr(words.name), bounds);

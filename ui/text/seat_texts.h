@@ -66,7 +66,8 @@ QString decidingName(core::DecidingItem item);
 
 // "Fora do intervalo de aplicação da ISO 7730:2005: temperatura do ar (10–30 °C), PMV (−2 a +2)."
 // Empty when every input and the PMV are in range.
-QString rangeText(const core::WholeBody& body, core::ComfortMethod method, const core::NumberLocale& locale);
+QString rangeText(const core::WholeBody& body, core::ComfortMethod method, const core::NumberLocale& locale,
+                  core::UnitSystem units = core::UnitSystem::SI);
 
 // The one sentence: under ISO 7730:2005 the seat's category and what decides it; under ASHRAE
 // 55-2020 whether it meets the PMV range and the local limits of 5.3.4, and what fails; without

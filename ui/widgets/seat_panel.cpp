@@ -186,7 +186,7 @@ void SeatPanel::showAssessment(const core::SeatAssessment& seat, const core::Occ
             whole_[Category]->setText(ashrae ? QString(kNoValue) : categoryName(body.category));
             whole_[Ashrae]->setText(ashrae ? ashraeBasisText(body, locale, occupant.units) : QString());
         }
-        const QString outside = rangeText(body, occupant.method, locale);
+        const QString outside = rangeText(body, occupant.method, locale, occupant.units);
         range_->setText(outside);
         setInk(range_, true);
     } else {
