@@ -350,6 +350,14 @@
         <source>Conforto</source>
         <translation>Comfort</translation>
     </message>
+    <message>
+        <source>A temperatura média externa predominante (%1) está fora do intervalo do modelo adaptativo da ASHRAE 55-2020 (50 a 92,3 °F): o modelo não se aplica.</source>
+        <translation>The prevailing mean outdoor air temperature (%1) is outside the range of ASHRAE 55-2020&apos;s adaptive model (50 to 92.3 °F): the model does not apply.</translation>
+    </message>
+    <message>
+        <source>A temperatura externa média móvel (%1) está fora do intervalo do modelo adaptativo da EN 16798-1:2019 (50 a 86 °F): o modelo não se aplica.</source>
+        <translation>The running mean outdoor temperature (%1) is outside the range of EN 16798-1:2019&apos;s adaptive model (50 to 86 °F): the model does not apply.</translation>
+    </message>
 </context>
 <context>
     <name>ComfortVerdict</name>

@@ -10,7 +10,14 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 
+#include <QChart>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+#include <memory>
+
 #include "study_fixture.h"
+#include "ui/widgets/comfort_chart.h"
 #include "ui_test_main.h"
 
 using namespace ui_testing;
@@ -129,6 +136,36 @@ private slots:
         QCOMPARE(study.control<QLineEdit>(WindowName::Comfort, "tx_temperatura_ar")->text(), QString("23"));
         QCOMPARE(study.control<QLineEdit>(WindowName::Comfort, "tx_velocidade_ar")->text(), QString("0,1"));
         QCOMPARE(study.caption(WindowName::Comfort, "lb_tr_sentado"), siMean);
+    }
+
+    // A chart of a seat in IP: its points and axes in °F and ft/min, its ticks at round steps.
+    void theChartsAreDrawnInTheUnits() {
+        core::Occupant occupant;
+        occupant.airTemperature = 24;
+        occupant.airSpeed = 0.3;
+        occupant.method = core::ComfortMethod::Ashrae55;
+        occupant.units = core::UnitSystem::IP;
+        const std::optional<ui::ChartContent> content =
+            ui::chartContent(ui::chartInput(occupant, 24), ui::ChartKind::AirSpeed);
+        QVERIFY(content);
+        std::unique_ptr<QChart> chart(ui::buildChart(*content, kCommaLocale));
+        auto* x = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).front());
+        auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).front());
+        QVERIFY(x && y);
+        QCOMPARE(x->titleText(), QString::fromUtf8("Temperatura operativa (°F)"));
+        QCOMPARE(y->titleText(), QString("Velocidade do ar (ft/min)"));
+        QVERIFY(x->min() > 60 && x->max() < 100);
+        QCOMPARE(y->tickInterval(), 40.0);
+        bool seat = false;
+        for (QAbstractSeries* series : chart->series()) {
+            auto* points = qobject_cast<QScatterSeries*>(series);
+            if (!points || points->count() != 1) continue;
+            const QPointF at = points->at(0);
+            if (qAbs(at.y() - 0.3 / 0.3048 * 60) < 1e-6) {
+                seat = qAbs(at.x() - (content->operative * 1.8 + 32)) < 1e-6;
+            }
+        }
+        QVERIFY(seat);
     }
 };
 

@@ -20,6 +20,7 @@
 
 #include "core/psychrometrics.h"
 #include "ui/text/number_locale.h"
+#include "ui/text/unit_texts.h"
 
 namespace ui {
 namespace {
@@ -43,8 +44,17 @@ constexpr QSize kPaintedSize{900, 640};            // px the chart is laid out i
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
-QString celsius(double value, int places, const core::NumberLocale& locale) {
-    return fixedNumber(value, places, locale) + u(" °C");
+QString celsius(double value, int places, const core::NumberLocale& locale,
+                core::UnitSystem units = core::UnitSystem::SI) {
+    const std::string_view symbol = core::unitSymbol(core::Quantity::Temperature, units);
+    return fixedNumber(core::toUnits(core::Quantity::Temperature, value, units), places, locale) + ' ' +
+           QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size()));
+}
+
+// A distance to a limit, in K, in the units: "1,2 °C" (as the chart has always said) or "2,2 °F".
+QString distanceText(double kelvins, int places, const core::NumberLocale& locale, core::UnitSystem units) {
+    if (units == core::UnitSystem::SI) return celsius(kelvins, places, locale);
+    return fixedNumber(core::toUnits(core::Quantity::TemperatureDifference, kelvins, units), places, locale) + u(" °F");
 }
 
 QString signedPmv(double pmv, const core::NumberLocale& locale) {
@@ -156,13 +166,13 @@ std::optional<ChartContent> chartContent(const ChartInput& input, ChartKind kind
         if (!input.adaptive || !input.outdoor) return std::nullopt;
         if (*input.adaptive == core::AdaptiveModel::Ashrae55) {
             c.operative = core::operativeTemperature(ta, input.meanRadiant, o.airSpeed, ComfortMethod::Ashrae55);
-            const core::AshraeAdaptiveResult a =
-                core::assessAdaptiveAshrae(*input.outdoor, c.operative, o.airSpeed, o.metabolicRate, o.clothing);
+            const core::AshraeAdaptiveResult a = core::assessAdaptiveAshrae(*input.outdoor, c.operative, o.airSpeed,
+                                                                            o.metabolicRate, o.clothing, o.units);
             if (!a.value) return std::nullopt;
             c.ashrae = a.value;
         } else {
             c.operative = core::operativeTemperature(ta, input.meanRadiant, o.airSpeed, ComfortMethod::Iso7730);
-            const core::EnAdaptiveResult a = core::assessAdaptiveEn(*input.outdoor, c.operative);
+            const core::EnAdaptiveResult a = core::assessAdaptiveEn(*input.outdoor, c.operative, o.units);
             if (!a.value) return std::nullopt;
             c.en = a.value;
         }
@@ -248,7 +258,7 @@ QString zoneSummary(const ChartContent& c, const core::NumberLocale& locale) {
     const QString zone =
         iso ? ComfortChart::tr("zona de conforto da categoria %1").arg(categoryLetter(c.seatZone->category))
             : ComfortChart::tr("zona de conforto");
-    const QString distance = celsius(p.distance, 1, locale);
+    const QString distance = distanceText(p.distance, 1, locale, c.input.occupant.units);
     if (p.inside) {
         return ComfortChart::tr("O ponto do assento está dentro da %1, a %2 do limite %3.")
             .arg(zone, distance, p.nearUpper ? ComfortChart::tr("quente") : ComfortChart::tr("frio"));
@@ -259,19 +269,24 @@ QString zoneSummary(const ChartContent& c, const core::NumberLocale& locale) {
 }
 
 QString adaptiveSummary(const ChartContent& c, const core::NumberLocale& locale) {
-    const QString operative = celsius(c.operative, 2, locale);
+    const QString operative = celsius(c.operative, 2, locale, c.input.occupant.units);
     if (c.ashrae) {
         const core::AshraeAdaptive& a = *c.ashrae;
         if (!a.outdoorInRange) {
-            return ComfortChart::tr(
-                       "A temperatura média externa predominante (%1) está fora do intervalo do modelo adaptativo da "
-                       "ASHRAE 55-2020 (10 a 33,5 °C): o modelo não se aplica.")
-                .arg(celsius(*c.input.outdoor, 1, locale));
+            const QString text =
+                c.input.occupant.units == core::UnitSystem::IP
+                    ? ComfortChart::tr(
+                          "A temperatura média externa predominante (%1) está fora do intervalo do modelo "
+                          "adaptativo da ASHRAE 55-2020 (50 a 92,3 °F): o modelo não se aplica.")
+                    : ComfortChart::tr(
+                          "A temperatura média externa predominante (%1) está fora do intervalo do modelo adaptativo "
+                          "da ASHRAE 55-2020 (10 a 33,5 °C): o modelo não se aplica.");
+            return text.arg(celsius(*c.input.outdoor, 1, locale, c.input.occupant.units));
         }
         const bool in90 = a.acceptable90;
         const Placement p =
             in90 ? placeBetween(c.operative, a.low90, a.high90) : placeBetween(c.operative, a.low80, a.high80);
-        const QString distance = celsius(p.distance, 1, locale);
+        const QString distance = distanceText(p.distance, 1, locale, c.input.occupant.units);
         const QString limit = p.nearUpper ? ComfortChart::tr("superior") : ComfortChart::tr("inferior");
         if (in90) {
             return ComfortChart::
@@ -292,14 +307,19 @@ QString adaptiveSummary(const ChartContent& c, const core::NumberLocale& locale)
     }
     const core::EnAdaptive& a = *c.en;
     if (!a.outdoorInRange) {
-        return ComfortChart::tr(
-                   "A temperatura externa média móvel (%1) está fora do intervalo do modelo adaptativo da EN "
-                   "16798-1:2019 (10 a 30 °C): o modelo não se aplica.")
-            .arg(celsius(*c.input.outdoor, 1, locale));
+        const QString text =
+            c.input.occupant.units == core::UnitSystem::IP
+                ? ComfortChart::tr(
+                      "A temperatura externa média móvel (%1) está fora do intervalo do modelo adaptativo "
+                      "da EN 16798-1:2019 (50 a 86 °F): o modelo não se aplica.")
+                : ComfortChart::tr(
+                      "A temperatura externa média móvel (%1) está fora do intervalo do modelo adaptativo da EN "
+                      "16798-1:2019 (10 a 30 °C): o modelo não se aplica.");
+        return text.arg(celsius(*c.input.outdoor, 1, locale, c.input.occupant.units));
     }
     const int index = a.category == core::EnCategory::None ? 2 : static_cast<int>(a.category);
     const Placement p = placeBetween(c.operative, a.lower[index], a.upper[index]);
-    const QString distance = celsius(p.distance, 1, locale);
+    const QString distance = distanceText(p.distance, 1, locale, c.input.occupant.units);
     const QString limit = p.nearUpper ? ComfortChart::tr("superior") : ComfortChart::tr("inferior");
     if (a.category != core::EnCategory::None) {
         return ComfortChart::tr("A temperatura operativa do assento (%1) está na categoria %2, a %3 do limite %4.")
@@ -318,17 +338,19 @@ QString chartSummary(const ChartContent& content, const core::NumberLocale& loca
 QString seatPointText(const ChartContent& c, const core::NumberLocale& locale) {
     const core::Occupant& o = c.input.occupant;
     QStringList lines{ComfortChart::tr("Assento")};
-    lines << ComfortChart::tr("Temperatura do ar: %1").arg(celsius(*o.airTemperature, 2, locale));
-    lines << ComfortChart::tr("Temperatura radiante média: %1").arg(celsius(c.input.meanRadiant, 2, locale));
-    lines << ComfortChart::tr("Temperatura operativa: %1").arg(celsius(c.operative, 2, locale));
+    lines << ComfortChart::tr("Temperatura do ar: %1").arg(celsius(*o.airTemperature, 2, locale, o.units));
+    lines << ComfortChart::tr("Temperatura radiante média: %1").arg(celsius(c.input.meanRadiant, 2, locale, o.units));
+    lines << ComfortChart::tr("Temperatura operativa: %1").arg(celsius(c.operative, 2, locale, o.units));
     lines << ComfortChart::tr("Umidade relativa: %1 %").arg(fixedNumber(o.relativeHumidity, 1, locale));
     lines << ComfortChart::tr("Razão de umidade: %1 g/kg")
                  .arg(fixedNumber(c.humidityRatio * kGramsPerKilogram, 1, locale));
-    lines << ComfortChart::tr("Velocidade do ar: %1 m/s").arg(fixedNumber(o.airSpeed, 2, locale));
+    lines << captionInUnits(ComfortChart::tr("Velocidade do ar: %1 m/s")
+                                .arg(fixedNumberInUnits(core::Quantity::AirSpeed, o.airSpeed, o.units, locale)),
+                            o.units);
     if (c.kind == ChartKind::Adaptive) {
-        lines << u("%1: %2").arg(outdoorTitle(c).chopped(5), celsius(*c.input.outdoor, 1, locale));
+        lines << u("%1: %2").arg(outdoorTitle(c).chopped(5), celsius(*c.input.outdoor, 1, locale, o.units));
         const double comfort = c.ashrae ? c.ashrae->comfort : c.en->comfort;
-        lines << ComfortChart::tr("Temperatura de conforto: %1").arg(celsius(comfort, 1, locale));
+        lines << ComfortChart::tr("Temperatura de conforto: %1").arg(celsius(comfort, 1, locale, o.units));
     } else {
         const core::WholeBodyResult body = core::assessWholeBody(o, c.input.meanRadiant);
         if (body.value && !body.value->gap)
@@ -554,6 +576,56 @@ void buildAdaptive(QChart* chart, const ChartContent& c) {
 
 }  // namespace
 
+namespace {
+
+// A chart drawn in SI shown in IP: every point of its series and its axes' ranges converted, its
+// ticks at round steps of °F and ft/min, its titles naming them.
+void showInUnits(QChart* chart, ChartKind kind, core::UnitSystem units) {
+    if (units == core::UnitSystem::SI) return;
+    const std::optional<core::Quantity> vertical = kind == ChartKind::AirSpeed ? std::optional(core::Quantity::AirSpeed)
+                                                   : kind == ChartKind::Adaptive
+                                                       ? std::optional(core::Quantity::Temperature)
+                                                       : std::nullopt;
+    const auto point = [&](QPointF p) {
+        p.setX(core::toUnits(core::Quantity::Temperature, p.x(), units));
+        if (vertical) p.setY(core::toUnits(*vertical, p.y(), units));
+        return p;
+    };
+    const auto convert = [&](QXYSeries* series) {
+        if (!series) return;
+        QList<QPointF> points = series->points();
+        for (QPointF& p : points) p = point(p);
+        series->replace(points);
+    };
+    for (QAbstractSeries* series : chart->series()) {
+        if (auto* area = qobject_cast<QAreaSeries*>(series)) {
+            convert(area->upperSeries());
+            convert(area->lowerSeries());
+        } else {
+            convert(qobject_cast<QXYSeries*>(series));
+        }
+    }
+    for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+        for (QAbstractAxis* found : chart->axes(orientation)) {
+            auto* a = qobject_cast<QValueAxis*>(found);
+            if (!a) continue;
+            const std::optional<core::Quantity> quantity =
+                orientation == Qt::Horizontal ? std::optional(core::Quantity::Temperature) : vertical;
+            a->setTitleText(captionInUnits(a->titleText(), units));
+            if (!quantity) continue;
+            a->setRange(core::toUnits(*quantity, a->min(), units), core::toUnits(*quantity, a->max(), units));
+            if (*quantity == core::Quantity::AirSpeed) {
+                a->setTickInterval(40);
+                a->setLabelFormat(QStringLiteral("%.0f"));
+            } else {
+                a->setTickInterval(a->tickInterval() * 2);
+            }
+        }
+    }
+}
+
+}  // namespace
+
 QChart* buildChart(const ChartContent& content, const core::NumberLocale& locale) {
     auto* chart = new QChart;
     chart->setLocale(chartLocale(locale));
@@ -576,6 +648,7 @@ QChart* buildChart(const ChartContent& content, const core::NumberLocale& locale
         case ChartKind::AirSpeed: buildAirSpeed(chart, content); break;
         case ChartKind::Adaptive: buildAdaptive(chart, content); break;
     }
+    showInUnits(chart, content.kind, content.input.occupant.units);
     return chart;
 }
 
