@@ -1159,6 +1159,17 @@ More in: man assimetria-radiante
     </message>
 </context>
 <context>
+    <name>Study</name>
+    <message>
+        <source>Encerrando o aplicativo...</source>
+        <translation>Closing the program...</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja fechar o aplicativo?</source>
+        <translation>Are you sure you want to close the program?</translation>
+    </message>
+</context>
+<context>
     <name>StudyFile</name>
     <message>
         <source>não há espaço livre no disco</source>

@@ -525,8 +525,9 @@ void Study::rebuildWindows() {
 }
 
 bool Study::confirmClosing(QWidget* boxParent) {
-    const bool confirmed = context_.dialogs.askYesNo(boxParent, QStringLiteral("Encerrando o aplicativo..."),
-                                                     QStringLiteral("Tem certeza que deseja fechar o aplicativo?"));
+    const bool confirmed =
+        context_.dialogs.askYesNo(boxParent, QCoreApplication::translate("Study", "Encerrando o aplicativo..."),
+                                  QCoreApplication::translate("Study", "Tem certeza que deseja fechar o aplicativo?"));
     if (!confirmed) return false;
     // a study that has a file asks before its changes go; "Cancelar" is a "Não"
     if (!files_->mayDiscardChanges()) return false;

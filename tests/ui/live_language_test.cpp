@@ -318,6 +318,29 @@ private slots:
         QCOMPARE(boxes.front().text, message);
     }
 
+    // The question before the program closes, asked after a switch, is in the language chosen.
+    void theClosingQuestionIsInTheLanguageChosen_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("English") << Language::English << "Closing the program..."
+                                 << "Are you sure you want to close the program?";
+        QTest::newRow("English and back") << Language::PortugueseBrazil << "Encerrando o aplicativo..."
+                                          << "Tem certeza que deseja fechar o aplicativo?";
+    }
+    void theClosingQuestionIsInTheLanguageChosen() {
+        QFETCH(Language, language);
+        QFETCH(QString, title);
+        QFETCH(QString, question);
+        Study study;
+        choose(study, Language::English);
+        if (language != Language::English) choose(study, language);
+        study.dialogs().answers = {false};
+        study.click(WindowName::Main, main_window::kQuit);
+        QCOMPARE(study.dialogs().take(), (std::vector<ShownBox>{{"question", title, question}}));
+        QVERIFY(study.window(WindowName::Main)->isVisible());
+    }
+
     // Behind an open box the choice is refused, the windows kept as they are.
     void behindAnOpenBoxNothingChanges() {
         Study study;
