@@ -62,7 +62,7 @@ OpenedStudy run(const core::StudyTexts& texts, const std::optional<study::Occupa
         study.method = comfort.seat.occupant->method;
         study.adaptive = comfort.seat.occupant->adaptive;
         study.seat = comfort.seat.assessment;
-        study.adaptiveSeat = comfort.seat.adaptive;
+        study.adaptiveSeat = comfort.seat.adaptive.value;
     }
     return study;
 }

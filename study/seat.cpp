@@ -25,7 +25,7 @@ void reassessSeat(ComfortResults& results, const OccupantTexts& occupant, const 
     const core::SeatAssessmentResult assessed = core::assessSeat(*seat.occupant, *room.room, *room.temperatures);
     seat.assessment = assessed.value;
     seat.errorCode = assessed.errorCode;
-    if (assessed.value) seat.adaptive = core::assessAdaptiveSeat(*seat.occupant, assessed.value->meanRadiant).value;
+    if (assessed.value) seat.adaptive = core::assessAdaptiveSeat(*seat.occupant, assessed.value->meanRadiant);
 }
 
 }  // namespace study

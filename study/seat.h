@@ -24,7 +24,7 @@ struct SeatResults {
     // With the analysis and an occupant: the assessment, or why it stopped.
     std::optional<core::SeatAssessment> assessment;
     std::optional<core::ErrorCode> errorCode;
-    std::optional<core::AdaptiveSeat> adaptive;  // judged by the occupant's adaptive model, when it has one
+    core::AdaptiveSeatResult adaptive;  // with the assessment: judged by the occupant's adaptive model, if any
 };
 
 struct ComfortResults {

@@ -107,12 +107,12 @@ TEST(SeatResults, AnAdaptiveMethodJudgesTheSeatByItsModel) {
     texts.method = core::ComfortMethod::Iso7730;
     texts.adaptive = core::AdaptiveModel::En16798;
     model.setOccupant(texts);
-    EXPECT_FALSE(model.comfort().seat.adaptive);  // without the outdoor temperature
+    EXPECT_FALSE(model.comfort().seat.adaptive.value);  // without the outdoor temperature
     texts.text(OccupantBox::OutdoorTemperature) = "20";
     model.setOccupant(texts);
-    ASSERT_TRUE(model.comfort().seat.adaptive);
-    EXPECT_TRUE(model.comfort().seat.adaptive->en);
-    EXPECT_FALSE(model.comfort().seat.adaptive->ashrae);
+    ASSERT_TRUE(model.comfort().seat.adaptive.value);
+    EXPECT_TRUE(model.comfort().seat.adaptive.value->en);
+    EXPECT_FALSE(model.comfort().seat.adaptive.value->ashrae);
 }
 
 }  // namespace

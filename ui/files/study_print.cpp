@@ -157,11 +157,12 @@ void writeOccupant(PageWriter& page, const study::OccupantTexts& texts, core::Un
                        methodTitle(texts.method, texts.adaptive)));
 }
 
-void writeSeat(PageWriter& page, const core::SeatAssessment& seat, const core::Occupant& occupant,
-               const core::NumberLocale& locale) {
-    const std::optional<QString> adaptive = adaptiveSeatVerdict(occupant, seat.meanRadiant, locale);
+void writeSeat(PageWriter& page, const study::SeatResults& results, const core::NumberLocale& locale) {
+    const core::SeatAssessment& seat = *results.assessment;
+    const core::Occupant& occupant = *results.occupant;
+    const std::optional<QString> adaptive = adaptiveSeatVerdict(occupant, results.adaptive, locale);
     page.line(seat.wholeBody && adaptive ? *adaptive : seatVerdict(seat, occupant.method, locale), true);
-    if (const QString outside = adaptiveSeatRange(occupant, seat.meanRadiant); !outside.isEmpty()) page.line(outside);
+    if (const QString outside = adaptiveSeatRange(occupant, results.adaptive); !outside.isEmpty()) page.line(outside);
     page.heading(u("Corpo inteiro (%1)").arg(methodName(occupant.method)));
     QString whole =
         u("Temperatura radiante média da postura: %1").arg(celsiusText(seat.meanRadiant, locale, occupant.units));
@@ -226,7 +227,7 @@ void writeComfort(PageWriter& page, const PrintedStudy& study) {
         page.line(u("A avaliação parou: %1").arg(QString::fromStdString(message.text)));
         return;
     }
-    writeSeat(page, *seat.assessment, *seat.occupant, study.locale);
+    writeSeat(page, seat, study.locale);
 }
 
 // Every chart the comfort window offers for the method, each with the sentence under it, on a

@@ -140,11 +140,10 @@ QString enAdaptiveRange(const core::EnAdaptive& a, core::UnitSystem units) {
     return {};
 }
 
-std::optional<QString> adaptiveSeatVerdict(const core::Occupant& occupant, double meanRadiant,
+std::optional<QString> adaptiveSeatVerdict(const core::Occupant& occupant, const core::AdaptiveSeatResult& seat,
                                            const core::NumberLocale& locale) {
     if (!occupant.adaptive || !occupant.airTemperature) return std::nullopt;
     const bool ashrae = occupant.adaptive == core::AdaptiveModel::Ashrae55;
-    const core::AdaptiveSeatResult seat = core::assessAdaptiveSeat(occupant, meanRadiant);
     if (!seat.value) {
         if (seat.errorCode) return std::nullopt;
         return AdaptiveTexts::tr("Informe a %1 para avaliar o assento pelo modelo adaptativo da %2.")
@@ -157,8 +156,7 @@ std::optional<QString> adaptiveSeatVerdict(const core::Occupant& occupant, doubl
                     : enAdaptiveVerdict(*a.en, a.operative, a.outdoor, locale, occupant.units);
 }
 
-QString adaptiveSeatRange(const core::Occupant& occupant, double meanRadiant) {
-    const core::AdaptiveSeatResult seat = core::assessAdaptiveSeat(occupant, meanRadiant);
+QString adaptiveSeatRange(const core::Occupant& occupant, const core::AdaptiveSeatResult& seat) {
     if (!seat.value) return {};
     return seat.value->ashrae ? ashraeAdaptiveRange(*seat.value->ashrae, occupant.units)
                               : enAdaptiveRange(*seat.value->en, occupant.units);

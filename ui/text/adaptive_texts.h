@@ -11,6 +11,7 @@
 
 #include "core/adaptive_ashrae.h"
 #include "core/adaptive_en.h"
+#include "core/adaptive_seat.h"
 #include "core/numeric.h"
 #include "core/thermal_comfort.h"
 #include "core/units.h"
@@ -31,12 +32,12 @@ QString enAdaptiveVerdict(const core::EnAdaptive& a, double operative, double ou
 QString ashraeAdaptiveRange(const core::AshraeAdaptive& a, core::UnitSystem units = core::UnitSystem::SI);
 QString enAdaptiveRange(const core::EnAdaptive& a, core::UnitSystem units = core::UnitSystem::SI);
 
-// The seat's verdict under the occupant's adaptive model, or the outdoor temperature it asks
-// for; nothing under the other methods or without an air temperature.
-std::optional<QString> adaptiveSeatVerdict(const core::Occupant& occupant, double meanRadiant,
+// The seat's verdict under the occupant's adaptive model, as `seat` judged it, or the outdoor
+// temperature it asks for; nothing under the other methods or without an air temperature.
+std::optional<QString> adaptiveSeatVerdict(const core::Occupant& occupant, const core::AdaptiveSeatResult& seat,
                                            const core::NumberLocale& locale);
 // What of the model's conditions the seat lies outside; empty when none or without a verdict.
-QString adaptiveSeatRange(const core::Occupant& occupant, double meanRadiant);
+QString adaptiveSeatRange(const core::Occupant& occupant, const core::AdaptiveSeatResult& seat);
 
 // The method chooser's name of a method: "ISO 7730:2005", "Adaptativo EN 16798-1 (EN
 // 16798-1:2019, anexo B.2.2)".

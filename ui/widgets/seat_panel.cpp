@@ -164,7 +164,7 @@ void SeatPanel::clear(const QString& why) {
 }
 
 void SeatPanel::showAssessment(const core::SeatAssessment& seat, const core::Occupant& occupant,
-                               const core::NumberLocale& locale) {
+                               const core::AdaptiveSeatResult& adaptive, const core::NumberLocale& locale) {
     wholeBox_->setTitle(SeatPanel::tr("Corpo inteiro (%1)").arg(methodName(occupant.method)));
     whole_[MeanRadiant]->setText(celsiusText(seat.meanRadiant, locale, occupant.units));
     localBox_->setTitle(localHeading(occupant.method));
@@ -207,7 +207,7 @@ void SeatPanel::showAssessment(const core::SeatAssessment& seat, const core::Occ
         }
     }
     verdict_->setText(seatVerdict(seat, occupant.method, locale));
-    if (occupant.adaptive && seat.wholeBody) showAdaptive(seat, occupant, locale);
+    if (occupant.adaptive && seat.wholeBody) showAdaptive(occupant, adaptive, locale);
     whole_[Ashrae]->setVisible(!whole_[Ashrae]->text().isEmpty());
     // a screen reader reads each label by what it shows, never by the box around it
     for (QLabel* label : whole_) label->setAccessibleName(label->text());
@@ -215,13 +215,13 @@ void SeatPanel::showAssessment(const core::SeatAssessment& seat, const core::Occ
 
 // Under an adaptive method its model judges the whole body: its sentence is the verdict, what lies
 // outside its conditions heads the range's.
-void SeatPanel::showAdaptive(const core::SeatAssessment& seat, const core::Occupant& occupant,
+void SeatPanel::showAdaptive(const core::Occupant& occupant, const core::AdaptiveSeatResult& adaptive,
                              const core::NumberLocale& locale) {
-    const std::optional<QString> verdict = adaptiveSeatVerdict(occupant, seat.meanRadiant, locale);
+    const std::optional<QString> verdict = adaptiveSeatVerdict(occupant, adaptive, locale);
     if (!verdict) return;
     verdict_->setText(*verdict);
     QStringList range;
-    if (const QString outside = adaptiveSeatRange(occupant, seat.meanRadiant); !outside.isEmpty()) range << outside;
+    if (const QString outside = adaptiveSeatRange(occupant, adaptive); !outside.isEmpty()) range << outside;
     if (!range_->text().isEmpty()) range << range_->text();
     range_->setText(range.join(' '));
     setInk(range_, true);

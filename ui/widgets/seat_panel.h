@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+#include "core/adaptive_seat.h"
 #include "core/numeric.h"
 #include "core/seat_assessment.h"
 
@@ -25,7 +26,7 @@ public:
 
     // Shows the assessment made with `occupant`.
     void showAssessment(const core::SeatAssessment& seat, const core::Occupant& occupant,
-                        const core::NumberLocale& locale);
+                        const core::AdaptiveSeatResult& adaptive, const core::NumberLocale& locale);
     // Every value back to "–", and the verdict saying `why`.
     void clear(const QString& why);
 
@@ -37,7 +38,7 @@ private:
 
     QGroupBox* createWholeBody();
     QGroupBox* createLocal();
-    void showAdaptive(const core::SeatAssessment& seat, const core::Occupant& occupant,
+    void showAdaptive(const core::Occupant& occupant, const core::AdaptiveSeatResult& adaptive,
                       const core::NumberLocale& locale);
 
     QGroupBox* wholeBox_ = nullptr;

@@ -495,7 +495,7 @@ void ComfortWindow::showSeat(const study::SeatResults& seat) {
         controls_.chart->clear(QStringLiteral("A avaliação parou: %1").arg(QString::fromStdString(message.text)));
         return;
     }
-    controls_.panel->showAssessment(*seat.assessment, occupant, context_.locale());
+    controls_.panel->showAssessment(*seat.assessment, occupant, seat.adaptive, context_.locale());
     if (occupant.airTemperature) {
         controls_.chart->showChart(chartInput(occupant, seat.assessment->meanRadiant));
     } else {
