@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every fixed-size caption fits its control in the application font, with the longest values the
-// program shows in them. Run at scale 1 and 2.
+// Every fixed-size caption fits its control in the application font, in both languages, with the
+// longest values the program shows in them. Run at scale 1 and 2.
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTest>
 #include <span>
 
+#include "language/language.h"
 #include "study_fixture.h"
 #include "ui/platform/application.h"
 #include "ui_test_main.h"
@@ -79,14 +81,25 @@ private slots:
 
     void designCaptionsFit_data() {
         QTest::addColumn<WindowName>("name");
-        QTest::newRow("main") << WindowName::Main;
-        QTest::newRow("front factors") << WindowName::FrontFactors;
-        QTest::newRow("back factors") << WindowName::BackFactors;
-        QTest::newRow("report") << WindowName::Report;
+        QTest::addColumn<language::Language>("language");
+        for (const auto language : {language::Language::PortugueseBrazil, language::Language::English}) {
+            const char* code = language::code(language);
+            QTest::addRow("main %s", code) << WindowName::Main << language;
+            QTest::addRow("front factors %s", code) << WindowName::FrontFactors << language;
+            QTest::addRow("back factors %s", code) << WindowName::BackFactors << language;
+            QTest::addRow("report %s", code) << WindowName::Report << language;
+        }
     }
 
     void designCaptionsFit() {
         QFETCH(WindowName, name);
+        QFETCH(language::Language, language);
+        QVERIFY(language::choose(language));
+        language::installTranslators(*qApp);
+        const auto portuguese = qScopeGuard([] {
+            (void)language::choose(language::Language::PortugueseBrazil);
+            language::installTranslators(*qApp);
+        });
         Study study;
         study.computeCubeRoom();
         study.click(WindowName::Main, main_window::kReport);

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
 #include <limits>
 
 #include "ui/widgets/twips.h"
@@ -60,7 +61,14 @@ QLabel* createLabel(QWidget* parent, const ControlSpec& row) {
     label->setWordWrap((row.style & kWrap) == kWrap);
     label->setAlignment((row.style & kCentred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     label->setProperty("autoSize", (row.style & kAutoSize) != 0);
-    return finish(label, row);
+    finish(label, row);
+    // A translated caption longer than its place grows to the left: the captions stand left of
+    // or above what they name, so its right edge stays clear of it. The Portuguese ones all fit.
+    const int excess = label->fontMetrics().horizontalAdvance(label->text()) - label->width();
+    if (excess > 0 && !label->property("autoSize").toBool()) {
+        label->setGeometry(label->geometry().adjusted(-std::min(excess, label->x()), 0, 0, 0));
+    }
+    return label;
 }
 
 void keepWellFormed(QLineEdit* box) {
