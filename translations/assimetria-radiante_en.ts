@@ -498,6 +498,281 @@ More in: man assimetria-radiante
     </message>
 </context>
 <context>
+    <name>Controls</name>
+    <message>
+        <source>Laboratório de Conforto Ambiental - Equipe de desenvolvimento - Versão 1.0 - 07/04/2004</source>
+        <translation>Environmental Comfort Laboratory - Development team - Version 1.0 - 07/04/2004</translation>
+    </message>
+    <message>
+        <source>Temperaturas superficiais</source>
+        <translation>Surface temperatures</translation>
+    </message>
+    <message>
+        <source>Entre com as temperaturas, em °C.</source>
+        <translation>Enter the temperatures, in °C.</translation>
+    </message>
+    <message>
+        <source>Posterior:</source>
+        <translation>Back:</translation>
+    </message>
+    <message>
+        <source>Temperatura da parede posterior, em °C</source>
+        <translation>Back wall temperature, in °C</translation>
+    </message>
+    <message>
+        <source>Teto:</source>
+        <translation>Ceiling:</translation>
+    </message>
+    <message>
+        <source>Temperatura do teto, em °C</source>
+        <translation>Ceiling temperature, in °C</translation>
+    </message>
+    <message>
+        <source>Direita:</source>
+        <translation>Right:</translation>
+    </message>
+    <message>
+        <source>Temperatura da parede direita, em °C</source>
+        <translation>Right wall temperature, in °C</translation>
+    </message>
+    <message>
+        <source>Esquerda:</source>
+        <translation>Left:</translation>
+    </message>
+    <message>
+        <source>Temperatura da parede esquerda, em °C</source>
+        <translation>Left wall temperature, in °C</translation>
+    </message>
+    <message>
+        <source>Frontal:</source>
+        <translation>Front:</translation>
+    </message>
+    <message>
+        <source>Temperatura da parede frontal, em °C</source>
+        <translation>Front wall temperature, in °C</translation>
+    </message>
+    <message>
+        <source>Piso:</source>
+        <translation>Floor:</translation>
+    </message>
+    <message>
+        <source>Temperatura do piso, em °C</source>
+        <translation>Floor temperature, in °C</translation>
+    </message>
+    <message>
+        <source>Fator de Forma - Parede Frontal</source>
+        <translation>View Factor - Front Wall</translation>
+    </message>
+    <message>
+        <source>Abre o cálculo dos fatores de forma da face frontal</source>
+        <translation>Opens the calculation of the front face&apos;s view factors</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Calcula as temperaturas radiantes planas e a sua diferença</source>
+        <translation>Calculates the plane radiant temperatures and their difference</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Mostra o relatório do estudo</source>
+        <translation>Shows the study&apos;s report</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Fecha o aplicativo</source>
+        <translation>Closes the application</translation>
+    </message>
+    <message>
+        <source>Conforto Radiante</source>
+        <translation>Radiant Comfort</translation>
+    </message>
+    <message>
+        <source>Mostra as seis direções, a temperatura radiante média e o mapa do piso</source>
+        <translation>Shows the six directions, the mean radiant temperature and the floor map</translation>
+    </message>
+    <message>
+        <source>Temperatura Radiante Plana - Frontal:</source>
+        <translation>Plane Radiant Temperature - Front:</translation>
+    </message>
+    <message>
+        <source>N/D</source>
+        <translation>N/A</translation>
+    </message>
+    <message>
+        <source>Temperatura radiante plana da face frontal, em °C</source>
+        <translation>Plane radiant temperature of the front face, in °C</translation>
+    </message>
+    <message>
+        <source>Temperatura Radiante Plana - Posterior:</source>
+        <translation>Plane Radiant Temperature - Back:</translation>
+    </message>
+    <message>
+        <source>Temperatura radiante plana da face posterior, em °C</source>
+        <translation>Plane radiant temperature of the back face, in °C</translation>
+    </message>
+    <message>
+        <source>Diferença entre as Temperaturas:</source>
+        <translation>Temperature Difference:</translation>
+    </message>
+    <message>
+        <source>Assimetria da temperatura radiante: diferença entre as temperaturas radiantes planas, em °C</source>
+        <translation>Radiant temperature asymmetry: difference between the plane radiant temperatures, in °C</translation>
+    </message>
+    <message>
+        <source>Relatório do estudo</source>
+        <translation>Study report</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Fecha o relatório</source>
+        <translation>Closes the report</translation>
+    </message>
+    <message>
+        <source>d1: distância até o teto</source>
+        <translation>d1: distance to the ceiling</translation>
+    </message>
+    <message>
+        <source>d2: distância até a parede lateral à esquerda</source>
+        <translation>d2: distance to the side wall on the left</translation>
+    </message>
+    <message>
+        <source>d3: distância até a parede lateral à direita</source>
+        <translation>d3: distance to the side wall on the right</translation>
+    </message>
+    <message>
+        <source>d4: distância até o piso</source>
+        <translation>d4: distance to the floor</translation>
+    </message>
+    <message>
+        <source>d5: distância até a parede à frente</source>
+        <translation>d5: distance to the wall ahead</translation>
+    </message>
+    <message>
+        <source>Fator de forma parcial da parede à frente, quadrante superior esquerdo</source>
+        <translation>Partial view factor of the wall ahead, upper left quadrant</translation>
+    </message>
+    <message>
+        <source>Fator de forma parcial da parede à frente, quadrante superior direito</source>
+        <translation>Partial view factor of the wall ahead, upper right quadrant</translation>
+    </message>
+    <message>
+        <source>Fator de forma parcial da parede à frente, quadrante inferior esquerdo</source>
+        <translation>Partial view factor of the wall ahead, lower left quadrant</translation>
+    </message>
+    <message>
+        <source>Fator de forma parcial da parede à frente, quadrante inferior direito</source>
+        <translation>Partial view factor of the wall ahead, lower right quadrant</translation>
+    </message>
+    <message>
+        <source>Fator de forma parcial do teto, parte esquerda</source>
+        <translation>Partial view factor of the ceiling, left part</translation>
+    </message>
+    <message>
+        <source>Fator de forma parcial do teto, parte direita</source>
+        <translation>Partial view factor of the ceiling, right part</translation>
+    </message>
+    <message>
+        <source>Fator de forma parcial do piso, parte esquerda</source>
+        <translation>Partial view factor of the floor, left part</translation>
+    </message>
+    <message>
+        <source>Fator de forma parcial do piso, parte direita</source>
+        <translation>Partial view factor of the floor, right part</translation>
+    </message>
+    <message>
+        <source>Fator de forma parcial da parede lateral à esquerda, parte superior</source>
+        <translation>Partial view factor of the side wall on the left, upper part</translation>
+    </message>
+    <message>
+        <source>Fator de forma parcial da parede lateral à esquerda, parte inferior</source>
+        <translation>Partial view factor of the side wall on the left, lower part</translation>
+    </message>
+    <message>
+        <source>Fator de forma parcial da parede lateral à direita, parte superior</source>
+        <translation>Partial view factor of the side wall on the right, upper part</translation>
+    </message>
+    <message>
+        <source>Fator de forma parcial da parede lateral à direita, parte inferior</source>
+        <translation>Partial view factor of the side wall on the right, lower part</translation>
+    </message>
+    <message>
+        <source>Frontal</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Parede Posterior</source>
+        <translation>Back Wall</translation>
+    </message>
+    <message>
+        <source>Abre os fatores de forma da face posterior</source>
+        <translation>Opens the back face&apos;s view factors</translation>
+    </message>
+    <message>
+        <source>Posterior</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Parede Frontal</source>
+        <translation>Front Wall</translation>
+    </message>
+    <message>
+        <source>Volta aos fatores de forma da face frontal</source>
+        <translation>Returns to the front face&apos;s view factors</translation>
+    </message>
+    <message>
+        <source>Teto</source>
+        <translation>Ceiling</translation>
+    </message>
+    <message>
+        <source>Lateral Esquerda</source>
+        <translation>Left Side</translation>
+    </message>
+    <message>
+        <source>Lateral Direita</source>
+        <translation>Right Side</translation>
+    </message>
+    <message>
+        <source>Piso</source>
+        <translation>Floor</translation>
+    </message>
+    <message>
+        <source>Soma dos fatores de forma</source>
+        <translation>Sum of the view factors</translation>
+    </message>
+    <message>
+        <source>PD</source>
+        <translation>CH</translation>
+    </message>
+    <message>
+        <source>Pé-direito do ambiente</source>
+        <translation>Ceiling height of the room</translation>
+    </message>
+    <message>
+        <source>Clique aqui para calcular os fatores de forma</source>
+        <translation>Click here to calculate the view factors</translation>
+    </message>
+    <message>
+        <source>Calcula os fatores de forma desta face</source>
+        <translation>Calculates this face&apos;s view factors</translation>
+    </message>
+    <message>
+        <source>Fecha esta janela</source>
+        <translation>Closes this window</translation>
+    </message>
+</context>
+<context>
     <name>Dialogs</name>
     <message>
         <source>OK</source>
@@ -963,7 +1238,7 @@ More in: man assimetria-radiante
     </message>
     <message>
         <source>não avaliada: modelo da %1</source>
-        <translation>not assessed: a model of %1</translation>
+        <translation>not assessed: a model of %1 only</translation>
     </message>
     <message>
         <source>não avaliada: pede a velocidade do ar nos tornozelos, a temperatura do ar e o PMV</source>
@@ -1519,6 +1794,13 @@ More in: man assimetria-radiante
     </message>
 </context>
 <context>
+    <name>ui::MainWindow</name>
+    <message>
+        <source>N/D</source>
+        <translation>N/A</translation>
+    </message>
+</context>
+<context>
     <name>ui::SeatMapView</name>
     <message>
         <source>frontal – posterior</source>
@@ -1646,6 +1928,164 @@ More in: man assimetria-radiante
     <message>
         <source>vertical (teto – piso)</source>
         <translation>vertical (ceiling – floor)</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StudyFiles</name>
+    <message>
+        <source>Estudos (*.assimetria);;Todos os arquivos (*)</source>
+        <translation>Studies (*.assimetria);;All files (*)</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy &apos;às&apos; HH:mm</source>
+        <translation>yyyy-MM-dd &apos;at&apos; HH:mm</translation>
+    </message>
+    <message>
+        <source>Recuperar o estudo não salvo de %1?</source>
+        <translation>Recover the unsaved study of %1?</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir outra janela para o estudo recuperado; ele será oferecido de novo no próximo início.</source>
+        <translation>Could not open another window for the recovered study; it will be offered again at the next start.</translation>
+    </message>
+    <message>
+        <source>O estudo “%1” foi alterado desde que foi salvo.
+Salvar as alterações?</source>
+        <translation>The study “%1” has changed since it was saved.
+Save the changes?</translation>
+    </message>
+    <message>
+        <source>Salvar as alterações?</source>
+        <translation>Save the changes?</translation>
+    </message>
+    <message>
+        <source>Abrir estudo</source>
+        <translation>Open Study</translation>
+    </message>
+    <message>
+        <source>estudo.assimetria</source>
+        <translation>study.assimetria</translation>
+    </message>
+    <message>
+        <source>Salvar estudo como</source>
+        <translation>Save Study As</translation>
+    </message>
+    <message>
+        <source>estudo</source>
+        <translation>study</translation>
+    </message>
+    <message>
+        <source>Exportar resultados em CSV</source>
+        <translation>Export Results as CSV</translation>
+    </message>
+    <message>
+        <source>Os resultados foram exportados para “%1”.</source>
+        <translation>The results were exported to “%1”.</translation>
+    </message>
+    <message>
+        <source>Exportar relatório em PDF</source>
+        <translation>Export Report as PDF</translation>
+    </message>
+    <message>
+        <source>O relatório foi exportado em PDF para “%1”.</source>
+        <translation>The report was exported as PDF to “%1”.</translation>
+    </message>
+    <message>
+        <source>%1
+Versão %2
+
+Software livre sob a GNU General Public License, versão 3 ou posterior (GPL-3.0-or-later).
+
+%3</source>
+        <translation>%1
+Version %2
+
+Free software under the GNU General Public License, version 3 or later (GPL-3.0-or-later).
+
+%3</translation>
+    </message>
+    <message>
+        <source>Sobre</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>O arquivo “%1” não existe mais e foi tirado da lista de recentes.</source>
+        <translation>The file “%1” no longer exists and was taken off the recent list.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ViewFactorWindow</name>
+    <message>
+        <source>Distância do elemento até o teto</source>
+        <translation>Distance from the element to the ceiling</translation>
+    </message>
+    <message>
+        <source>Distância do elemento até a parede lateral esquerda</source>
+        <translation>Distance from the element to the left side wall</translation>
+    </message>
+    <message>
+        <source>Distância do elemento até a parede lateral direita</source>
+        <translation>Distance from the element to the right side wall</translation>
+    </message>
+    <message>
+        <source>Distância do elemento até o piso</source>
+        <translation>Distance from the element to the floor</translation>
+    </message>
+    <message>
+        <source>Distância do elemento até a parede frontal</source>
+        <translation>Distance from the element to the front wall</translation>
+    </message>
+    <message>
+        <source>Distância do elemento até o teto: a d1 da face frontal</source>
+        <translation>Distance from the element to the ceiling: the front face&apos;s d1</translation>
+    </message>
+    <message>
+        <source>Distância do elemento até a parede lateral direita: a d3 da face frontal</source>
+        <translation>Distance from the element to the right side wall: the front face&apos;s d3</translation>
+    </message>
+    <message>
+        <source>Distância do elemento até a parede lateral esquerda: a d2 da face frontal</source>
+        <translation>Distance from the element to the left side wall: the front face&apos;s d2</translation>
+    </message>
+    <message>
+        <source>Distância do elemento até o piso: a d4 da face frontal</source>
+        <translation>Distance from the element to the floor: the front face&apos;s d4</translation>
+    </message>
+    <message>
+        <source>Distância do elemento até a parede posterior</source>
+        <translation>Distance from the element to the back wall</translation>
+    </message>
+    <message>
+        <source>Parede Frontal - Fator de Forma</source>
+        <translation>Front Wall - View Factor</translation>
+    </message>
+    <message>
+        <source>Frontal: </source>
+        <translation>Front: </translation>
+    </message>
+    <message>
+        <source>Parede Posterior - Fator de Forma</source>
+        <translation>Back Wall - View Factor</translation>
+    </message>
+    <message>
+        <source>Posterior: </source>
+        <translation>Back: </translation>
+    </message>
+    <message>
+        <source>Teto: </source>
+        <translation>Ceiling: </translation>
+    </message>
+    <message>
+        <source>Piso: </source>
+        <translation>Floor: </translation>
+    </message>
+    <message>
+        <source>Lat. Esq.: </source>
+        <translation>Left Side: </translation>
+    </message>
+    <message>
+        <source>Lat. Dir.: </source>
+        <translation>Right Side: </translation>
     </message>
 </context>
 </TS>

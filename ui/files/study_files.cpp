@@ -25,14 +25,15 @@
 namespace ui {
 namespace {
 
-constexpr const char* kStudyFilter = "Estudos (*.assimetria);;Todos os arquivos (*)";
+constexpr const char* kStudyFilter =
+    QT_TRANSLATE_NOOP("ui::StudyFiles", "Estudos (*.assimetria);;Todos os arquivos (*)");
 
 QString u(const char* text) { return QString::fromUtf8(text); }
 
-QString appTitle() { return u(core::kApplicationTitle); }
+QString appTitle() { return language::translated("Messages", core::kApplicationTitle); }
 
 QString shownDate(const QDateTime& date) {
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(date, u("dd/MM/yyyy 'às' HH:mm"));
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(date, StudyFiles::tr("dd/MM/yyyy 'às' HH:mm"));
 }
 
 }  // namespace
@@ -96,7 +97,7 @@ void StudyFiles::start(const QString& path) {
     // the study named on the command line first; the recoveries are offered after it, never instead
     if (!taken && !path.isEmpty()) taken = openPath(path);
     for (studyfile::LeftRecovery& recovery : left.offered) {
-        const QString question = u("Recuperar o estudo não salvo de %1?").arg(shownDate(recovery.savedAt));
+        const QString question = StudyFiles::tr("Recuperar o estudo não salvo de %1?").arg(shownDate(recovery.savedAt));
         if (!dialogs_.askYesNo(boxParent_, appTitle(), question)) {
             recovery.discard();
         } else if (!taken) {
@@ -105,9 +106,10 @@ void StudyFiles::start(const QString& path) {
             const QString where = recovery.path;
             recovery.release();
             if (!openElsewhere_(where)) {
-                dialogs_.critical(boxParent_, appTitle(),
-                                  u("Não foi possível abrir outra janela para o estudo recuperado; ele será oferecido "
-                                    "de novo no próximo início."));
+                dialogs_.critical(
+                    boxParent_, appTitle(),
+                    StudyFiles::tr("Não foi possível abrir outra janela para o estudo recuperado; ele será oferecido "
+                                   "de novo no próximo início."));
             }
         }
     }
@@ -131,6 +133,8 @@ bool StudyFiles::openRecovered(studyfile::LeftRecovery& recovery) {
 bool StudyFiles::launchRecovering(const QString& recoveryPath) {
     QProcess process;
     process.setProgram(QCoreApplication::applicationFilePath());
+    // the recovered study in the language of this run, --idioma's too
+    process.setArguments({"--idioma", QString::fromLatin1(language::code(language::chosen()))});
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u(kRecoverVariable), recoveryPath);
     process.setProcessEnvironment(environment);
@@ -211,9 +215,9 @@ void StudyFiles::cleanEnd() {
 
 bool StudyFiles::mayDiscardChanges() {
     if (model_.fileName().isEmpty() || !modified()) return true;
-    const QString text = u("O estudo “%1” foi alterado desde que foi salvo.\nSalvar as alterações?")
+    const QString text = StudyFiles::tr("O estudo “%1” foi alterado desde que foi salvo.\nSalvar as alterações?")
                              .arg(QFileInfo(model_.fileName()).fileName());
-    switch (dialogs_.askSaveChanges(boxParent_, u("Salvar as alterações?"), text)) {
+    switch (dialogs_.askSaveChanges(boxParent_, StudyFiles::tr("Salvar as alterações?"), text)) {
         case SaveChangesAnswer::Save: return save();
         case SaveChangesAnswer::Discard: return true;
         case SaveChangesAnswer::Cancel: return false;
@@ -237,7 +241,8 @@ void StudyFiles::newStudy() {
 
 void StudyFiles::open() {
     if (!mayDiscardChanges()) return;
-    const QString path = dialogs_.openPath(boxParent_, u("Abrir estudo"), lastFolder(), u(kStudyFilter));
+    const QString path =
+        dialogs_.openPath(boxParent_, StudyFiles::tr("Abrir estudo"), lastFolder(), StudyFiles::tr(kStudyFilter));
     if (path.isEmpty()) return;
     readAndOpen(path);
 }
@@ -285,9 +290,10 @@ bool StudyFiles::save() { return model_.fileName().isEmpty() || confirmPath_ ? s
 
 bool StudyFiles::saveAs() {
     const QString current = model_.fileName();
-    const QString suggested = current.isEmpty() ? QDir(lastFolder()).filePath(u("estudo.assimetria")) : current;
-    const QString path = dialogs_.savePath(boxParent_, u("Salvar estudo como"), suggested, u(kStudyFilter),
-                                           u(studyfile::kExtension).mid(1));
+    const QString suggested =
+        current.isEmpty() ? QDir(lastFolder()).filePath(StudyFiles::tr("estudo.assimetria")) : current;
+    const QString path = dialogs_.savePath(boxParent_, StudyFiles::tr("Salvar estudo como"), suggested,
+                                           StudyFiles::tr(kStudyFilter), u(studyfile::kExtension).mid(1));
     if (path.isEmpty()) return false;
     return writeTo(path);
 }
@@ -311,7 +317,7 @@ bool StudyFiles::writeTo(const QString& path) {
 
 QString StudyFiles::baseName() const {
     const QFileInfo file(model_.fileName());
-    return model_.fileName().isEmpty() ? QDir(lastFolder()).filePath(u("estudo"))
+    return model_.fileName().isEmpty() ? QDir(lastFolder()).filePath(StudyFiles::tr("estudo"))
                                        : file.path() + '/' + file.completeBaseName();
 }
 
@@ -323,12 +329,12 @@ QString StudyFiles::lastFolder() const {
     return files.isEmpty() ? QDir::homePath() : QFileInfo(files.first()).path();
 }
 
-QString StudyFiles::askExportPath(const char* title, const char* extension, const char* filter) {
-    return dialogs_.savePath(boxParent_, u(title), baseName() + extension, u(filter), u(extension).mid(1));
+QString StudyFiles::askExportPath(const QString& title, const char* extension, const char* filter) {
+    return dialogs_.savePath(boxParent_, title, baseName() + extension, u(filter), u(extension).mid(1));
 }
 
 void StudyFiles::exportCsv() {
-    const QString path = askExportPath("Exportar resultados em CSV", ".csv", "CSV (*.csv)");
+    const QString path = askExportPath(tr("Exportar resultados em CSV"), ".csv", "CSV (*.csv)");
     if (path.isEmpty()) return;
     const QString study = model_.fileName();
     const std::string file = study.isEmpty() ? std::string() : QFileInfo(study).fileName().toStdString();
@@ -338,17 +344,18 @@ void StudyFiles::exportCsv() {
         dialogs_.critical(boxParent_, appTitle(), error->message);
         return;
     }
-    dialogs_.information(boxParent_, appTitle(), u("Os resultados foram exportados para “%1”.").arg(path));
+    dialogs_.information(boxParent_, appTitle(), StudyFiles::tr("Os resultados foram exportados para “%1”.").arg(path));
 }
 
 void StudyFiles::exportPdf() {
-    const QString path = askExportPath("Exportar relatório em PDF", ".pdf", "PDF (*.pdf)");
+    const QString path = askExportPath(tr("Exportar relatório em PDF"), ".pdf", "PDF (*.pdf)");
     if (path.isEmpty()) return;
     if (const auto error = writeStudyPdf(path, printed())) {
         dialogs_.critical(boxParent_, appTitle(), *error);
         return;
     }
-    dialogs_.information(boxParent_, appTitle(), u("O relatório foi exportado em PDF para “%1”.").arg(path));
+    dialogs_.information(boxParent_, appTitle(),
+                         StudyFiles::tr("O relatório foi exportado em PDF para “%1”.").arg(path));
 }
 
 void StudyFiles::printPreview() {
@@ -362,10 +369,11 @@ void StudyFiles::print() {
 }
 
 void StudyFiles::about() {
-    const QString text = u("%1\nVersão %2\n\nSoftware livre sob a GNU General Public License, versão 3 ou "
-                           "posterior (GPL-3.0-or-later).\n\n%3")
+    const QString text = StudyFiles::tr(
+                             "%1\nVersão %2\n\nSoftware livre sob a GNU General Public License, versão 3 ou "
+                             "posterior (GPL-3.0-or-later).\n\n%3")
                              .arg(appTitle(), u(kVersion), controlText(core::kCreditsLine));
-    dialogs_.information(boxParent_, u("Sobre"), text);
+    dialogs_.information(boxParent_, StudyFiles::tr("Sobre"), text);
 }
 
 void StudyFiles::refreshRecent() {
@@ -395,8 +403,9 @@ void StudyFiles::openRecent(const QString& path) {
     if (!QFileInfo(path).isFile()) {
         recent_.remove(path);
         refreshRecent();
-        dialogs_.information(boxParent_, appTitle(),
-                             u("O arquivo “%1” não existe mais e foi tirado da lista de recentes.").arg(path));
+        dialogs_.information(
+            boxParent_, appTitle(),
+            StudyFiles::tr("O arquivo “%1” não existe mais e foi tirado da lista de recentes.").arg(path));
         return;
     }
     openPath(path);

@@ -99,7 +99,7 @@ private:
     void keepRecovery();
     void refreshRecent();
     void openRecent(const QString& path);
-    QString askExportPath(const char* title, const char* extension, const char* filter);
+    QString askExportPath(const QString& title, const char* extension, const char* filter);
     QString baseName() const;
     QString lastFolder() const;
     void showTitle();

@@ -14,6 +14,7 @@
 
 #include "core/messages.h"
 #include "core/study_run.h"
+#include "language/language.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/placement.h"
 #include "ui/text/comfort_verdict.h"
@@ -37,14 +38,11 @@ constexpr ShapeSpec kSeparators[] = {
     {"Line6", ShapeKind::Line, 210, 6720, 7350, 6720},
 };
 
-const QString kGuardTitle = QString::fromUtf8(core::kViewFactorsMissingTitle);
-const QString kGuardText = QString::fromUtf8(core::kViewFactorsMissingText);
-
 }  // namespace
 
 MainWindow::MainWindow(AppContext context) : context_(std::move(context)) {
     setObjectName("Form1");
-    setWindowTitle(QString::fromUtf8(core::kApplicationTitle));
+    setWindowTitle(language::translated("Messages", core::kApplicationTitle));
     createWidgets();
     createConnections();
 }
@@ -57,46 +55,46 @@ void MainWindow::createWidgets() {
     form_->setObjectName("form");
     QWidget* form = form_;
     // clang-format off
-    QGroupBox* frame = createFrame(form, {.name = "Frame2", .text = "Temperaturas superficiais", .place = {105, 105, 7365, 4215}});
-    createLabel(frame, {.name = "Label22", .text = "Entre com as temperaturas, em °C.", .place = {210, 525, 2640, 195},
+    QGroupBox* frame = createFrame(form, {.name = "Frame2", .text = QT_TRANSLATE_NOOP("Controls", "Temperaturas superficiais"), .place = {105, 105, 7365, 4215}});
+    createLabel(frame, {.name = "Label22", .text = QT_TRANSLATE_NOOP("Controls", "Entre com as temperaturas, em °C."), .place = {210, 525, 2640, 195},
                         .style = kWrap | kHighlightText});
-    createLabel(frame, {.name = "Label13", .text = "Posterior:", .place = {3360, 525, 750, 225}});
+    createLabel(frame, {.name = "Label13", .text = QT_TRANSLATE_NOOP("Controls", "Posterior:"), .place = {3360, 525, 750, 225}});
     controls_.backBox = createTextBox(frame, {.name = "t_pos", .place = {4200, 525, 750, 285},
-                                           .accessibleName = "Temperatura da parede posterior, em °C"});
-    createLabel(frame, {.name = "Label14", .text = "Teto:", .place = {1470, 1155, 435, 225}});
+                                           .accessibleName = QT_TRANSLATE_NOOP("Controls", "Temperatura da parede posterior, em °C")});
+    createLabel(frame, {.name = "Label14", .text = QT_TRANSLATE_NOOP("Controls", "Teto:"), .place = {1470, 1155, 435, 225}});
     controls_.ceilingBox = createTextBox(frame, {.name = "t_teto", .place = {1995, 1155, 750, 285},
-                                            .accessibleName = "Temperatura do teto, em °C"});
-    createLabel(frame, {.name = "Label18", .text = "Direita:", .place = {5565, 1155, 645, 225}});
+                                            .accessibleName = QT_TRANSLATE_NOOP("Controls", "Temperatura do teto, em °C")});
+    createLabel(frame, {.name = "Label18", .text = QT_TRANSLATE_NOOP("Controls", "Direita:"), .place = {5565, 1155, 645, 225}});
     controls_.rightBox = createTextBox(frame, {.name = "t_dir", .place = {5565, 1470, 645, 285},
-                                           .accessibleName = "Temperatura da parede direita, em °C"});
-    createLabel(frame, {.name = "Label15", .text = "Esquerda:", .place = {840, 2520, 855, 330}});
+                                           .accessibleName = QT_TRANSLATE_NOOP("Controls", "Temperatura da parede direita, em °C")});
+    createLabel(frame, {.name = "Label15", .text = QT_TRANSLATE_NOOP("Controls", "Esquerda:"), .place = {840, 2520, 855, 330}});
     controls_.leftBox = createTextBox(frame, {.name = "t_esq", .place = {840, 2835, 645, 285},
-                                           .accessibleName = "Temperatura da parede esquerda, em °C"});
-    createLabel(frame, {.name = "Label17", .text = "Frontal:", .place = {2310, 2625, 750, 225}});
+                                           .accessibleName = QT_TRANSLATE_NOOP("Controls", "Temperatura da parede esquerda, em °C")});
+    createLabel(frame, {.name = "Label17", .text = QT_TRANSLATE_NOOP("Controls", "Frontal:"), .place = {2310, 2625, 750, 225}});
     controls_.frontBox = createTextBox(frame, {.name = "t_front", .place = {2310, 2940, 645, 285},
-                                             .accessibleName = "Temperatura da parede frontal, em °C"});
-    createLabel(frame, {.name = "Label16", .text = "Piso:", .place = {4515, 3045, 645, 225}});
+                                             .accessibleName = QT_TRANSLATE_NOOP("Controls", "Temperatura da parede frontal, em °C")});
+    createLabel(frame, {.name = "Label16", .text = QT_TRANSLATE_NOOP("Controls", "Piso:"), .place = {4515, 3045, 645, 225}});
     controls_.floorBox = createTextBox(frame, {.name = "t_piso", .place = {4515, 3360, 645, 285},
-                                            .accessibleName = "Temperatura do piso, em °C"});
-    controls_.frontFactorsButton = createButton(form, {.name = "Command1", .text = "Fator de Forma - Parede Frontal", .place = {210, 4515, 2640, 540},
-                                                 .accessibleDescription = "Abre o cálculo dos fatores de forma da face frontal"});
-    controls_.calculateButton = createButton(form, {.name = "Command3", .text = "Calcular", .place = {210, 5250, 2640, 540}, .style = kBold,
-                                             .accessibleDescription = "Calcula as temperaturas radiantes planas e a sua diferença"});
-    controls_.reportButton = createButton(form, {.name = "Command5", .text = "Relatório", .place = {210, 5985, 2640, 540},
-                                              .accessibleDescription = "Mostra o relatório do estudo"});
-    controls_.quitButton = createButton(form, {.name = "Command4", .text = "Sair", .place = {6405, 5985, 960, 540},
-                                         .accessibleDescription = "Fecha o aplicativo"});
-    controls_.comfortButton = createButton(form, {.name = "Command6", .text = "Conforto Radiante", .place = {3255, 5985, 2955, 540},
-                                             .accessibleDescription = "Mostra as seis direções, a temperatura radiante média e o mapa do piso"});
-    createLabel(form, {.name = "Label19", .text = "Temperatura Radiante Plana - Frontal:", .place = {3255, 4620, 2955, 225}});
-    controls_.frontResult = createLabel(form, {.name = "lb_Trp_frontal", .text = "N/D", .place = {6405, 4620, 855, 225},
-                                              .accessibleDescription = "Temperatura radiante plana da face frontal, em °C"});
-    createLabel(form, {.name = "Label20", .text = "Temperatura Radiante Plana - Posterior:", .place = {3255, 5040, 2955, 225}});
-    controls_.backResult = createLabel(form, {.name = "lb_Trp_posterior", .text = "N/D", .place = {6405, 5040, 855, 225},
-                                                .accessibleDescription = "Temperatura radiante plana da face posterior, em °C"});
-    createLabel(form, {.name = "Label21", .text = "Diferença entre as Temperaturas:", .place = {3255, 5460, 2955, 225}, .style = kBold});
-    controls_.differenceResult = createLabel(form, {.name = "lb_Trp_diferenca", .text = "N/D", .place = {6405, 5460, 855, 225}, .style = kBold,
-        .accessibleDescription = "Assimetria da temperatura radiante: diferença entre as temperaturas radiantes planas, em °C"});
+                                            .accessibleName = QT_TRANSLATE_NOOP("Controls", "Temperatura do piso, em °C")});
+    controls_.frontFactorsButton = createButton(form, {.name = "Command1", .text = QT_TRANSLATE_NOOP("Controls", "Fator de Forma - Parede Frontal"), .place = {210, 4515, 2640, 540},
+                                                 .accessibleDescription = QT_TRANSLATE_NOOP("Controls", "Abre o cálculo dos fatores de forma da face frontal")});
+    controls_.calculateButton = createButton(form, {.name = "Command3", .text = QT_TRANSLATE_NOOP("Controls", "Calcular"), .place = {210, 5250, 2640, 540}, .style = kBold,
+                                             .accessibleDescription = QT_TRANSLATE_NOOP("Controls", "Calcula as temperaturas radiantes planas e a sua diferença")});
+    controls_.reportButton = createButton(form, {.name = "Command5", .text = QT_TRANSLATE_NOOP("Controls", "Relatório"), .place = {210, 5985, 2640, 540},
+                                              .accessibleDescription = QT_TRANSLATE_NOOP("Controls", "Mostra o relatório do estudo")});
+    controls_.quitButton = createButton(form, {.name = "Command4", .text = QT_TRANSLATE_NOOP("Controls", "Sair"), .place = {6405, 5985, 960, 540},
+                                         .accessibleDescription = QT_TRANSLATE_NOOP("Controls", "Fecha o aplicativo")});
+    controls_.comfortButton = createButton(form, {.name = "Command6", .text = QT_TRANSLATE_NOOP("Controls", "Conforto Radiante"), .place = {3255, 5985, 2955, 540},
+                                             .accessibleDescription = QT_TRANSLATE_NOOP("Controls", "Mostra as seis direções, a temperatura radiante média e o mapa do piso")});
+    createLabel(form, {.name = "Label19", .text = QT_TRANSLATE_NOOP("Controls", "Temperatura Radiante Plana - Frontal:"), .place = {3255, 4620, 2955, 225}});
+    controls_.frontResult = createLabel(form, {.name = "lb_Trp_frontal", .text = QT_TRANSLATE_NOOP("Controls", "N/D"), .place = {6405, 4620, 855, 225},
+                                              .accessibleDescription = QT_TRANSLATE_NOOP("Controls", "Temperatura radiante plana da face frontal, em °C")});
+    createLabel(form, {.name = "Label20", .text = QT_TRANSLATE_NOOP("Controls", "Temperatura Radiante Plana - Posterior:"), .place = {3255, 5040, 2955, 225}});
+    controls_.backResult = createLabel(form, {.name = "lb_Trp_posterior", .text = QT_TRANSLATE_NOOP("Controls", "N/D"), .place = {6405, 5040, 855, 225},
+                                                .accessibleDescription = QT_TRANSLATE_NOOP("Controls", "Temperatura radiante plana da face posterior, em °C")});
+    createLabel(form, {.name = "Label21", .text = QT_TRANSLATE_NOOP("Controls", "Diferença entre as Temperaturas:"), .place = {3255, 5460, 2955, 225}, .style = kBold});
+    controls_.differenceResult = createLabel(form, {.name = "lb_Trp_diferenca", .text = QT_TRANSLATE_NOOP("Controls", "N/D"), .place = {6405, 5460, 855, 225}, .style = kBold,
+        .accessibleDescription = QT_TRANSLATE_NOOP("Controls", "Assimetria da temperatura radiante: diferença entre as temperaturas radiantes planas, em °C")});
     controls_.credits = createLabel(form, {.name = "Label23", .text = core::kCreditsLine,
                        .place = {210, 6825, 7155, 225}, .style = kDesktopText});
     // clang-format on
@@ -169,7 +167,7 @@ void MainWindow::reset() {
         box->setAccessibleDescription(QString());
     }
     for (QLabel* label : {controls_.frontResult, controls_.backResult, controls_.differenceResult}) {
-        label->setText(QStringLiteral("N/D"));
+        label->setText(MainWindow::tr("N/D"));
     }
     controls_.differenceResult->setToolTip(QString());
     controls_.differenceResult->setAccessibleDescription(differenceDescription_);
@@ -222,7 +220,9 @@ void MainWindow::showPlaneRadiantTemperatures(const core::PlaneRadiantTemperatur
     const core::NumberLocale locale = context_.locale();
     const core::UnitSystem units = context_.units();
     if (shown.viewFactorsMissing) {
-        if (report == FailureReport::MessageBox) context_.dialogs.information(this, kGuardTitle, kGuardText);
+        if (report == FailureReport::MessageBox)
+            context_.dialogs.information(this, language::translated("StudyRun", core::kViewFactorsMissingTitle),
+                                         language::translated("StudyRun", core::kViewFactorsMissingText));
         controls_.frontFactorsButton->setFocus();
         return;
     }

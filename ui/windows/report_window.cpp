@@ -19,12 +19,14 @@ ReportWindow::ReportWindow() {
 }
 
 void ReportWindow::createWidgets() {
-    controls_.list =
-        createList(this, {.name = "List1", .place = {210, 105, 6210, 6105}, .accessibleName = "Relatório do estudo"});
-    controls_.closeButton = createButton(this, {.name = "Command4",
-                                                .text = "Fechar",
-                                                .place = {5460, 6510, 960, 540},
-                                                .accessibleDescription = "Fecha o relatório"});
+    controls_.list = createList(this, {.name = "List1",
+                                       .place = {210, 105, 6210, 6105},
+                                       .accessibleName = QT_TRANSLATE_NOOP("Controls", "Relatório do estudo")});
+    controls_.closeButton =
+        createButton(this, {.name = "Command4",
+                            .text = QT_TRANSLATE_NOOP("Controls", "Fechar"),
+                            .place = {5460, 6510, 960, 540},
+                            .accessibleDescription = QT_TRANSLATE_NOOP("Controls", "Fecha o relatório")});
     chainTabOrder({controls_.list, controls_.closeButton});
     const QRect client = twipsRect(4785, 2025, 6615, 7110);
     setGeometry(client);

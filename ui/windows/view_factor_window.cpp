@@ -35,39 +35,39 @@ constexpr unsigned kPartial = kRed | kCentred;
 // clang-format off
 // d1..d5, by core::Distance
 constexpr FacedControl kDistanceRows[core::kDistanceCount] = {
-    {{.name = "d1", .place = {2625, 2520, 645, 285}, .accessibleName = "d1: distância até o teto"}, {3255, 2520, 645, 285}, kFromTheFront},
-    {{.name = "d2", .place = {2100, 3570, 645, 285}, .accessibleName = "d2: distância até a parede lateral à esquerda"}, {2205, 3570, 645, 285}, kFromTheFront},
-    {{.name = "d3", .place = {3780, 3570, 750, 285}, .accessibleName = "d3: distância até a parede lateral à direita"}, {3885, 3570, 750, 285}, kFromTheFront},
-    {{.name = "d4", .place = {2625, 4515, 645, 285}, .accessibleName = "d4: distância até o piso"}, {3255, 4515, 645, 285}, kFromTheFront},
-    {{.name = "d5", .place = {630, 5040, 540, 285}, .accessibleName = "d5: distância até a parede à frente"}},
+    {{.name = "d1", .place = {2625, 2520, 645, 285}, .accessibleName = QT_TRANSLATE_NOOP("Controls", "d1: distância até o teto")}, {3255, 2520, 645, 285}, kFromTheFront},
+    {{.name = "d2", .place = {2100, 3570, 645, 285}, .accessibleName = QT_TRANSLATE_NOOP("Controls", "d2: distância até a parede lateral à esquerda")}, {2205, 3570, 645, 285}, kFromTheFront},
+    {{.name = "d3", .place = {3780, 3570, 750, 285}, .accessibleName = QT_TRANSLATE_NOOP("Controls", "d3: distância até a parede lateral à direita")}, {3885, 3570, 750, 285}, kFromTheFront},
+    {{.name = "d4", .place = {2625, 4515, 645, 285}, .accessibleName = QT_TRANSLATE_NOOP("Controls", "d4: distância até o piso")}, {3255, 4515, 645, 285}, kFromTheFront},
+    {{.name = "d5", .place = {630, 5040, 540, 285}, .accessibleName = QT_TRANSLATE_NOOP("Controls", "d5: distância até a parede à frente")}},
 };
 
 // Which distance each box is, in its tooltip and accessible description, by face then d1..d5: the
 // back window faces the back wall, so its viewer's left is the room's right wall.
 constexpr const char* kDistanceHints[2][core::kDistanceCount] = {
-    {"Distância do elemento até o teto", "Distância do elemento até a parede lateral esquerda",
-     "Distância do elemento até a parede lateral direita", "Distância do elemento até o piso",
-     "Distância do elemento até a parede frontal"},
-    {"Distância do elemento até o teto: a d1 da face frontal",
-     "Distância do elemento até a parede lateral direita: a d3 da face frontal",
-     "Distância do elemento até a parede lateral esquerda: a d2 da face frontal",
-     "Distância do elemento até o piso: a d4 da face frontal", "Distância do elemento até a parede posterior"},
+    {QT_TRANSLATE_NOOP("ui::ViewFactorWindow", "Distância do elemento até o teto"), QT_TRANSLATE_NOOP("ui::ViewFactorWindow", "Distância do elemento até a parede lateral esquerda"),
+     QT_TRANSLATE_NOOP("ui::ViewFactorWindow", "Distância do elemento até a parede lateral direita"), QT_TRANSLATE_NOOP("ui::ViewFactorWindow", "Distância do elemento até o piso"),
+     QT_TRANSLATE_NOOP("ui::ViewFactorWindow", "Distância do elemento até a parede frontal")},
+    {QT_TRANSLATE_NOOP("ui::ViewFactorWindow", "Distância do elemento até o teto: a d1 da face frontal"),
+     QT_TRANSLATE_NOOP("ui::ViewFactorWindow", "Distância do elemento até a parede lateral direita: a d3 da face frontal"),
+     QT_TRANSLATE_NOOP("ui::ViewFactorWindow", "Distância do elemento até a parede lateral esquerda: a d2 da face frontal"),
+     QT_TRANSLATE_NOOP("ui::ViewFactorWindow", "Distância do elemento até o piso: a d4 da face frontal"), QT_TRANSLATE_NOOP("ui::ViewFactorWindow", "Distância do elemento até a parede posterior")},
 };
 
 // In the order of the core's table of partial factors.
 constexpr FacedControl kPartialRows[core::kPartialFactorCount] = {
-    {{.name = "lb_frontal_I", .text = "I", .place = {2100, 2940, 645, 225}, .style = kPartial, .accessibleDescription = "Fator de forma parcial da parede à frente, quadrante superior esquerdo"}, {2415, 2940, 645, 225}},
-    {{.name = "lb_frontal_II", .text = "II", .place = {3570, 2940, 645, 225}, .style = kPartial, .accessibleDescription = "Fator de forma parcial da parede à frente, quadrante superior direito"}, {3990, 2940, 645, 225}},
-    {{.name = "lb_frontal_III", .text = "III", .place = {2100, 4200, 540, 225}, .style = kPartial, .accessibleDescription = "Fator de forma parcial da parede à frente, quadrante inferior esquerdo"}, {2415, 4200, 540, 225}},
-    {{.name = "lb_frontal_IV", .text = "IV", .place = {3570, 4200, 645, 225}, .style = kPartial, .accessibleDescription = "Fator de forma parcial da parede à frente, quadrante inferior direito"}, {3990, 4200, 645, 225}},
-    {{.name = "lb_teto_I", .text = "I", .place = {2100, 945, 645, 225}, .style = kPartial, .accessibleDescription = "Fator de forma parcial do teto, parte esquerda"}, {2415, 945, 645, 225}},
-    {{.name = "lb_teto_II", .text = "II", .place = {3570, 945, 645, 225}, .style = kPartial, .accessibleDescription = "Fator de forma parcial do teto, parte direita"}, {3990, 945, 645, 225}},
-    {{.name = "lb_piso_I", .text = "I", .place = {2100, 6090, 540, 225}, .style = kPartial, .accessibleDescription = "Fator de forma parcial do piso, parte esquerda"}, {2415, 6090, 540, 225}},
-    {{.name = "lb_piso_II", .text = "II", .place = {3570, 6090, 645, 225}, .style = kPartial, .accessibleDescription = "Fator de forma parcial do piso, parte direita"}, {3990, 6090, 645, 225}},
-    {{.name = "lb_esq_I", .text = "I", .place = {525, 2940, 645, 225}, .style = kPartial, .accessibleDescription = "Fator de forma parcial da parede lateral à esquerda, parte superior"}},
-    {{.name = "lb_esq_II", .text = "II", .place = {525, 4200, 645, 225}, .style = kPartial, .accessibleDescription = "Fator de forma parcial da parede lateral à esquerda, parte inferior"}},
-    {{.name = "lb_dir_I", .text = "I", .place = {5565, 2940, 645, 225}, .style = kPartial, .accessibleDescription = "Fator de forma parcial da parede lateral à direita, parte superior"}},
-    {{.name = "lb_dir_II", .text = "II", .place = {5565, 4200, 645, 225}, .style = kPartial, .accessibleDescription = "Fator de forma parcial da parede lateral à direita, parte inferior"}},
+    {{.name = "lb_frontal_I", .text = "I", .place = {2100, 2940, 645, 225}, .style = kPartial, .accessibleDescription = QT_TRANSLATE_NOOP("Controls", "Fator de forma parcial da parede à frente, quadrante superior esquerdo")}, {2415, 2940, 645, 225}},
+    {{.name = "lb_frontal_II", .text = "II", .place = {3570, 2940, 645, 225}, .style = kPartial, .accessibleDescription = QT_TRANSLATE_NOOP("Controls", "Fator de forma parcial da parede à frente, quadrante superior direito")}, {3990, 2940, 645, 225}},
+    {{.name = "lb_frontal_III", .text = "III", .place = {2100, 4200, 540, 225}, .style = kPartial, .accessibleDescription = QT_TRANSLATE_NOOP("Controls", "Fator de forma parcial da parede à frente, quadrante inferior esquerdo")}, {2415, 4200, 540, 225}},
+    {{.name = "lb_frontal_IV", .text = "IV", .place = {3570, 4200, 645, 225}, .style = kPartial, .accessibleDescription = QT_TRANSLATE_NOOP("Controls", "Fator de forma parcial da parede à frente, quadrante inferior direito")}, {3990, 4200, 645, 225}},
+    {{.name = "lb_teto_I", .text = "I", .place = {2100, 945, 645, 225}, .style = kPartial, .accessibleDescription = QT_TRANSLATE_NOOP("Controls", "Fator de forma parcial do teto, parte esquerda")}, {2415, 945, 645, 225}},
+    {{.name = "lb_teto_II", .text = "II", .place = {3570, 945, 645, 225}, .style = kPartial, .accessibleDescription = QT_TRANSLATE_NOOP("Controls", "Fator de forma parcial do teto, parte direita")}, {3990, 945, 645, 225}},
+    {{.name = "lb_piso_I", .text = "I", .place = {2100, 6090, 540, 225}, .style = kPartial, .accessibleDescription = QT_TRANSLATE_NOOP("Controls", "Fator de forma parcial do piso, parte esquerda")}, {2415, 6090, 540, 225}},
+    {{.name = "lb_piso_II", .text = "II", .place = {3570, 6090, 645, 225}, .style = kPartial, .accessibleDescription = QT_TRANSLATE_NOOP("Controls", "Fator de forma parcial do piso, parte direita")}, {3990, 6090, 645, 225}},
+    {{.name = "lb_esq_I", .text = "I", .place = {525, 2940, 645, 225}, .style = kPartial, .accessibleDescription = QT_TRANSLATE_NOOP("Controls", "Fator de forma parcial da parede lateral à esquerda, parte superior")}},
+    {{.name = "lb_esq_II", .text = "II", .place = {525, 4200, 645, 225}, .style = kPartial, .accessibleDescription = QT_TRANSLATE_NOOP("Controls", "Fator de forma parcial da parede lateral à esquerda, parte inferior")}},
+    {{.name = "lb_dir_I", .text = "I", .place = {5565, 2940, 645, 225}, .style = kPartial, .accessibleDescription = QT_TRANSLATE_NOOP("Controls", "Fator de forma parcial da parede lateral à direita, parte superior")}},
+    {{.name = "lb_dir_II", .text = "II", .place = {5565, 4200, 645, 225}, .style = kPartial, .accessibleDescription = QT_TRANSLATE_NOOP("Controls", "Fator de forma parcial da parede lateral à direita, parte inferior")}},
 };
 // clang-format on
 
@@ -115,19 +115,19 @@ struct FaceSettings {
 const FaceSettings& settingsOf(Face face) {
     // clang-format off
     static const FaceSettings front{
-        .name = "formFrontal", .caption = "Parede Frontal - Fator de Forma", .client = twipsRect(480, 1965, 7095, 7095),
-        .wallPrefix = "Frontal: ",
-        .wallCaption = {.name = "lb_frontal", .text = "Frontal", .place = {1890, 2100, 480, 195}, .style = kAutoSize},
-        .otherFaceButton = {.name = "Command2", .text = "Parede Posterior", .place = {5250, 5880, 1485, 435},
-                            .accessibleDescription = "Abre os fatores de forma da face posterior"},
+        .name = "formFrontal", .caption = QT_TRANSLATE_NOOP("ui::ViewFactorWindow", "Parede Frontal - Fator de Forma"), .client = twipsRect(480, 1965, 7095, 7095),
+        .wallPrefix = QT_TRANSLATE_NOOP("ui::ViewFactorWindow", "Frontal: "),
+        .wallCaption = {.name = "lb_frontal", .text = QT_TRANSLATE_NOOP("Controls", "Frontal"), .place = {1890, 2100, 480, 195}, .style = kAutoSize},
+        .otherFaceButton = {.name = "Command2", .text = QT_TRANSLATE_NOOP("Controls", "Parede Posterior"), .place = {5250, 5880, 1485, 435},
+                            .accessibleDescription = QT_TRANSLATE_NOOP("Controls", "Abre os fatores de forma da face posterior")},
         .firstTyped = core::Distance::Up};
     // d1..d4 are the front window's, copied: only d5 takes the focus
     static const FaceSettings back{
-        .name = "formPosterior", .caption = "Parede Posterior - Fator de Forma", .client = twipsRect(7755, 1980, 7125, 7095),
-        .wallPrefix = "Posterior: ",
-        .wallCaption = {.name = "lb_pos", .text = "Posterior", .place = {1890, 2100, 615, 195}, .style = kAutoSize},
-        .otherFaceButton = {.name = "Command2", .text = "Parede Frontal", .place = {5250, 5880, 1380, 435},
-                            .accessibleDescription = "Volta aos fatores de forma da face frontal"},
+        .name = "formPosterior", .caption = QT_TRANSLATE_NOOP("ui::ViewFactorWindow", "Parede Posterior - Fator de Forma"), .client = twipsRect(7755, 1980, 7125, 7095),
+        .wallPrefix = QT_TRANSLATE_NOOP("ui::ViewFactorWindow", "Posterior: "),
+        .wallCaption = {.name = "lb_pos", .text = QT_TRANSLATE_NOOP("Controls", "Posterior"), .place = {1890, 2100, 615, 195}, .style = kAutoSize},
+        .otherFaceButton = {.name = "Command2", .text = QT_TRANSLATE_NOOP("Controls", "Parede Frontal"), .place = {5250, 5880, 1380, 435},
+                            .accessibleDescription = QT_TRANSLATE_NOOP("Controls", "Volta aos fatores de forma da face frontal")},
         .firstTyped = core::Distance::FacingWall};
     // clang-format on
     return face == Face::Front ? front : back;
@@ -138,7 +138,7 @@ const FaceSettings& settingsOf(Face face) {
 ViewFactorWindow::ViewFactorWindow(AppContext context, Face face) : context_(std::move(context)), face_(face) {
     const FaceSettings& settings = settingsOf(face);
     setObjectName(settings.name);
-    setWindowTitle(QString::fromUtf8(settings.caption));
+    setWindowTitle(tr(settings.caption));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     createWidgets();
@@ -158,31 +158,31 @@ void ViewFactorWindow::createWidgets() {
         return row;
     };
     // clang-format off
-    controls_.ceilingCaption = createLabel(this, {.name = "lb_teto", .text = "Teto", .place = {1890, 105, 330, 195}, .style = kAutoSize});
-    controls_.leftCaption = createLabel(this, faced({{.name = "lb_esq", .text = "Lateral Esquerda", .place = {105, 2100, 1200, 195}, .style = kAutoSize},
+    controls_.ceilingCaption = createLabel(this, {.name = "lb_teto", .text = QT_TRANSLATE_NOOP("Controls", "Teto"), .place = {1890, 105, 330, 195}, .style = kAutoSize});
+    controls_.leftCaption = createLabel(this, faced({{.name = "lb_esq", .text = QT_TRANSLATE_NOOP("Controls", "Lateral Esquerda"), .place = {105, 2100, 1200, 195}, .style = kAutoSize},
                                              {5145, 2100, 1200, 195}}));
     controls_.wallCaption = createLabel(this, settings.wallCaption);
-    controls_.rightCaption = createLabel(this, faced({{.name = "lb_dir", .text = "Lateral Direita", .place = {5145, 2100, 975, 195}, .style = kAutoSize},
+    controls_.rightCaption = createLabel(this, faced({{.name = "lb_dir", .text = QT_TRANSLATE_NOOP("Controls", "Lateral Direita"), .place = {5145, 2100, 975, 195}, .style = kAutoSize},
                                              {105, 2100, 975, 195}}));
-    controls_.floorCaption = createLabel(this, {.name = "lb_piso", .text = "Piso", .place = {1890, 5250, 300, 195}, .style = kAutoSize});
+    controls_.floorCaption = createLabel(this, {.name = "lb_piso", .text = QT_TRANSLATE_NOOP("Controls", "Piso"), .place = {1890, 5250, 300, 195}, .style = kAutoSize});
     for (size_t i = 0; i < controls_.distances.size(); ++i) {
         controls_.distances[i] = createTextBox(this, faced(kDistanceRows[i]));
-        const QString hint = QString::fromUtf8(kDistanceHints[face_ == Face::Back ? 1 : 0][i]);
+        const QString hint = tr(kDistanceHints[face_ == Face::Back ? 1 : 0][i]);
         controls_.distances[i]->setToolTip(hint);
         controls_.distances[i]->setAccessibleDescription(hint);
     }
     for (size_t i = 0; i < controls_.partials.size(); ++i) controls_.partials[i] = createLabel(this, faced(kPartialRows[i]));
     controls_.total = createLabel(this, {.name = "lb_total", .place = {315, 6090, 1065, 225}, .style = kRed | kBold,
-                                         .accessibleDescription = "Soma dos fatores de forma"});
-    createLabel(this, faced({{.name = "Label6", .text = "PD", .place = {6720, 3255, 330, 225}, .toolTip = "Pé-direito do ambiente"},
+                                         .accessibleDescription = QT_TRANSLATE_NOOP("Controls", "Soma dos fatores de forma")});
+    createLabel(this, faced({{.name = "Label6", .text = QT_TRANSLATE_NOOP("Controls", "PD"), .place = {6720, 3255, 330, 225}, .toolTip = QT_TRANSLATE_NOOP("Controls", "Pé-direito do ambiente")},
                              {6720, 3570, 330, 225}}));
-    controls_.calculateButton = createButton(this, faced({{.name = "Command1", .text = "Calcular", .place = {5250, 5250, 1485, 435},
-                                                    .toolTip = "Clique aqui para calcular os fatores de forma",
-                                                    .accessibleDescription = "Calcula os fatores de forma desta face"},
+    controls_.calculateButton = createButton(this, faced({{.name = "Command1", .text = QT_TRANSLATE_NOOP("Controls", "Calcular"), .place = {5250, 5250, 1485, 435},
+                                                    .toolTip = QT_TRANSLATE_NOOP("Controls", "Clique aqui para calcular os fatores de forma"),
+                                                    .accessibleDescription = QT_TRANSLATE_NOOP("Controls", "Calcula os fatores de forma desta face")},
                                                    {5250, 5250, 1380, 435}}));
     controls_.otherFaceButton = createButton(this, settings.otherFaceButton);
-    controls_.closeButton = createButton(this, faced({{.name = "Command3", .text = "Fechar", .place = {5250, 6510, 1485, 435},
-                                                  .accessibleDescription = "Fecha esta janela"},
+    controls_.closeButton = createButton(this, faced({{.name = "Command3", .text = QT_TRANSLATE_NOOP("Controls", "Fechar"), .place = {5250, 6510, 1485, 435},
+                                                  .accessibleDescription = QT_TRANSLATE_NOOP("Controls", "Fecha esta janela")},
                                                  {5250, 6510, 1380, 435}}));
     // clang-format on
 
@@ -243,15 +243,14 @@ void ViewFactorWindow::showFactors(const core::WallFactors& result) {
         float value;
     } captions[] = {
         {controls_.total, "Total = ", result.total},
-        {controls_.ceilingCaption, "Teto: ", filed.ceiling},
-        {controls_.floorCaption, "Piso: ", filed.floor},
-        {controls_.leftCaption, "Lat. Esq.: ", filed.left},
-        {controls_.rightCaption, "Lat. Dir.: ", filed.right},
+        {controls_.ceilingCaption, QT_TRANSLATE_NOOP("ui::ViewFactorWindow", "Teto: "), filed.ceiling},
+        {controls_.floorCaption, QT_TRANSLATE_NOOP("ui::ViewFactorWindow", "Piso: "), filed.floor},
+        {controls_.leftCaption, QT_TRANSLATE_NOOP("ui::ViewFactorWindow", "Lat. Esq.: "), filed.left},
+        {controls_.rightCaption, QT_TRANSLATE_NOOP("ui::ViewFactorWindow", "Lat. Dir.: "), filed.right},
         {controls_.wallCaption, settingsOf(face_).wallPrefix, filed.wall},
     };
     for (const auto& caption : captions) {
-        caption.label->setText(QString::fromUtf8(caption.prefix) +
-                               shownNumber(caption.value, core::kFactorDecimals, locale));
+        caption.label->setText(tr(caption.prefix) + shownNumber(caption.value, core::kFactorDecimals, locale));
         fitLabel(caption.label);
     }
 }

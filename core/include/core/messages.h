@@ -14,7 +14,7 @@ namespace core {
 inline constexpr const char* kApplicationTitle = CORE_TR_NOOP("Messages", "Assimetria da Temperatura Radiante");
 // The credits line at the foot of the main window, and in "Sobre".
 inline constexpr const char* kCreditsLine =
-    "Laboratório de Conforto Ambiental - Equipe de desenvolvimento - Versão 1.0 - 07/04/2004";
+    CORE_TR_NOOP("Controls", "Laboratório de Conforto Ambiental - Equipe de desenvolvimento - Versão 1.0 - 07/04/2004");
 
 enum class MessageIcon { None, Critical };
 
