@@ -16,6 +16,7 @@
 #include "core/seat_assessment.h"
 #include "core/study_run.h"
 #include "core/units.h"
+#include "language/language.h"
 #include "study/occupant.h"
 #include "study/occupant_units.h"
 #include "study/study.h"
@@ -92,7 +93,8 @@ void noteOutcome(Output& output, const QByteArray& path, const OpenedStudy& stud
     if (study.error) {
         note(output, kExitUnreadable, study.error->message.toStdString());
     } else if (!study.run.succeeded()) {
-        note(output, kExitStepFailed, shownName(path).toStdString() + ": " + core::failureMessage(study.run));
+        note(output, kExitStepFailed,
+             shownName(path).toStdString() + ": " + core::failureMessage(study.run, language::translatedUtf8));
     }
 }
 
@@ -466,7 +468,8 @@ Output report(const QByteArray& path, const core::NumberLocale& locale) {
     const OpenedStudy study = open(path, locale);
     noteOutcome(output, path, study);
     if (study.error) return output;
-    for (const std::string& line : core::reportLines(study.run, study.texts, locale, nullptr, study.units)) {
+    for (const std::string& line :
+         core::reportLines(study.run, study.texts, locale, language::translatedUtf8, study.units)) {
         output.out += visibleText(line) + '\n';
     }
     return output;

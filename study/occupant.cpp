@@ -7,26 +7,28 @@
 #include <iterator>
 #include <string>
 
+#include "language/language.h"
+
 namespace study {
 namespace {
 
 struct BoxRule {
     OccupantBox box;
-    const char* name;
+    const char* name;               // in the interface's language once translated
     std::optional<double> initial;  // the default; none for a box that may be empty
 };
 
 // clang-format off
 constexpr BoxRule kBoxRules[] = {
-    {OccupantBox::AirTemperature,     "Temperatura do ar (°C)",                      std::nullopt},
-    {OccupantBox::Humidity,           "Umidade relativa (%)",                        50},
-    {OccupantBox::AirSpeed,           "Velocidade do ar (m/s)",                      0.1},
-    {OccupantBox::MetabolicRate,      "Taxa metabólica (met)",                       1.2},
-    {OccupantBox::Clothing,           "Isolamento da roupa (clo)",                   0.5},
-    {OccupantBox::Turbulence,         "Intensidade de turbulência (%)",              40},
-    {OccupantBox::VerticalDifference, "Diferença vertical da temperatura do ar (K)", std::nullopt},
-    {OccupantBox::AnkleAirSpeed,      "Velocidade do ar nos tornozelos (m/s)",       std::nullopt},
-    {OccupantBox::OutdoorTemperature, "Temperatura média externa predominante (°C)", std::nullopt},
+    {OccupantBox::AirTemperature,     QT_TRANSLATE_NOOP("Occupant", "Temperatura do ar (°C)"),                      std::nullopt},
+    {OccupantBox::Humidity,           QT_TRANSLATE_NOOP("Occupant", "Umidade relativa (%)"),                        50},
+    {OccupantBox::AirSpeed,           QT_TRANSLATE_NOOP("Occupant", "Velocidade do ar (m/s)"),                      0.1},
+    {OccupantBox::MetabolicRate,      QT_TRANSLATE_NOOP("Occupant", "Taxa metabólica (met)"),                       1.2},
+    {OccupantBox::Clothing,           QT_TRANSLATE_NOOP("Occupant", "Isolamento da roupa (clo)"),                   0.5},
+    {OccupantBox::Turbulence,         QT_TRANSLATE_NOOP("Occupant", "Intensidade de turbulência (%)"),              40},
+    {OccupantBox::VerticalDifference, QT_TRANSLATE_NOOP("Occupant", "Diferença vertical da temperatura do ar (K)"), std::nullopt},
+    {OccupantBox::AnkleAirSpeed,      QT_TRANSLATE_NOOP("Occupant", "Velocidade do ar nos tornozelos (m/s)"),       std::nullopt},
+    {OccupantBox::OutdoorTemperature, QT_TRANSLATE_NOOP("Occupant", "Temperatura média externa predominante (°C)"), std::nullopt},
 };
 // clang-format on
 static_assert(std::size(kBoxRules) == kOccupantBoxCount);
@@ -51,21 +53,21 @@ std::optional<QString> outOfDomain(OccupantBox box, double value) {
     switch (box) {
         case OccupantBox::AirTemperature:
         case OccupantBox::OutdoorTemperature:
-            if (!(value > -273.15)) return QString("abaixo do zero absoluto");
+            if (!(value > -273.15)) return language::translated("Occupant", "abaixo do zero absoluto");
             break;
         case OccupantBox::Humidity:
         case OccupantBox::Turbulence:
-            if (!(value >= 0 && value <= 100)) return QString("deve estar entre 0 e 100 %");
+            if (!(value >= 0 && value <= 100)) return language::translated("Occupant", "deve estar entre 0 e 100 %");
             break;
         case OccupantBox::AirSpeed:
         case OccupantBox::AnkleAirSpeed:
-            if (!(value >= 0)) return QString("a velocidade não pode ser negativa");
+            if (!(value >= 0)) return language::translated("Occupant", "a velocidade não pode ser negativa");
             break;
         case OccupantBox::MetabolicRate:
-            if (!(value > 0)) return QString("deve ser maior que 0");
+            if (!(value > 0)) return language::translated("Occupant", "deve ser maior que 0");
             break;
         case OccupantBox::Clothing:
-            if (!(value >= 0)) return QString("o isolamento não pode ser negativo");
+            if (!(value >= 0)) return language::translated("Occupant", "o isolamento não pode ser negativo");
             break;
         case OccupantBox::VerticalDifference: break;
     }
@@ -82,11 +84,12 @@ OccupantTexts defaultOccupantTexts(const core::NumberLocale& locale) {
     return texts;
 }
 
-QString occupantBoxName(OccupantBox box) { return QString(ruleOf(box).name); }
+QString occupantBoxName(OccupantBox box) { return language::translated("Occupant", ruleOf(box).name); }
 
 QString outdoorBoxName(const OccupantTexts& texts) {
-    return texts.adaptive == core::AdaptiveModel::En16798 ? QString("Temperatura externa média móvel (°C)")
-                                                          : occupantBoxName(OccupantBox::OutdoorTemperature);
+    return texts.adaptive == core::AdaptiveModel::En16798
+               ? language::translated("Occupant", "Temperatura externa média móvel (°C)")
+               : occupantBoxName(OccupantBox::OutdoorTemperature);
 }
 
 QString occupantBoxName(OccupantBox box, const OccupantTexts& texts) {
@@ -101,14 +104,17 @@ BoxReading readOccupantBox(OccupantBox box, const QString& text, const core::Num
     if (text.trimmed().isEmpty()) {
         if (!rule.initial) return {};
         return {.value = std::nullopt,
-                .problem = QString("vazia; digite um número, por exemplo %1").arg(numberText(*rule.initial, locale))};
+                .problem = language::translated("Occupant", "vazia; digite um número, por exemplo %1")
+                               .arg(numberText(*rule.initial, locale))};
     }
     const core::Result<float> read = core::parseStrict(text.toStdString(), locale);
     if (read.errorCode) {
-        if (*read.errorCode == core::kOverflow) return {.value = std::nullopt, .problem = "número grande demais"};
-        return {.value = std::nullopt,
-                .problem = QString("não é um número na notação deste computador (por exemplo %1)")
-                               .arg(numberText(rule.initial.value_or(22.5), locale))};
+        if (*read.errorCode == core::kOverflow)
+            return {.value = std::nullopt, .problem = language::translated("Occupant", "número grande demais")};
+        return {
+            .value = std::nullopt,
+            .problem = language::translated("Occupant", "não é um número na notação deste computador (por exemplo %1)")
+                           .arg(numberText(rule.initial.value_or(22.5), locale))};
     }
     const double value = decimalOf(read.value);
     const std::optional<core::Quantity> quantity = quantityOf(box);

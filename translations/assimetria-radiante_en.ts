@@ -979,6 +979,81 @@ More in: man assimetria-radiante
     </message>
 </context>
 <context>
+    <name>Occupant</name>
+    <message>
+        <source>Temperatura do ar (°C)</source>
+        <translation>Air temperature (°C)</translation>
+    </message>
+    <message>
+        <source>Umidade relativa (%)</source>
+        <translation>Relative humidity (%)</translation>
+    </message>
+    <message>
+        <source>Velocidade do ar (m/s)</source>
+        <translation>Air speed (m/s)</translation>
+    </message>
+    <message>
+        <source>Taxa metabólica (met)</source>
+        <translation>Metabolic rate (met)</translation>
+    </message>
+    <message>
+        <source>Isolamento da roupa (clo)</source>
+        <translation>Clothing insulation (clo)</translation>
+    </message>
+    <message>
+        <source>Intensidade de turbulência (%)</source>
+        <translation>Turbulence intensity (%)</translation>
+    </message>
+    <message>
+        <source>Diferença vertical da temperatura do ar (K)</source>
+        <translation>Vertical air temperature difference (K)</translation>
+    </message>
+    <message>
+        <source>Velocidade do ar nos tornozelos (m/s)</source>
+        <translation>Air speed at the ankles (m/s)</translation>
+    </message>
+    <message>
+        <source>Temperatura média externa predominante (°C)</source>
+        <translation>Prevailing mean outdoor air temperature (°C)</translation>
+    </message>
+    <message>
+        <source>abaixo do zero absoluto</source>
+        <translation>below absolute zero</translation>
+    </message>
+    <message>
+        <source>deve estar entre 0 e 100 %</source>
+        <translation>must be between 0 and 100 %</translation>
+    </message>
+    <message>
+        <source>a velocidade não pode ser negativa</source>
+        <translation>the speed cannot be negative</translation>
+    </message>
+    <message>
+        <source>deve ser maior que 0</source>
+        <translation>must be greater than 0</translation>
+    </message>
+    <message>
+        <source>o isolamento não pode ser negativo</source>
+        <translation>the insulation cannot be negative</translation>
+    </message>
+    <message>
+        <source>Temperatura externa média móvel (°C)</source>
+        <translation>Running mean outdoor temperature (°C)</translation>
+    </message>
+    <message>
+        <source>vazia; digite um número, por exemplo %1</source>
+        <translation>empty; type a number, for example %1</translation>
+    </message>
+    <message>
+        <source>número grande demais</source>
+        <translation>a number too large</translation>
+    </message>
+    <message>
+        <source>não é um número na notação deste computador (por exemplo %1)</source>
+        <translation>not a number in this computer&apos;s notation (for example %1)</translation>
+    </message>
+</context>
+<context>
     <name>PrintFile</name>
     <message>
         <source>Não foi possível imprimir em “%1”: %2.</source>
@@ -1684,6 +1759,157 @@ More in: man assimetria-radiante
     </message>
 </context>
 <context>
+    <name>StudyPrint</name>
+    <message>
+        <source>Frontal</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>Posterior</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Esquerda</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Direita</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Teto</source>
+        <translation>Ceiling</translation>
+    </message>
+    <message>
+        <source>Piso</source>
+        <translation>Floor</translation>
+    </message>
+    <message>
+        <source>Estudo sem nome</source>
+        <translation>Untitled study</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy HH:mm</source>
+        <translation>yyyy-MM-dd HH:mm</translation>
+    </message>
+    <message>
+        <source>Ocupante e ar no assento</source>
+        <translation>Occupant and air at the seat</translation>
+    </message>
+    <message>
+        <source>Postura: %1; Método: %2</source>
+        <translation>Posture: %1; Method: %2</translation>
+    </message>
+    <message>
+        <source>Em pé</source>
+        <translation>Standing</translation>
+    </message>
+    <message>
+        <source>Sentado</source>
+        <translation>Seated</translation>
+    </message>
+    <message>
+        <source>Corpo inteiro (%1)</source>
+        <translation>Whole body (%1)</translation>
+    </message>
+    <message>
+        <source>Temperatura radiante média da postura: %1</source>
+        <translation>Mean radiant temperature of the posture: %1</translation>
+    </message>
+    <message>
+        <source>; Temperatura operativa: %1</source>
+        <translation>; Operative temperature: %1</translation>
+    </message>
+    <message>
+        <source>PMV e PPD: %1</source>
+        <translation>PMV and PPD: %1</translation>
+    </message>
+    <message>
+        <source>PMV: %1; PPD: %2</source>
+        <translation>PMV: %1; PPD: %2</translation>
+    </message>
+    <message>
+        <source>PMV: %1; PPD: %2; Categoria (tabela A.1): %3</source>
+        <translation>PMV: %1; PPD: %2; Category (table A.1): %3</translation>
+    </message>
+    <message>
+        <source>Calculado com </source>
+        <translation>Computed with </translation>
+    </message>
+    <message>
+        <source>; PMV, PPD e temperatura operativa pedem a temperatura do ar</source>
+        <translation>; PMV, PPD and operative temperature need the air temperature</translation>
+    </message>
+    <message>
+        <source>Temperatura radiante plana nas seis direções</source>
+        <translation>Plane radiant temperature in the six directions</translation>
+    </message>
+    <message>
+        <source>Temperatura radiante média</source>
+        <translation>Mean radiant temperature</translation>
+    </message>
+    <message>
+        <source>Sentado: %1; Em pé: %2</source>
+        <translation>Seated: %1; Standing: %2</translation>
+    </message>
+    <message>
+        <source>Avaliação do assento</source>
+        <translation>Seat assessment</translation>
+    </message>
+    <message>
+        <source>Corrija a entrada marcada: %1.</source>
+        <translation>Correct the marked entry: %1.</translation>
+    </message>
+    <message>
+        <source>A avaliação parou: %1</source>
+        <translation>The assessment stopped: %1</translation>
+    </message>
+    <message>
+        <source>Cartas de conforto</source>
+        <translation>Comfort charts</translation>
+    </message>
+    <message>
+        <source>As cartas de conforto pedem a temperatura do ar.</source>
+        <translation>The comfort charts need the air temperature.</translation>
+    </message>
+    <message>
+        <source>A carta do modelo adaptativo pede a temperatura externa.</source>
+        <translation>The adaptive model&apos;s chart needs the outdoor temperature.</translation>
+    </message>
+    <message>
+        <source>A carta não pôde ser calculada para este ocupante.</source>
+        <translation>The chart could not be computed for this occupant.</translation>
+    </message>
+    <message>
+        <source>O elemento e as suas seis faces (°C)</source>
+        <translation>The element and its six faces (°C)</translation>
+    </message>
+    <message>
+        <source>Mapa do piso à altura do elemento: %1</source>
+        <translation>Floor map at the element&apos;s height: %1</translation>
+    </message>
+    <message>
+        <source>Relatório</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Conforto radiante</source>
+        <translation>Radiant comfort</translation>
+    </message>
+    <message>
+        <source>Para a análise das seis direções, calcule as duas faces e as temperaturas radiantes planas.</source>
+        <translation>For the analysis in six directions, calculate both faces and the plane radiant temperatures.</translation>
+    </message>
+    <message>
+        <source>Não foi possível exportar o PDF para “%1”: as páginas não puderam ser feitas.</source>
+        <translation>Could not export the PDF to “%1”: the pages could not be laid out.</translation>
+    </message>
+    <message>
+        <source>Não foi possível exportar o PDF para “%1”: %2.</source>
+        <translation>Could not export the PDF to “%1”: %2.</translation>
+    </message>
+</context>
+<context>
     <name>StudyRun</name>
     <message>
         <source>Calcule os fatores de forma!</source>
@@ -1712,6 +1938,17 @@ More in: man assimetria-radiante
     <message>
         <source>O estudo parou no </source>
         <translation>The study stopped at the </translation>
+    </message>
+</context>
+<context>
+    <name>UiStudy</name>
+    <message>
+        <source>Encerrando o aplicativo...</source>
+        <translation>Closing the application...</translation>
+    </message>
+    <message>
+        <source>Tem certeza que deseja fechar o aplicativo?</source>
+        <translation>Are you sure you want to close the application?</translation>
     </message>
 </context>
 <context>
@@ -1794,10 +2031,357 @@ More in: man assimetria-radiante
     </message>
 </context>
 <context>
+    <name>ui::ComfortWindow</name>
+    <message>
+        <source>Frontal:</source>
+        <translation>Front:</translation>
+    </message>
+    <message>
+        <source>Temperatura radiante plana da face voltada para a parede frontal, em °C</source>
+        <translation>Plane radiant temperature of the face toward the front wall, in °C</translation>
+    </message>
+    <message>
+        <source>Posterior:</source>
+        <translation>Back:</translation>
+    </message>
+    <message>
+        <source>Temperatura radiante plana da face voltada para a parede posterior, em °C</source>
+        <translation>Plane radiant temperature of the face toward the back wall, in °C</translation>
+    </message>
+    <message>
+        <source>Esquerda:</source>
+        <translation>Left:</translation>
+    </message>
+    <message>
+        <source>Temperatura radiante plana da face voltada para a parede esquerda, em °C</source>
+        <translation>Plane radiant temperature of the face toward the left wall, in °C</translation>
+    </message>
+    <message>
+        <source>Direita:</source>
+        <translation>Right:</translation>
+    </message>
+    <message>
+        <source>Temperatura radiante plana da face voltada para a parede direita, em °C</source>
+        <translation>Plane radiant temperature of the face toward the right wall, in °C</translation>
+    </message>
+    <message>
+        <source>Teto:</source>
+        <translation>Ceiling:</translation>
+    </message>
+    <message>
+        <source>Temperatura radiante plana da face voltada para o teto, em °C</source>
+        <translation>Plane radiant temperature of the face toward the ceiling, in °C</translation>
+    </message>
+    <message>
+        <source>Piso:</source>
+        <translation>Floor:</translation>
+    </message>
+    <message>
+        <source>Temperatura radiante plana da face voltada para o piso, em °C</source>
+        <translation>Plane radiant temperature of the face toward the floor, in °C</translation>
+    </message>
+    <message>
+        <source>Conforto Radiante</source>
+        <translation>Radiant Comfort</translation>
+    </message>
+    <message>
+        <source>Temperaturas das superfícies</source>
+        <translation>Surface temperatures</translation>
+    </message>
+    <message>
+        <source>Temperaturas radiantes (ISO 7726:1998), em °C</source>
+        <translation>Radiant temperatures (ISO 7726:1998), in °C</translation>
+    </message>
+    <message>
+        <source>Temperatura radiante média de uma pessoa sentada, em °C</source>
+        <translation>Mean radiant temperature of a seated person, in °C</translation>
+    </message>
+    <message>
+        <source>Temperatura radiante média de uma pessoa em pé, em °C</source>
+        <translation>Mean radiant temperature of a standing person, in °C</translation>
+    </message>
+    <message>
+        <source>Média, sentado:</source>
+        <translation>Mean, seated:</translation>
+    </message>
+    <message>
+        <source>Média, em pé:</source>
+        <translation>Mean, standing:</translation>
+    </message>
+    <message>
+        <source>Desenho do elemento</source>
+        <translation>Drawing of the element</translation>
+    </message>
+    <message>
+        <source>Mapa do piso</source>
+        <translation>Floor map</translation>
+    </message>
+    <message>
+        <source>Carta de conforto</source>
+        <translation>Comfort chart</translation>
+    </message>
+    <message>
+        <source>Mapa do piso à altura do elemento</source>
+        <translation>Floor map at the element&apos;s height</translation>
+    </message>
+    <message>
+        <source>Grandeza do mapa</source>
+        <translation>Map quantity</translation>
+    </message>
+    <message>
+        <source>Grandeza do mapa:</source>
+        <translation>Map quantity:</translation>
+    </message>
+    <message>
+        <source>Cálculo do mapa</source>
+        <translation>Map computation</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Fecha esta janela e para o mapa em cálculo</source>
+        <translation>Closes this window and stops the map under way</translation>
+    </message>
+    <message>
+        <source>os fatores de forma das faces frontal e posterior</source>
+        <translation>the view factors of the front and back faces</translation>
+    </message>
+    <message>
+        <source>os fatores de forma da face frontal</source>
+        <translation>the view factors of the front face</translation>
+    </message>
+    <message>
+        <source>os fatores de forma da face posterior</source>
+        <translation>the view factors of the back face</translation>
+    </message>
+    <message>
+        <source>as temperaturas radiantes planas (janela principal)</source>
+        <translation>the plane radiant temperatures (main window)</translation>
+    </message>
+    <message>
+        <source>Superfícies (°C): –</source>
+        <translation>Surfaces (°C): –</translation>
+    </message>
+    <message>
+        <source>%1 e %2</source>
+        <comment>the last of a list</comment>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Para a análise, calcule antes %1.</source>
+        <translation>For the analysis, first calculate %1.</translation>
+    </message>
+    <message>
+        <source>a face frontal e, depois, a posterior</source>
+        <translation>the front face and then the back one</translation>
+    </message>
+    <message>
+        <source>a face posterior</source>
+        <translation>the back face</translation>
+    </message>
+    <message>
+        <source>A face posterior foi calculada com outras distâncias que a frontal (%1 na janela da parede frontal): calcule de novo %2, para não misturar duas salas.</source>
+        <translation>The back face was calculated with other distances than the front one (%1 in the front wall&apos;s window): calculate %2 again, so as not to mix two rooms.</translation>
+    </message>
+    <message>
+        <source>Sala de %1 × %2 × %3 (largura × comprimento × pé-direito); elemento a %4 da parede esquerda, %5 da frontal e %6 do piso.</source>
+        <translation>Room of %1 × %2 × %3 (width × length × ceiling height); element %4 from the left wall, %5 from the front one and %6 from the floor.</translation>
+    </message>
+    <message>
+        <source>Superfícies (°C): frontal %1, posterior %2, esquerda %3, direita %4, teto %5, piso %6.</source>
+        <translation>Surfaces (°C): front %1, back %2, left %3, right %4, ceiling %5, floor %6.</translation>
+    </message>
+    <message>
+        <source>A avaliação do assento espera o estudo completo.</source>
+        <translation>The seat assessment waits for the complete study.</translation>
+    </message>
+    <message>
+        <source>A carta de conforto espera o estudo completo.</source>
+        <translation>The comfort chart waits for the complete study.</translation>
+    </message>
+    <message>
+        <source>O elemento e a temperatura radiante plana de cada face, em °C: </source>
+        <translation>The element and the plane radiant temperature of each face, in °C: </translation>
+    </message>
+    <message>
+        <source>A análise parou: %1</source>
+        <translation>The analysis stopped: %1</translation>
+    </message>
+    <message>
+        <source>Corrija a entrada marcada: %1.</source>
+        <translation>Correct the marked entry: %1.</translation>
+    </message>
+    <message>
+        <source>A avaliação parou: %1</source>
+        <translation>The assessment stopped: %1</translation>
+    </message>
+    <message>
+        <source>Informe a temperatura do ar para ver a carta de conforto.</source>
+        <translation>Enter the air temperature to see the comfort chart.</translation>
+    </message>
+    <message>
+        <source>Mapa interrompido.</source>
+        <translation>Map interrupted.</translation>
+    </message>
+    <message>
+        <source>Calculando o mapa…</source>
+        <translation>Computing the map…</translation>
+    </message>
+</context>
+<context>
     <name>ui::MainWindow</name>
     <message>
         <source>N/D</source>
         <translation>N/A</translation>
+    </message>
+</context>
+<context>
+    <name>ui::OccupantInputs</name>
+    <message>
+        <source>vazia: a avaliação do corpo inteiro e da corrente de ar pede a temperatura do ar</source>
+        <translation>empty: the whole body&apos;s and the draft&apos;s assessment needs the air temperature</translation>
+    </message>
+    <message>
+        <source>vazia: não avaliada (ar à altura da cabeça menos o ar à altura dos tornozelos)</source>
+        <translation>empty: not assessed (air at head height less air at ankle height)</translation>
+    </message>
+    <message>
+        <source>vazia: a corrente de ar nos tornozelos não é avaliada (a 0,1 m do piso)</source>
+        <translation>empty: the ankle draft is not assessed (0.1 m above the floor)</translation>
+    </message>
+    <message>
+        <source>vazia: o modelo adaptativo pede a temperatura externa</source>
+        <translation>empty: the adaptive model needs the outdoor temperature</translation>
+    </message>
+    <message>
+        <source>Reclinado</source>
+        <translation>Reclining</translation>
+    </message>
+    <message>
+        <source>Sentado, relaxado</source>
+        <translation>Seated, relaxed</translation>
+    </message>
+    <message>
+        <source>Atividade sedentária (escritório, residência, escola, laboratório)</source>
+        <translation>Sedentary activity (office, dwelling, school, laboratory)</translation>
+    </message>
+    <message>
+        <source>Em pé, atividade leve (compras, laboratório, indústria leve)</source>
+        <translation>Standing, light activity (shopping, laboratory, light industry)</translation>
+    </message>
+    <message>
+        <source>Em pé, atividade média (vendedor, trabalho doméstico, máquinas)</source>
+        <translation>Standing, medium activity (shop assistant, domestic work, machine work)</translation>
+    </message>
+    <message>
+        <source>Caminhando no plano a 2 km/h</source>
+        <translation>Walking on the level at 2 km/h</translation>
+    </message>
+    <message>
+        <source>Caminhando no plano a 3 km/h</source>
+        <translation>Walking on the level at 3 km/h</translation>
+    </message>
+    <message>
+        <source>Caminhando no plano a 4 km/h</source>
+        <translation>Walking on the level at 4 km/h</translation>
+    </message>
+    <message>
+        <source>Caminhando no plano a 5 km/h</source>
+        <translation>Walking on the level at 5 km/h</translation>
+    </message>
+    <message>
+        <source>Calcinha, camiseta, short, meias finas, sandálias</source>
+        <translation>Panties, T-shirt, shorts, light socks, sandals</translation>
+    </message>
+    <message>
+        <source>Cueca, camisa de manga curta, calça leve, meias finas, sapatos</source>
+        <translation>Underpants, shirt with short sleeves, light trousers, light socks, shoes</translation>
+    </message>
+    <message>
+        <source>Calcinha, anágua, meia-calça, vestido, sapatos</source>
+        <translation>Panties, petticoat, stockings, dress, shoes</translation>
+    </message>
+    <message>
+        <source>Roupa de baixo, camisa, calça, meias, sapatos</source>
+        <translation>Underwear, shirt, trousers, socks, shoes</translation>
+    </message>
+    <message>
+        <source>Calcinha, camisa, calça, paletó, meias, sapatos</source>
+        <translation>Panties, shirt, trousers, jacket, socks, shoes</translation>
+    </message>
+    <message>
+        <source>Calcinha, meia-calça, blusa, saia longa, paletó, sapatos</source>
+        <translation>Panties, stockings, blouse, long skirt, jacket, shoes</translation>
+    </message>
+    <message>
+        <source>Roupa de baixo longa, camisa, calça, suéter com decote em V, paletó, meias, sapatos</source>
+        <translation>Long underwear, shirt, trousers, V-neck sweater, jacket, socks, shoes</translation>
+    </message>
+    <message>
+        <source>Roupa de baixo curta, camisa, calça, colete, paletó, sobretudo, meias, sapatos</source>
+        <translation>Short underwear, shirt, trousers, vest, jacket, coat, socks, shoes</translation>
+    </message>
+    <message>
+        <source>Ocupante e ar no assento</source>
+        <translation>Occupant and air at the seat</translation>
+    </message>
+    <message>
+        <source>Atividades típicas (ISO 7730:2005, anexo B)</source>
+        <translation>Typical activities (ISO 7730:2005, annex B)</translation>
+    </message>
+    <message>
+        <source>Atividades típicas (ISO 7730, anexo B)…</source>
+        <translation>Typical activities (ISO 7730, annex B)…</translation>
+    </message>
+    <message>
+        <source>Vestimentas típicas (ISO 7730:2005, anexo C)</source>
+        <translation>Typical clothing ensembles (ISO 7730:2005, annex C)</translation>
+    </message>
+    <message>
+        <source>Vestimentas típicas (ISO 7730, anexo C)…</source>
+        <translation>Typical clothing ensembles (ISO 7730, annex C)…</translation>
+    </message>
+    <message>
+        <source>Postura</source>
+        <translation>Posture</translation>
+    </message>
+    <message>
+        <source>Sentado</source>
+        <translation>Seated</translation>
+    </message>
+    <message>
+        <source>Em pé</source>
+        <translation>Standing</translation>
+    </message>
+    <message>
+        <source>Método</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Adaptativo ASHRAE 55</source>
+        <translation>Adaptive ASHRAE 55</translation>
+    </message>
+    <message>
+        <source>Adaptativo EN 16798-1</source>
+        <translation>Adaptive EN 16798-1</translation>
+    </message>
+    <message>
+        <source>Postura:</source>
+        <translation>Posture:</translation>
+    </message>
+    <message>
+        <source>Método:</source>
+        <translation>Method:</translation>
+    </message>
+    <message>
+        <source>%1: usada só pela ASHRAE 55-2020</source>
+        <translation>%1: used by ASHRAE 55-2020 only</translation>
+    </message>
+    <message>
+        <source>%1: usada só pelos métodos adaptativos</source>
+        <translation>%1: used by the adaptive methods only</translation>
     </message>
 </context>
 <context>

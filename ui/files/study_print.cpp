@@ -6,6 +6,7 @@
 #include <span>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
@@ -17,6 +18,7 @@
 #include <QPdfWriter>
 
 #include "core/messages.h"
+#include "language/language.h"
 #include "study/occupant_units.h"
 #include "studyfile/checked_write.h"
 #include "ui/jobs/seat_map_job.h"
@@ -30,6 +32,12 @@
 
 namespace ui {
 namespace {
+// The context of this file's texts in the translation.
+struct StudyPrint {
+    Q_DECLARE_TR_FUNCTIONS(StudyPrint)
+};
+}  // namespace
+namespace {
 
 constexpr double kMarginMm = 18;
 constexpr int kPdfResolution = 300;      // dpi
@@ -42,8 +50,12 @@ struct DirectionCaption {
     const char* caption;
 };
 constexpr DirectionCaption kDirectionCaptions[] = {
-    {core::Direction::Front, "Frontal"}, {core::Direction::Back, "Posterior"}, {core::Direction::Left, "Esquerda"},
-    {core::Direction::Right, "Direita"}, {core::Direction::Up, "Teto"},        {core::Direction::Down, "Piso"},
+    {core::Direction::Front, QT_TRANSLATE_NOOP("StudyPrint", "Frontal")},
+    {core::Direction::Back, QT_TRANSLATE_NOOP("StudyPrint", "Posterior")},
+    {core::Direction::Left, QT_TRANSLATE_NOOP("StudyPrint", "Esquerda")},
+    {core::Direction::Right, QT_TRANSLATE_NOOP("StudyPrint", "Direita")},
+    {core::Direction::Up, QT_TRANSLATE_NOOP("StudyPrint", "Teto")},
+    {core::Direction::Down, QT_TRANSLATE_NOOP("StudyPrint", "Piso")},
 };
 
 QString u(const char* text) { return QString::fromUtf8(text); }
@@ -124,10 +136,13 @@ private:
         painter_.setFont(font);
         const double height = QFontMetricsF(font, &device_).lineSpacing();
         const QRectF band(body_.left(), body_.top(), body_.width(), height);
-        const QString file = study_.fileName.isEmpty() ? u("Estudo sem nome") : QFileInfo(study_.fileName).fileName();
-        painter_.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, file + u(" – ") + u(core::kApplicationTitle));
-        painter_.drawText(band, Qt::AlignRight | Qt::AlignVCenter,
-                          QLocale(QLocale::Portuguese, QLocale::Brazil).toString(study_.date, u("dd/MM/yyyy HH:mm")));
+        const QString file =
+            study_.fileName.isEmpty() ? StudyPrint::tr("Estudo sem nome") : QFileInfo(study_.fileName).fileName();
+        painter_.drawText(band, Qt::AlignLeft | Qt::AlignVCenter,
+                          file + u(" – ") + language::translated("Messages", core::kApplicationTitle));
+        painter_.drawText(
+            band, Qt::AlignRight | Qt::AlignVCenter,
+            QLocale(QLocale::Portuguese, QLocale::Brazil).toString(study_.date, StudyPrint::tr("dd/MM/yyyy HH:mm")));
         painter_.drawLine(QPointF(band.left(), band.bottom() + height * 0.2),
                           QPointF(band.right(), band.bottom() + height * 0.2));
         y_ = band.bottom() + height;
@@ -143,7 +158,7 @@ private:
 
 // The occupant's inputs as the window holds them, a box left empty shown as "–".
 void writeOccupant(PageWriter& page, const study::OccupantTexts& texts, core::UnitSystem units) {
-    page.heading(u("Ocupante e ar no assento"));
+    page.heading(StudyPrint::tr("Ocupante e ar no assento"));
     QStringList items;
     for (const study::OccupantBox box : study::kOccupantBoxes) {
         const QString& text = texts.text(box);
@@ -152,8 +167,8 @@ void writeOccupant(PageWriter& page, const study::OccupantTexts& texts, core::Un
     }
     // two or three to a line, as they fit on A4
     for (qsizetype i = 0; i < items.size(); i += 3) page.line(items.mid(i, 3).join(u("; ")));
-    page.line(u("Postura: %1; Método: %2")
-                  .arg(u(texts.posture == core::Posture::Standing ? "Em pé" : "Sentado"),
+    page.line(StudyPrint::tr("Postura: %1; Método: %2")
+                  .arg((texts.posture == core::Posture::Standing ? StudyPrint::tr("Em pé") : StudyPrint::tr("Sentado")),
                        methodTitle(texts.method, texts.adaptive)));
 }
 
@@ -163,27 +178,29 @@ void writeSeat(PageWriter& page, const study::SeatResults& results, const core::
     const std::optional<QString> adaptive = adaptiveSeatVerdict(occupant, results.adaptive, locale);
     page.line(seat.wholeBody && adaptive ? *adaptive : seatVerdict(seat, occupant.method, locale), true);
     if (const QString outside = adaptiveSeatRange(occupant, results.adaptive); !outside.isEmpty()) page.line(outside);
-    page.heading(u("Corpo inteiro (%1)").arg(methodName(occupant.method)));
-    QString whole =
-        u("Temperatura radiante média da postura: %1").arg(celsiusText(seat.meanRadiant, locale, occupant.units));
+    page.heading(StudyPrint::tr("Corpo inteiro (%1)").arg(methodName(occupant.method)));
+    QString whole = StudyPrint::tr("Temperatura radiante média da postura: %1")
+                        .arg(celsiusText(seat.meanRadiant, locale, occupant.units));
     if (seat.wholeBody) {
         const core::WholeBody& body = *seat.wholeBody;
-        page.line(whole + u("; Temperatura operativa: %1").arg(celsiusText(body.operative, locale, occupant.units)));
+        page.line(
+            whole +
+            StudyPrint::tr("; Temperatura operativa: %1").arg(celsiusText(body.operative, locale, occupant.units)));
         if (body.gap) {
-            page.line(u("PMV e PPD: %1").arg(gapText(*body.gap)));
+            page.line(StudyPrint::tr("PMV e PPD: %1").arg(gapText(*body.gap)));
         } else if (occupant.method == core::ComfortMethod::Ashrae55) {
             // as the window: ISO 7730's category is no part of ASHRAE 55's judgement
-            page.line(u("PMV: %1; PPD: %2").arg(pmvText(body.pmv, locale), percentText(body.ppd, locale)));
+            page.line(StudyPrint::tr("PMV: %1; PPD: %2").arg(pmvText(body.pmv, locale), percentText(body.ppd, locale)));
         } else {
-            page.line(u("PMV: %1; PPD: %2; Categoria (tabela A.1): %3")
+            page.line(StudyPrint::tr("PMV: %1; PPD: %2; Categoria (tabela A.1): %3")
                           .arg(pmvText(body.pmv, locale), percentText(body.ppd, locale), categoryName(body.category)));
         }
         if (occupant.method == core::ComfortMethod::Ashrae55)
-            page.line(u("Calculado com ") + ashraeBasisText(body, locale, occupant.units));
+            page.line(StudyPrint::tr("Calculado com ") + ashraeBasisText(body, locale, occupant.units));
         if (const QString outside = rangeText(body, occupant.method, locale, occupant.units); !outside.isEmpty())
             page.line(outside);
     } else {
-        page.line(whole + u("; PMV, PPD e temperatura operativa pedem a temperatura do ar"));
+        page.line(whole + StudyPrint::tr("; PMV, PPD e temperatura operativa pedem a temperatura do ar"));
     }
     page.heading(localHeading(occupant.method));
     for (int i = 0; i < core::kLocalItemCount; ++i) {
@@ -204,27 +221,28 @@ void writeComfort(PageWriter& page, const PrintedStudy& study) {
     const auto celsius = [&study](const std::optional<float>& value) {
         return value ? celsiusText(*value, study.locale, study.units) : u("–");
     };
-    page.heading(u("Temperatura radiante plana nas seis direções"));
+    page.heading(StudyPrint::tr("Temperatura radiante plana nas seis direções"));
     for (const DirectionCaption& row : kDirectionCaptions) {
-        page.line(u("%1: %2").arg(u(row.caption),
+        page.line(u("%1: %2").arg(StudyPrint::tr(row.caption),
                                   celsius(analysis.directions.planeRadiant[static_cast<size_t>(row.direction)])));
     }
-    page.heading(u("Temperatura radiante média"));
-    page.line(
-        u("Sentado: %1; Em pé: %2").arg(celsius(analysis.meanRadiantSeated), celsius(analysis.meanRadiantStanding)));
+    page.heading(StudyPrint::tr("Temperatura radiante média"));
+    page.line(StudyPrint::tr("Sentado: %1; Em pé: %2")
+                  .arg(celsius(analysis.meanRadiantSeated), celsius(analysis.meanRadiantStanding)));
     writeOccupant(page, study.occupant, study.units);
-    page.heading(u("Avaliação do assento"));
+    page.heading(StudyPrint::tr("Avaliação do assento"));
     if (!study.comfort.analysed()) return;
     const study::SeatResults& seat = study.comfort.seat;
     if (!seat.occupant) {
         QStringList bad;
         for (const study::OccupantBox box : seat.badBoxes) bad << study::occupantBoxName(box);
-        page.line(u("Corrija a entrada marcada: %1.").arg(bad.join(u(", "))));
+        page.line(StudyPrint::tr("Corrija a entrada marcada: %1.").arg(bad.join(u(", "))));
         return;
     }
     if (!seat.assessment) {
-        const core::CalcErrorMessage message = core::calcErrorMessage(seat.errorCode.value_or(core::kInvalidArgument));
-        page.line(u("A avaliação parou: %1").arg(QString::fromStdString(message.text)));
+        const core::CalcErrorMessage message =
+            core::calcErrorMessage(seat.errorCode.value_or(core::kInvalidArgument), language::translatedUtf8);
+        page.line(StudyPrint::tr("A avaliação parou: %1").arg(QString::fromStdString(message.text)));
         return;
     }
     writeSeat(page, seat, study.locale);
@@ -238,8 +256,8 @@ void drawCharts(PageWriter& page, const PrintedStudy& study) {
     const core::Occupant& occupant = *seat.occupant;
     const ChartInput input = chartInput(occupant, seat.assessment->meanRadiant);
     if (!occupant.airTemperature) {
-        page.heading(u("Cartas de conforto"));
-        page.line(u("As cartas de conforto pedem a temperatura do ar."));
+        page.heading(StudyPrint::tr("Cartas de conforto"));
+        page.line(StudyPrint::tr("As cartas de conforto pedem a temperatura do ar."));
         return;
     }
     page.newPage();
@@ -247,8 +265,8 @@ void drawCharts(PageWriter& page, const PrintedStudy& study) {
         const std::optional<ChartContent> content = chartContent(input, kind);
         if (!content) {
             page.heading(chartName(kind));
-            page.line(input.adaptive ? u("A carta do modelo adaptativo pede a temperatura externa.")
-                                     : u("A carta não pôde ser calculada para este ocupante."));
+            page.line(input.adaptive ? StudyPrint::tr("A carta do modelo adaptativo pede a temperatura externa.")
+                                     : StudyPrint::tr("A carta não pôde ser calculada para este ocupante."));
             continue;
         }
         page.heading(chartTitle(*content));
@@ -267,7 +285,7 @@ void drawFigures(PageWriter& page, const PrintedStudy& study) {
     }
     drawing.setValues(values);
     drawing.resize(kDrawingSize);
-    page.heading(captionInUnits(u("O elemento e as suas seis faces (°C)"), study.units));
+    page.heading(captionInUnits(StudyPrint::tr("O elemento e as suas seis faces (°C)"), study.units));
     page.widget(drawing);
 
     const study::SeatResults& seat = study.comfort.seat;
@@ -284,7 +302,7 @@ void drawFigures(PageWriter& page, const PrintedStudy& study) {
     map.resize(kMapSize);
     map.setQuantity(study.mapQuantity);
     map.showResult(result, study.locale);
-    page.heading(u("Mapa do piso à altura do elemento: %1").arg(quantityName(study.mapQuantity)));
+    page.heading(StudyPrint::tr("Mapa do piso à altura do elemento: %1").arg(quantityName(study.mapQuantity)));
     page.widget(map);
     page.line(mapShareText(result->cells, study.mapQuantity, study.locale, study.units));
     drawCharts(page, study);
@@ -317,11 +335,12 @@ bool paintStudy(QPagedPaintDevice& device, const PrintedStudy& study) {
     QPainter painter(&device);
     if (!painter.isActive()) return false;
     PageWriter page(device, painter, study);
-    page.heading(u("Relatório"));
+    page.heading(StudyPrint::tr("Relatório"));
     for (const QString& line : study.reportLines) page.line(line);
     if (!study.comfort.analysis) {
-        page.heading(u("Conforto radiante"));
-        page.line(u("Para a análise das seis direções, calcule as duas faces e as temperaturas radiantes planas."));
+        page.heading(StudyPrint::tr("Conforto radiante"));
+        page.line(StudyPrint::tr(
+            "Para a análise das seis direções, calcule as duas faces e as temperaturas radiantes planas."));
         return true;
     }
     writeComfort(page, study);
@@ -340,14 +359,16 @@ std::optional<QString> writeStudyPdf(const QString& path, const PrintedStudy& st
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setResolution(kPdfResolution);
-        writer.setTitle(study.fileName.isEmpty() ? u(core::kApplicationTitle) : QFileInfo(study.fileName).fileName());
+        writer.setTitle(study.fileName.isEmpty() ? language::translated("Messages", core::kApplicationTitle)
+                                                 : QFileInfo(study.fileName).fileName());
         writer.setCreator(u("assimetria-radiante"));
         if (!paintStudy(writer, study)) {
-            return u("Não foi possível exportar o PDF para “%1”: as páginas não puderam ser feitas.").arg(path);
+            return StudyPrint::tr("Não foi possível exportar o PDF para “%1”: as páginas não puderam ser feitas.")
+                .arg(path);
         }
     }
     if (const auto error = studyfile::writeFileChecked(path, pdf.data())) {
-        return u("Não foi possível exportar o PDF para “%1”: %2.").arg(path, error->reason);
+        return StudyPrint::tr("Não foi possível exportar o PDF para “%1”: %2.").arg(path, error->reason);
     }
     return std::nullopt;
 }

@@ -25,15 +25,15 @@ struct BoxRow {
 
 // clang-format off
 constexpr BoxRow kBoxRows[] = {
-    {OccupantBox::AirTemperature,     "tx_temperatura_ar",        "vazia: a avaliação do corpo inteiro e da corrente de ar pede a temperatura do ar"},
+    {OccupantBox::AirTemperature,     "tx_temperatura_ar",        QT_TRANSLATE_NOOP("ui::OccupantInputs", "vazia: a avaliação do corpo inteiro e da corrente de ar pede a temperatura do ar")},
     {OccupantBox::Humidity,           "tx_umidade",               nullptr},
     {OccupantBox::AirSpeed,           "tx_velocidade_ar",         nullptr},
     {OccupantBox::MetabolicRate,      "tx_taxa_metabolica",       nullptr},
     {OccupantBox::Clothing,           "tx_isolamento_roupa",      nullptr},
     {OccupantBox::Turbulence,         "tx_turbulencia",           nullptr},
-    {OccupantBox::VerticalDifference, "tx_diferenca_vertical",    "vazia: não avaliada (ar à altura da cabeça menos o ar à altura dos tornozelos)"},
-    {OccupantBox::AnkleAirSpeed,      "tx_velocidade_tornozelos", "vazia: a corrente de ar nos tornozelos não é avaliada (a 0,1 m do piso)"},
-    {OccupantBox::OutdoorTemperature, "tx_temperatura_externa",   "vazia: o modelo adaptativo pede a temperatura externa"},
+    {OccupantBox::VerticalDifference, "tx_diferenca_vertical",    QT_TRANSLATE_NOOP("ui::OccupantInputs", "vazia: não avaliada (ar à altura da cabeça menos o ar à altura dos tornozelos)")},
+    {OccupantBox::AnkleAirSpeed,      "tx_velocidade_tornozelos", QT_TRANSLATE_NOOP("ui::OccupantInputs", "vazia: a corrente de ar nos tornozelos não é avaliada (a 0,1 m do piso)")},
+    {OccupantBox::OutdoorTemperature, "tx_temperatura_externa",   QT_TRANSLATE_NOOP("ui::OccupantInputs", "vazia: o modelo adaptativo pede a temperatura externa")},
 };
 // clang-format on
 static_assert(std::size(kBoxRows) == study::kOccupantBoxCount);
@@ -45,27 +45,30 @@ struct Typical {
 
 // ISO 7730:2005 Annex B, Table B.1: metabolic rates of typical activities.
 constexpr Typical kActivities[] = {
-    {0.8, "Reclinado"},
-    {1.0, "Sentado, relaxado"},
-    {1.2, "Atividade sedentária (escritório, residência, escola, laboratório)"},
-    {1.6, "Em pé, atividade leve (compras, laboratório, indústria leve)"},
-    {2.0, "Em pé, atividade média (vendedor, trabalho doméstico, máquinas)"},
-    {1.9, "Caminhando no plano a 2 km/h"},
-    {2.4, "Caminhando no plano a 3 km/h"},
-    {2.8, "Caminhando no plano a 4 km/h"},
-    {3.4, "Caminhando no plano a 5 km/h"},
+    {0.8, QT_TRANSLATE_NOOP("ui::OccupantInputs", "Reclinado")},
+    {1.0, QT_TRANSLATE_NOOP("ui::OccupantInputs", "Sentado, relaxado")},
+    {1.2,
+     QT_TRANSLATE_NOOP("ui::OccupantInputs", "Atividade sedentária (escritório, residência, escola, laboratório)")},
+    {1.6, QT_TRANSLATE_NOOP("ui::OccupantInputs", "Em pé, atividade leve (compras, laboratório, indústria leve)")},
+    {2.0, QT_TRANSLATE_NOOP("ui::OccupantInputs", "Em pé, atividade média (vendedor, trabalho doméstico, máquinas)")},
+    {1.9, QT_TRANSLATE_NOOP("ui::OccupantInputs", "Caminhando no plano a 2 km/h")},
+    {2.4, QT_TRANSLATE_NOOP("ui::OccupantInputs", "Caminhando no plano a 3 km/h")},
+    {2.8, QT_TRANSLATE_NOOP("ui::OccupantInputs", "Caminhando no plano a 4 km/h")},
+    {3.4, QT_TRANSLATE_NOOP("ui::OccupantInputs", "Caminhando no plano a 5 km/h")},
 };
 
 // ISO 7730:2005 Annex C, Table C.1: thermal insulation of typical clothing ensembles.
 constexpr Typical kClothing[] = {
-    {0.3, "Calcinha, camiseta, short, meias finas, sandálias"},
-    {0.5, "Cueca, camisa de manga curta, calça leve, meias finas, sapatos"},
-    {0.7, "Calcinha, anágua, meia-calça, vestido, sapatos"},
-    {0.7, "Roupa de baixo, camisa, calça, meias, sapatos"},
-    {1.0, "Calcinha, camisa, calça, paletó, meias, sapatos"},
-    {1.1, "Calcinha, meia-calça, blusa, saia longa, paletó, sapatos"},
-    {1.3, "Roupa de baixo longa, camisa, calça, suéter com decote em V, paletó, meias, sapatos"},
-    {1.5, "Roupa de baixo curta, camisa, calça, colete, paletó, sobretudo, meias, sapatos"},
+    {0.3, QT_TRANSLATE_NOOP("ui::OccupantInputs", "Calcinha, camiseta, short, meias finas, sandálias")},
+    {0.5, QT_TRANSLATE_NOOP("ui::OccupantInputs", "Cueca, camisa de manga curta, calça leve, meias finas, sapatos")},
+    {0.7, QT_TRANSLATE_NOOP("ui::OccupantInputs", "Calcinha, anágua, meia-calça, vestido, sapatos")},
+    {0.7, QT_TRANSLATE_NOOP("ui::OccupantInputs", "Roupa de baixo, camisa, calça, meias, sapatos")},
+    {1.0, QT_TRANSLATE_NOOP("ui::OccupantInputs", "Calcinha, camisa, calça, paletó, meias, sapatos")},
+    {1.1, QT_TRANSLATE_NOOP("ui::OccupantInputs", "Calcinha, meia-calça, blusa, saia longa, paletó, sapatos")},
+    {1.3, QT_TRANSLATE_NOOP("ui::OccupantInputs",
+                            "Roupa de baixo longa, camisa, calça, suéter com decote em V, paletó, meias, sapatos")},
+    {1.5, QT_TRANSLATE_NOOP("ui::OccupantInputs",
+                            "Roupa de baixo curta, camisa, calça, colete, paletó, sobretudo, meias, sapatos")},
 };
 // clang-format on
 
@@ -75,13 +78,14 @@ QString numberText(double value, const core::NumberLocale& locale) {
     return QString::fromStdString(core::formatNumber(value, locale));
 }
 
-void fillTypical(QComboBox* chooser, const char* placeholder, std::span<const Typical> values, const char* unit,
+void fillTypical(QComboBox* chooser, const QString& placeholder, std::span<const Typical> values, const char* unit,
                  const core::NumberLocale& locale) {
     chooser->clear();
     chooser->addItem(placeholder);
     for (const Typical& typical : values) {
-        chooser->addItem(QString("%1 %2 – %3").arg(numberText(typical.value, locale), unit, typical.what),
-                         typical.value);
+        chooser->addItem(
+            QString("%1 %2 – %3").arg(numberText(typical.value, locale), unit, OccupantInputs::tr(typical.what)),
+            typical.value);
     }
 }
 
@@ -101,7 +105,7 @@ void setMethodRow(OccupantTexts& texts, int row) {
 }
 
 OccupantInputs::OccupantInputs(LocaleProvider locale, QWidget* parent)
-    : QGroupBox("Ocupante e ar no assento", parent), locale_(std::move(locale)) {
+    : QGroupBox(OccupantInputs::tr("Ocupante e ar no assento"), parent), locale_(std::move(locale)) {
     setObjectName("gb_ocupante");
     createWidgets();
     createConnections();
@@ -132,12 +136,12 @@ void OccupantInputs::createWidgets() {
     const core::NumberLocale locale = locale_();
     activities_ = new QComboBox;
     activities_->setObjectName("cb_atividade");
-    activities_->setAccessibleName("Atividades típicas (ISO 7730:2005, anexo B)");
-    fillTypical(activities_, "Atividades típicas (ISO 7730, anexo B)…", kActivities, "met", locale);
+    activities_->setAccessibleName(OccupantInputs::tr("Atividades típicas (ISO 7730:2005, anexo B)"));
+    fillTypical(activities_, tr("Atividades típicas (ISO 7730, anexo B)…"), kActivities, "met", locale);
     clothing_ = new QComboBox;
     clothing_->setObjectName("cb_vestimenta");
-    clothing_->setAccessibleName("Vestimentas típicas (ISO 7730:2005, anexo C)");
-    fillTypical(clothing_, "Vestimentas típicas (ISO 7730, anexo C)…", kClothing, "clo", locale);
+    clothing_->setAccessibleName(OccupantInputs::tr("Vestimentas típicas (ISO 7730:2005, anexo C)"));
+    fillTypical(clothing_, tr("Vestimentas típicas (ISO 7730, anexo C)…"), kClothing, "clo", locale);
     for (QComboBox* chooser : {activities_, clothing_}) {
         // narrow beside its box, its list as wide as the longest choice
         chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -150,15 +154,15 @@ void OccupantInputs::createWidgets() {
 
     posture_ = new QComboBox;
     posture_->setObjectName("cb_postura");
-    posture_->setAccessibleName("Postura");
-    posture_->addItems({"Sentado", "Em pé"});
+    posture_->setAccessibleName(OccupantInputs::tr("Postura"));
+    posture_->addItems({tr("Sentado"), tr("Em pé")});
     method_ = new QComboBox;
     method_->setObjectName("cb_metodo");
-    method_->setAccessibleName("Método");
-    method_->addItems({"ISO 7730", "ASHRAE 55", "Adaptativo ASHRAE 55", "Adaptativo EN 16798-1"});
-    auto* postureCaption = new QLabel("Postura:");
+    method_->setAccessibleName(OccupantInputs::tr("Método"));
+    method_->addItems({"ISO 7730", "ASHRAE 55", tr("Adaptativo ASHRAE 55"), tr("Adaptativo EN 16798-1")});
+    auto* postureCaption = new QLabel(OccupantInputs::tr("Postura:"));
     postureCaption->setBuddy(posture_);
-    auto* methodCaption = new QLabel("Método:");
+    auto* methodCaption = new QLabel(OccupantInputs::tr("Método:"));
     methodCaption->setBuddy(method_);
     grid->addWidget(postureCaption, line, 0);
     grid->addWidget(posture_, line, 1, 1, 2);
@@ -232,13 +236,13 @@ void OccupantInputs::markBoxes() {
         edit->setEnabled(ankle ? chosen.method == core::ComfortMethod::Ashrae55
                                : !outdoor || chosen.adaptive.has_value());
         if (ankle && !edit->isEnabled()) {
-            note = QString("%1: usada só pela ASHRAE 55-2020").arg(caption);
+            note = OccupantInputs::tr("%1: usada só pela ASHRAE 55-2020").arg(caption);
         } else if (outdoor && !edit->isEnabled()) {
-            note = QString("%1: usada só pelos métodos adaptativos").arg(caption);
+            note = OccupantInputs::tr("%1: usada só pelos métodos adaptativos").arg(caption);
         } else if (reading.problem) {
             note = QString("%1: %2").arg(caption, *reading.problem);
         } else if (!reading.value && row.whenEmpty) {
-            note = QString("%1: %2").arg(caption, row.whenEmpty);
+            note = QString("%1: %2").arg(caption, tr(row.whenEmpty));
         }
         edit->setToolTip(note);
         edit->setAccessibleDescription(note);

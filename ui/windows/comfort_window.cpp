@@ -23,6 +23,7 @@
 #include "core/radiant_temperature.h"
 #include "core/seat_assessment.h"
 #include "core/seat_map.h"
+#include "language/language.h"
 #include "ui/jobs/seat_map_job.h"
 #include "ui/platform/dialogs.h"
 #include "ui/platform/placement.h"
@@ -52,12 +53,12 @@ struct DirectionRow {
 
 // clang-format off
 constexpr DirectionRow kDirectionRows[] = {
-    {Direction::Front, "lb_trp_frontal",   "Frontal:",   "Temperatura radiante plana da face voltada para a parede frontal, em °C"},
-    {Direction::Back,  "lb_trp_posterior", "Posterior:", "Temperatura radiante plana da face voltada para a parede posterior, em °C"},
-    {Direction::Left,  "lb_trp_esquerda",  "Esquerda:",  "Temperatura radiante plana da face voltada para a parede esquerda, em °C"},
-    {Direction::Right, "lb_trp_direita",   "Direita:",   "Temperatura radiante plana da face voltada para a parede direita, em °C"},
-    {Direction::Up,    "lb_trp_teto",      "Teto:",      "Temperatura radiante plana da face voltada para o teto, em °C"},
-    {Direction::Down,  "lb_trp_piso",      "Piso:",      "Temperatura radiante plana da face voltada para o piso, em °C"},
+    {Direction::Front, "lb_trp_frontal",   QT_TRANSLATE_NOOP("ui::ComfortWindow", "Frontal:"),   QT_TRANSLATE_NOOP("ui::ComfortWindow", "Temperatura radiante plana da face voltada para a parede frontal, em °C")},
+    {Direction::Back,  "lb_trp_posterior", QT_TRANSLATE_NOOP("ui::ComfortWindow", "Posterior:"), QT_TRANSLATE_NOOP("ui::ComfortWindow", "Temperatura radiante plana da face voltada para a parede posterior, em °C")},
+    {Direction::Left,  "lb_trp_esquerda",  QT_TRANSLATE_NOOP("ui::ComfortWindow", "Esquerda:"),  QT_TRANSLATE_NOOP("ui::ComfortWindow", "Temperatura radiante plana da face voltada para a parede esquerda, em °C")},
+    {Direction::Right, "lb_trp_direita",   QT_TRANSLATE_NOOP("ui::ComfortWindow", "Direita:"),   QT_TRANSLATE_NOOP("ui::ComfortWindow", "Temperatura radiante plana da face voltada para a parede direita, em °C")},
+    {Direction::Up,    "lb_trp_teto",      QT_TRANSLATE_NOOP("ui::ComfortWindow", "Teto:"),      QT_TRANSLATE_NOOP("ui::ComfortWindow", "Temperatura radiante plana da face voltada para o teto, em °C")},
+    {Direction::Down,  "lb_trp_piso",      QT_TRANSLATE_NOOP("ui::ComfortWindow", "Piso:"),      QT_TRANSLATE_NOOP("ui::ComfortWindow", "Temperatura radiante plana da face voltada para o piso, em °C")},
 };
 
 // clang-format on
@@ -83,7 +84,7 @@ QLabel* plainLabel(const QString& text) {
     return label;
 }
 
-QLabel* captionLabel(const char* text) { return plainLabel(QString::fromUtf8(text)); }
+QLabel* captionLabel(const QString& text) { return plainLabel(text); }
 
 QLabel* valueLabel(const char* name, const QString& description) {
     QLabel* label = plainLabel(QString::fromUtf8(kNoValue));
@@ -110,7 +111,7 @@ QString distanceNames(const decltype(core::StudyRoom::backDiffers)& differs) {
 
 ComfortWindow::ComfortWindow(AppContext context) : context_(std::move(context)), mapJob_(new SeatMapJob(this)) {
     setObjectName("formConforto");
-    setWindowTitle(QStringLiteral("Conforto Radiante"));
+    setWindowTitle(ComfortWindow::tr("Conforto Radiante"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     createWidgets();
@@ -169,31 +170,31 @@ QLabel* ComfortWindow::createSituation() {
 QLabel* ComfortWindow::createSurfaces() {
     controls_.surfaces = plainLabel(QString());
     controls_.surfaces->setObjectName("lb_superficies");
-    controls_.surfaces->setAccessibleName(QStringLiteral("Temperaturas das superfícies"));
+    controls_.surfaces->setAccessibleName(ComfortWindow::tr("Temperaturas das superfícies"));
     controls_.surfaces->setWordWrap(true);
     return controls_.surfaces;
 }
 
 QGroupBox* ComfortWindow::createDirectionsBox() {
-    auto* box = new QGroupBox(QStringLiteral("Temperaturas radiantes (ISO 7726:1998), em °C"));
+    auto* box = new QGroupBox(ComfortWindow::tr("Temperaturas radiantes (ISO 7726:1998), em °C"));
     auto* grid = new QGridLayout(box);
     grid->setVerticalSpacing(2);
     for (int i = 0; i < core::kDirectionCount; ++i) {
         const DirectionRow& row = kDirectionRows[i];
-        QLabel* value = valueLabel(row.name, QString::fromUtf8(row.description));
+        QLabel* value = valueLabel(row.name, tr(row.description));
         controls_.planeRadiant[static_cast<size_t>(row.direction)] = value;
         const int line = i % kDirectionRowsPerColumn, column = (i / kDirectionRowsPerColumn) * 2;
-        grid->addWidget(captionLabel(row.caption), line, column);
+        grid->addWidget(captionLabel(tr(row.caption)), line, column);
         grid->addWidget(value, line, column + 1);
     }
     // and the mean radiant temperature of ISO 7726 under them
     controls_.meanSeated =
-        valueLabel("lb_tr_sentado", QStringLiteral("Temperatura radiante média de uma pessoa sentada, em °C"));
+        valueLabel("lb_tr_sentado", ComfortWindow::tr("Temperatura radiante média de uma pessoa sentada, em °C"));
     controls_.meanStanding =
-        valueLabel("lb_tr_em_pe", QStringLiteral("Temperatura radiante média de uma pessoa em pé, em °C"));
-    grid->addWidget(captionLabel("Média, sentado:"), kDirectionRowsPerColumn, 0);
+        valueLabel("lb_tr_em_pe", ComfortWindow::tr("Temperatura radiante média de uma pessoa em pé, em °C"));
+    grid->addWidget(captionLabel(ComfortWindow::tr("Média, sentado:")), kDirectionRowsPerColumn, 0);
     grid->addWidget(controls_.meanSeated, kDirectionRowsPerColumn, 1);
-    grid->addWidget(captionLabel("Média, em pé:"), kDirectionRowsPerColumn, 2);
+    grid->addWidget(captionLabel(ComfortWindow::tr("Média, em pé:")), kDirectionRowsPerColumn, 2);
     grid->addWidget(controls_.meanStanding, kDirectionRowsPerColumn, 3);
     return box;
 }
@@ -202,7 +203,7 @@ ElementDrawing* ComfortWindow::createDrawing() {
     controls_.drawing = new ElementDrawing;
     controls_.drawing->setObjectName("desenho_elemento");
     controls_.drawing->setMinimumSize(kDrawingMinSize);
-    controls_.drawing->setAccessibleName(QStringLiteral("Desenho do elemento"));
+    controls_.drawing->setAccessibleName(ComfortWindow::tr("Desenho do elemento"));
     return controls_.drawing;
 }
 
@@ -218,10 +219,11 @@ QWidget* ComfortWindow::createFigures() {
     controls_.figures->addWidget(controls_.chart);
     auto* switches = new QHBoxLayout;
     switches->setSpacing(0);
-    const char* const captions[] = {"Mapa do piso", "Carta de conforto"};
+    const char* const captions[] = {QT_TRANSLATE_NOOP("ui::ComfortWindow", "Mapa do piso"),
+                                    QT_TRANSLATE_NOOP("ui::ComfortWindow", "Carta de conforto")};
     const char* const names[] = {"bt_mostrar_mapa", "bt_mostrar_carta"};
     for (int page = 0; page < 2; ++page) {
-        auto* button = new QPushButton(QString::fromUtf8(captions[page]));
+        auto* button = new QPushButton(tr(captions[page]));
         button->setObjectName(names[page]);
         button->setCheckable(true);
         button->setAutoExclusive(true);
@@ -255,26 +257,26 @@ QWidget* ComfortWindow::createFigures() {
 }
 
 QGroupBox* ComfortWindow::createMapBox() {
-    auto* box = new QGroupBox(QStringLiteral("Mapa do piso à altura do elemento"));
+    auto* box = new QGroupBox(ComfortWindow::tr("Mapa do piso à altura do elemento"));
     controls_.mapQuantity = new QComboBox;
     controls_.mapQuantity->setObjectName("cb_mapa");
-    controls_.mapQuantity->setAccessibleName(QStringLiteral("Grandeza do mapa"));
+    controls_.mapQuantity->setAccessibleName(ComfortWindow::tr("Grandeza do mapa"));
     for (core::SeatQuantity quantity : kMapQuantities) controls_.mapQuantity->addItem(quantityName(quantity));
-    auto* caption = captionLabel("Grandeza do mapa:");
+    auto* caption = captionLabel(ComfortWindow::tr("Grandeza do mapa:"));
     caption->setBuddy(controls_.mapQuantity);
     auto* chooser = new QHBoxLayout;
     chooser->addWidget(caption);
     chooser->addWidget(controls_.mapQuantity, 1);
     controls_.map = new SeatMapView;
     controls_.map->setObjectName("mapa_piso");
-    controls_.map->setAccessibleName(QStringLiteral("Mapa do piso"));
+    controls_.map->setAccessibleName(ComfortWindow::tr(QT_TRANSLATE_NOOP("ui::ComfortWindow", "Mapa do piso")));
     controls_.map->setMinimumSize(kMapMinSize);
     controls_.mapShare = plainLabel(QString());
     controls_.mapShare->setObjectName("lb_mapa_parcela");
     controls_.mapShare->setWordWrap(true);
     controls_.mapProgress = new QProgressBar;
     controls_.mapProgress->setObjectName("pb_mapa");
-    controls_.mapProgress->setAccessibleName(QStringLiteral("Cálculo do mapa"));
+    controls_.mapProgress->setAccessibleName(ComfortWindow::tr("Cálculo do mapa"));
     controls_.mapProgress->setRange(0, core::MapGrid{}.rows);
     controls_.mapProgress->setTextVisible(false);
     controls_.mapProgress->setMaximumHeight(kProgressHeight);
@@ -292,10 +294,10 @@ QGroupBox* ComfortWindow::createMapBox() {
 }
 
 QPushButton* ComfortWindow::createCloseButton() {
-    controls_.closeButton = new QPushButton(QStringLiteral("Fechar"));
+    controls_.closeButton = new QPushButton(ComfortWindow::tr("Fechar"));
     controls_.closeButton->setObjectName("bt_fechar");
     controls_.closeButton->setAutoDefault(false);
-    controls_.closeButton->setAccessibleDescription(QStringLiteral("Fecha esta janela e para o mapa em cálculo"));
+    controls_.closeButton->setAccessibleDescription(ComfortWindow::tr("Fecha esta janela e para o mapa em cálculo"));
     return controls_.closeButton;
 }
 
@@ -367,27 +369,29 @@ void ComfortWindow::showResults(const study::ComfortResults& results) {
 void ComfortWindow::showSituation(const core::StudyRoom& studyRoom) {
     QStringList missing;
     if (studyRoom.frontMissing && studyRoom.backMissing) {
-        missing << QStringLiteral("os fatores de forma das faces frontal e posterior");
+        missing << ComfortWindow::tr("os fatores de forma das faces frontal e posterior");
     } else if (studyRoom.frontMissing) {
-        missing << QStringLiteral("os fatores de forma da face frontal");
+        missing << ComfortWindow::tr("os fatores de forma da face frontal");
     } else if (studyRoom.backMissing) {
-        missing << QStringLiteral("os fatores de forma da face posterior");
+        missing << ComfortWindow::tr("os fatores de forma da face posterior");
     }
-    if (studyRoom.temperaturesMissing) missing << QStringLiteral("as temperaturas radiantes planas (janela principal)");
+    if (studyRoom.temperaturesMissing)
+        missing << ComfortWindow::tr("as temperaturas radiantes planas (janela principal)");
     QString text;
     const core::UnitSystem units = context_.units();
-    controls_.surfaces->setText(captionInUnits(QStringLiteral("Superfícies (°C): –"), units));
+    controls_.surfaces->setText(captionInUnits(ComfortWindow::tr("Superfícies (°C): –"), units));
     if (!missing.isEmpty()) {
         const QString last = missing.takeLast();
-        const QString listed = missing.isEmpty() ? last : missing.join(", ") + QStringLiteral(" e ") + last;
-        text = QStringLiteral("Para a análise, calcule antes %1.").arg(listed);
+        const QString listed =
+            missing.isEmpty() ? last : tr("%1 e %2", "the last of a list").arg(missing.join(", "), last);
+        text = ComfortWindow::tr("Para a análise, calcule antes %1.").arg(listed);
     } else if (studyRoom.mismatched()) {
-        const char* const again =
-            studyRoom.frontOutdated ? "a face frontal e, depois, a posterior" : "a face posterior";
-        text = QStringLiteral(
+        const QString again =
+            studyRoom.frontOutdated ? tr("a face frontal e, depois, a posterior") : tr("a face posterior");
+        text = ComfortWindow::tr(
                    "A face posterior foi calculada com outras distâncias que a frontal (%1 na janela da parede "
                    "frontal): calcule de novo %2, para não misturar duas salas.")
-                   .arg(distanceNames(studyRoom.backDiffers), QString::fromUtf8(again));
+                   .arg(distanceNames(studyRoom.backDiffers), again);
     } else {
         const core::NumberLocale locale = context_.locale();
         const core::Room& room = *studyRoom.room;
@@ -401,7 +405,7 @@ void ComfortWindow::showSituation(const core::StudyRoom& studyRoom) {
             const double total = static_cast<double>(first) + second;
             return a && b ? shownNumber(total, std::max(*a, *b), locale) : number(total);
         };
-        text = QStringLiteral(
+        text = ComfortWindow::tr(
                    "Sala de %1 × %2 × %3 (largura × comprimento × pé-direito); elemento a %4 da parede "
                    "esquerda, %5 da frontal e %6 do piso.")
                    .arg(sum(room.left, room.right), sum(room.front, room.back), sum(room.ceiling, room.floor),
@@ -412,7 +416,7 @@ void ComfortWindow::showSituation(const core::StudyRoom& studyRoom) {
                                       units, locale);
         };
         controls_.surfaces->setText(captionInUnits(
-            QStringLiteral("Superfícies (°C): frontal %1, posterior %2, esquerda %3, direita %4, teto %5, piso %6.")
+            ComfortWindow::tr("Superfícies (°C): frontal %1, posterior %2, esquerda %3, direita %4, teto %5, piso %6.")
                 .arg(celsius(t.front), celsius(t.back), celsius(t.left), celsius(t.right), celsius(t.ceiling),
                      celsius(t.floor)),
             units));
@@ -433,13 +437,13 @@ void ComfortWindow::clearValues() {
     for (QLabel* label : controls_.planeRadiant) label->setText(none);
     controls_.meanSeated->setText(none);
     controls_.meanStanding->setText(none);
-    controls_.panel->clear(QStringLiteral("A avaliação do assento espera o estudo completo."));
+    controls_.panel->clear(ComfortWindow::tr("A avaliação do assento espera o estudo completo."));
     ElementDrawing::Values values;
     values.fill(none);
     controls_.drawing->setValues(values);
     controls_.mapShare->clear();
     controls_.map->setAccessibleDescription(QString());
-    controls_.chart->clear(QStringLiteral("A carta de conforto espera o estudo completo."));
+    controls_.chart->clear(ComfortWindow::tr("A carta de conforto espera o estudo completo."));
 }
 
 // Over cleared values: what the analysis reached before a failure stays shown.
@@ -457,10 +461,10 @@ void ComfortWindow::showAnalysis(const core::ComfortAnalysis& analysis) {
     controls_.drawing->setValues(drawn);
     QStringList drawingWords;
     for (const DirectionRow& row : kDirectionRows) {
-        drawingWords << QString::fromUtf8(row.caption) + ' ' + drawn[static_cast<size_t>(row.direction)];
+        drawingWords << tr(row.caption) + ' ' + drawn[static_cast<size_t>(row.direction)];
     }
     controls_.drawing->setAccessibleDescription(
-        captionInUnits(QStringLiteral("O elemento e a temperatura radiante plana de cada face, em °C: "), units) +
+        captionInUnits(ComfortWindow::tr("O elemento e a temperatura radiante plana de cada face, em °C: "), units) +
         drawingWords.join("; "));
     if (analysis.meanRadiantSeated) {
         controls_.meanSeated->setText(celsiusText(*analysis.meanRadiantSeated, locale, units));
@@ -469,8 +473,8 @@ void ComfortWindow::showAnalysis(const core::ComfortAnalysis& analysis) {
         controls_.meanStanding->setText(celsiusText(*analysis.meanRadiantStanding, locale, units));
     }
     if (analysis.errorCode) {
-        const core::CalcErrorMessage message = core::calcErrorMessage(*analysis.errorCode);
-        setSituation(QStringLiteral("A análise parou: %1").arg(QString::fromStdString(message.text)), Ink::Warning);
+        const core::CalcErrorMessage message = core::calcErrorMessage(*analysis.errorCode, language::translatedUtf8);
+        setSituation(ComfortWindow::tr("A análise parou: %1").arg(QString::fromStdString(message.text)), Ink::Warning);
     }
 }
 
@@ -481,25 +485,26 @@ void ComfortWindow::showSeat(const study::SeatResults& seat) {
     if (!seat.occupant) {
         QStringList bad;
         for (const study::OccupantBox box : seat.badBoxes) bad << controls_.occupant->box(box)->accessibleName();
-        controls_.panel->clear(QStringLiteral("Corrija a entrada marcada: %1.").arg(bad.join(", ")));
+        controls_.panel->clear(ComfortWindow::tr("Corrija a entrada marcada: %1.").arg(bad.join(", ")));
         controls_.map->clear();
         controls_.mapShare->clear();
-        controls_.chart->clear(QStringLiteral("Corrija a entrada marcada: %1.").arg(bad.join(", ")));
+        controls_.chart->clear(ComfortWindow::tr("Corrija a entrada marcada: %1.").arg(bad.join(", ")));
         return;
     }
     const core::Occupant& occupant = *seat.occupant;
     if (!seat.assessment) {
-        const core::CalcErrorMessage message = core::calcErrorMessage(seat.errorCode.value_or(core::kInvalidArgument));
-        controls_.panel->clear(QStringLiteral("A avaliação parou: %1").arg(QString::fromStdString(message.text)));
+        const core::CalcErrorMessage message =
+            core::calcErrorMessage(seat.errorCode.value_or(core::kInvalidArgument), language::translatedUtf8);
+        controls_.panel->clear(ComfortWindow::tr("A avaliação parou: %1").arg(QString::fromStdString(message.text)));
         controls_.map->clear();
-        controls_.chart->clear(QStringLiteral("A avaliação parou: %1").arg(QString::fromStdString(message.text)));
+        controls_.chart->clear(ComfortWindow::tr("A avaliação parou: %1").arg(QString::fromStdString(message.text)));
         return;
     }
     controls_.panel->showAssessment(*seat.assessment, occupant, seat.adaptive, context_.locale());
     if (occupant.airTemperature) {
         controls_.chart->showChart(chartInput(occupant, seat.assessment->meanRadiant));
     } else {
-        controls_.chart->clear(QStringLiteral("Informe a temperatura do ar para ver a carta de conforto."));
+        controls_.chart->clear(ComfortWindow::tr("Informe a temperatura do ar para ver a carta de conforto."));
     }
     startMap(occupant);
 }
@@ -507,7 +512,7 @@ void ComfortWindow::showSeat(const study::SeatResults& seat) {
 void ComfortWindow::stopMapProgress() { controls_.mapProgress->hide(); }
 
 void ComfortWindow::stopMap() {
-    if (mapJob_->running()) controls_.mapShare->setText(QStringLiteral("Mapa interrompido."));
+    if (mapJob_->running()) controls_.mapShare->setText(ComfortWindow::tr("Mapa interrompido."));
     mapJob_->cancel();
     stopMapProgress();
 }
@@ -520,7 +525,7 @@ void ComfortWindow::startMap(const core::Occupant& occupant) {
     request.kelvins = *shownStudy_->temperatures;
     request.occupant = occupant;
     request.grid = core::MapGrid{};
-    controls_.mapShare->setText(QStringLiteral("Calculando o mapa…"));
+    controls_.mapShare->setText(ComfortWindow::tr("Calculando o mapa…"));
     mapJob_->start(request);
     controls_.mapProgress->setValue(0);
     mapClock_.start();
