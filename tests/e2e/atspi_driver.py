@@ -168,8 +168,12 @@ class Program:
         """The titles of the program's windows shown now."""
         return {title for title in WINDOW_TITLES if self.shown_window(title)}
 
-    def leave(self):
-        """Ends the program as a user does: the main window's "Sair", then "Sim"."""
+    def leave(self, language="pt_BR"):
+        """Ends the program as a user does: the main window's "Sair", then "Sim" (in English "Quit", "Yes")."""
+        if language == "en":
+            press(find(self.window("Radiant Temperature Asymmetry"), "push button", "Quit"))
+            self.answer("Closing the application...", "Are you sure you want to close the application?", "Yes")
+            return
         press(find(self.window(TITLE_MAIN), "push button", "Sair"))
         self.answer(CLOSING_TITLE, CLOSING_TEXT, "Sim")
 

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every window of a worked study, run in English, shows no Portuguese: every caption, title,
+// tooltip, accessible name and description and every menu item, after each window has computed.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "language/language.h"
+#include "study_fixture.h"
+#include "ui_test_main.h"
+
+using namespace ui_testing;
+using ui::WindowName;
+
+namespace {
+
+// Words and letters no English text of the program has; whole words, so "de" does not match "decimal".
+const QRegularExpression kPortuguese(
+    QString::fromUtf8("[çãõáéíóúâêôàÇÃÕÁÉÍÓÚÂÊÔ]|\\b(Parede|parede|paredes|Temperatura|temperatura|Calcular|Relatório|"
+                      "Sair|Arquivo|Ajuda|Fator|Forma|Teto|teto|Piso|piso|Frontal|frontal|Posterior|posterior|"
+                      "Esquerda|esquerda|Direita|direita|assento|Assento|ocupante|Ocupante|insatisfeitos|categoria|"
+                      "Informe|velocidade|umidade|roupa|Conforto|conforto|Entre|com|para|pela|pelo|das|dos|da|do|"
+                      "em|de|Vista|Mapa|mapa|Grandeza|sentado|Sentado|Calcule|Fecha|Mostra|Abre|Salvar|Abrir|Novo|"
+                      "Limpar|lista|Imprimir|Exibir|Idioma|Sobre|Sim|ou|sem|Resultado|Diferença)\\b"));
+
+// The one text that stays in Portuguese in English: the language's own name in "View › Language".
+bool exempt(const QString& text) { return text == QString::fromUtf8("&Português (Brasil)"); }
+
+void collect(QStringList& texts, const QString& where, const QString& text) {
+    if (!text.isEmpty() && !exempt(text)) texts << where + ": " + text;
+}
+
+void collectMenu(QStringList& texts, QMenu* menu) {
+    collect(texts, "menu", menu->title());
+    for (QAction* action : menu->actions()) {
+        collect(texts, "menu item", action->text());
+        collect(texts, "menu item tooltip", action->toolTip() == action->text().remove('&') ? QString() : action->toolTip());
+        if (action->menu()) collectMenu(texts, action->menu());
+    }
+}
+
+QStringList textsOf(QWidget* window) {
+    QStringList texts;
+    collect(texts, "title", window->windowTitle());
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : widgets) {
+        const QString name = widget->objectName();
+        collect(texts, name + " tooltip", widget->toolTip());
+        collect(texts, name + " accessible name", widget->accessibleName());
+        collect(texts, name + " accessible description", widget->accessibleDescription());
+        if (auto* label = qobject_cast<QLabel*>(widget)) collect(texts, name, label->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) collect(texts, name, button->text());
+        if (auto* group = qobject_cast<QGroupBox*>(widget)) collect(texts, name, group->title());
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            for (int i = 0; i < combo->count(); ++i) collect(texts, name + " item", combo->itemText(i));
+        }
+        if (auto* list = qobject_cast<QListWidget*>(widget)) {
+            for (int i = 0; i < list->count(); ++i) collect(texts, name + " line", list->item(i)->text());
+        }
+        if (auto* menu = qobject_cast<QMenu*>(widget)) collectMenu(texts, menu);
+    }
+    return texts;
+}
+
+}  // namespace
+
+class EnglishWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(language::choose(language::Language::English));
+        language::installTranslators(*qApp);
+    }
+
+    void showNoPortuguese_data() {
+        QTest::addColumn<WindowName>("window");
+        QTest::newRow("main") << WindowName::Main;
+        QTest::newRow("front view factors") << WindowName::FrontFactors;
+        QTest::newRow("back view factors") << WindowName::BackFactors;
+        QTest::newRow("report") << WindowName::Report;
+        QTest::newRow("comfort") << WindowName::Comfort;
+    }
+    void showNoPortuguese() {
+        QFETCH(WindowName, window);
+        Study study;
+        study.computeWorkedRoom();
+        study.typeTemperatures("20", "24", "21", "19", "30", "18");
+        study.click(WindowName::Main, main_window::kCalculate);
+        study.click(WindowName::Main, main_window::kReport);
+        study.click(WindowName::Main, main_window::kComfort);
+        QVERIFY(study.isPresent(window));
+        QStringList portuguese;
+        for (const QString& text : textsOf(study.window(window))) {
+            if (kPortuguese.match(text).hasMatch()) portuguese << text;
+        }
+        QVERIFY2(portuguese.isEmpty(), qPrintable("\n" + portuguese.join('\n')));
+    }
+};
+
+UI_TEST_MAIN(EnglishWindowsTest)
+#include "english_windows_test.moc"
