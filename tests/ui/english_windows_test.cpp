@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window of a worked study, run in English, shows no Portuguese: every caption, title,
-// tooltip, accessible name and description and every menu item, after each window has computed.
+// tooltip, accessible name and description and every menu item, after each window has computed;
+// and the pages it exports say none either.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -10,7 +11,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "language/language.h"
@@ -42,7 +46,8 @@ void collectMenu(QStringList& texts, QMenu* menu) {
     collect(texts, "menu", menu->title());
     for (QAction* action : menu->actions()) {
         collect(texts, "menu item", action->text());
-        collect(texts, "menu item tooltip", action->toolTip() == action->text().remove('&') ? QString() : action->toolTip());
+        collect(texts, "menu item tooltip",
+                action->toolTip() == action->text().remove('&') ? QString() : action->toolTip());
         if (action->menu()) collectMenu(texts, action->menu());
     }
 }
@@ -98,10 +103,48 @@ private slots:
         study.click(WindowName::Main, main_window::kCalculate);
         study.click(WindowName::Main, main_window::kReport);
         study.click(WindowName::Main, main_window::kComfort);
+        // the seat assessed too: its verdict, local items and map sentence
+        study.type(WindowName::Comfort, "tx_temperatura_ar", "23");
         QVERIFY(study.isPresent(window));
         QStringList portuguese;
         for (const QString& text : textsOf(study.window(window))) {
             if (kPortuguese.match(text).hasMatch()) portuguese << text;
+        }
+        QVERIFY2(portuguese.isEmpty(), qPrintable("\n" + portuguese.join('\n')));
+    }
+
+    // The pages the study exports, as pdftotext reads them back, and the box that says so.
+    void thePdfIsInEnglish() {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("needs pdftotext");
+        Study study;
+        study.computeWorkedRoom();
+        study.typeTemperatures("20", "24", "21", "19", "30", "18");
+        study.click(WindowName::Main, main_window::kCalculate);
+        study.click(WindowName::Main, main_window::kComfort);
+        study.type(WindowName::Comfort, "tx_temperatura_ar", "23");
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("room.pdf");
+        study.dialogs().paths.push_back(pdf);
+        QAction* exportPdf = nullptr;
+        for (QAction* action : study.window(WindowName::Main)->findChildren<QAction*>()) {
+            if (action->text() == QString::fromUtf8("Export Report as P&DF…")) exportPdf = action;
+        }
+        QVERIFY(exportPdf);
+        exportPdf->trigger();
+        const std::vector<ShownBox> expected{{"file", "Export Report as PDF", ""},
+                                             {"information", "Radiant Temperature Asymmetry",
+                                              QString::fromUtf8("The report was exported as PDF to “%1”.").arg(pdf)}};
+        QCOMPARE(study.dialogs().shown, expected);
+        study.dialogs().shown.clear();
+
+        QProcess process;
+        process.start("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"});
+        QVERIFY(process.waitForFinished(30000) && process.exitCode() == 0);
+        const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n');
+        QVERIFY(lines.size() > 30);
+        QStringList portuguese;
+        for (const QString& line : lines) {
+            if (kPortuguese.match(line).hasMatch()) portuguese << line;
         }
         QVERIFY2(portuguese.isEmpty(), qPrintable("\n" + portuguese.join('\n')));
     }
