@@ -135,6 +135,16 @@ expect 2 "" "--help e --version não levam outros argumentos *" -- --help --rela
 expect 2 "" "--relatorio repetido *" -- --relatorio "$good" --relatorio "$gone"
 expect 2 "" "--csv repetido *" -- --csv "$good" --csv "$good"
 expect 2 "" 'argumento desconhecido: -\\x1b]0;x\\x07 *' -- $'-\e]0;x\a'
+# The batch speaks the run's language; its numbers keep the locale's notation and the CSV its header.
+expect 0 "View Factor - Front Wall" "" LC_ALL=pt_BR.UTF-8 -- --idioma en --relatorio "$good"
+check "$(line 2)" "------------------------"
+check "$(line 3)" "Front Wall: 0,3965"
+expect 3 "View Factor - Front Wall" \
+  "assimetria-radiante: $failing: The study stopped at the main window's “Calculate”: Check that*Error code: 13" \
+  LC_ALL=pt_BR.UTF-8 -- --relatorio "$failing" --idioma en
+expect 1 "" "assimetria-radiante: Could not open “$gone”: the file does not exist." -- --idioma en --relatorio "$gone"
+expect 0 "$header" "" LC_ALL=pt_BR.UTF-8 -- --idioma en --csv "$good"
+check "$(line 2 | cut -d, -f1,2,18)" "$good,0.3965,24.06"
 if "$program" --relatorio "$good" >/dev/full 2>/dev/null; then
   failures=$((failures + 1))
   echo "FAIL: --relatorio succeeded with standard output full"
