@@ -589,7 +589,7 @@ More in: man assimetria-radiante
     </message>
     <message>
         <source>Fecha o aplicativo</source>
-        <translation>Closes the application</translation>
+        <translation>Closes the program</translation>
     </message>
     <message>
         <source>Conforto Radiante</source>
@@ -1938,17 +1938,6 @@ More in: man assimetria-radiante
     <message>
         <source>O estudo parou no </source>
         <translation>The study stopped at the </translation>
-    </message>
-</context>
-<context>
-    <name>UiStudy</name>
-    <message>
-        <source>Encerrando o aplicativo...</source>
-        <translation>Closing the application...</translation>
-    </message>
-    <message>
-        <source>Tem certeza que deseja fechar o aplicativo?</source>
-        <translation>Are you sure you want to close the application?</translation>
     </message>
 </context>
 <context>

@@ -172,7 +172,7 @@ class Program:
         """Ends the program as a user does: the main window's "Sair", then "Sim" (in English "Quit", "Yes")."""
         if language == "en":
             press(find(self.window("Radiant Temperature Asymmetry"), "push button", "Quit"))
-            self.answer("Closing the application...", "Are you sure you want to close the application?", "Yes")
+            self.answer("Closing the program...", "Are you sure you want to close the program?", "Yes")
             return
         press(find(self.window(TITLE_MAIN), "push button", "Sair"))
         self.answer(CLOSING_TITLE, CLOSING_TEXT, "Sim")
