@@ -342,6 +342,42 @@ StudyDocument inUnits(const StudyDocument& document, core::UnitSystem units) {
     return converted;
 }
 
+namespace {
+
+std::array<std::string*, 6> temperatureTexts(core::SurfaceTemperatureTexts& texts) {
+    return {&texts.back, &texts.front, &texts.right, &texts.left, &texts.floor, &texts.ceiling};
+}
+
+template <class Text>
+void restore(Text& text, const Text& now, const Text& left, const Text& before) {
+    if (now == left) text = before;
+}
+
+}  // namespace
+
+StudyDocument inUnits(const StudyDocument& document, core::UnitSystem units, const std::optional<UnitSwitch>& last) {
+    StudyDocument converted = inUnits(document, units);
+    if (!last || last->after.units != document.units || last->before.units != units ||
+        !(last->before.notation == document.notation)) {
+        return converted;
+    }
+    StudyDocument now = document;
+    StudyDocument before = last->before;
+    StudyDocument after = last->after;
+    const auto into = temperatureTexts(converted.texts.temperatures);
+    const auto typed = temperatureTexts(now.texts.temperatures);
+    const auto left = temperatureTexts(after.texts.temperatures);
+    const auto earlier = temperatureTexts(before.texts.temperatures);
+    for (size_t i = 0; i < into.size(); ++i) restore(*into[i], *typed[i], *left[i], *earlier[i]);
+    if (converted.occupant && after.occupant && before.occupant) {
+        for (size_t i = 0; i < converted.occupant->boxes.size(); ++i) {
+            restore(converted.occupant->boxes[i], now.occupant->boxes[i], after.occupant->boxes[i],
+                    before.occupant->boxes[i]);
+        }
+    }
+    return converted;
+}
+
 ReadResult parseStudy(const QByteArray& bytes, const QString& name) {
     if (bytes.size() > kMaxBytes) {
         return refuse(name, {.refusal = Refusal::TooLarge, .detail = QString::number(bytes.size())});

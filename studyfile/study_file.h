@@ -72,6 +72,17 @@ StudyDocument inNotation(const StudyDocument& document, const core::NumberLocale
 // (core::convertTypedText); any other text is kept as typed.
 StudyDocument inUnits(const StudyDocument& document, core::UnitSystem units);
 
+// A switch of units: the document before it and as it left it.
+struct UnitSwitch {
+    StudyDocument before;
+    StudyDocument after;
+};
+
+// As inUnits, but switching back after `last`, a text still as `last` left it takes its text from
+// before it: typed in IP, "70" goes to SI and back as "70", not "69,998". An edited text is
+// converted.
+StudyDocument inUnits(const StudyDocument& document, core::UnitSystem units, const std::optional<UnitSwitch>& last);
+
 enum class Refusal {
     NotFound,
     NotAFile,  // a folder, a device, a pipe

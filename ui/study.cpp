@@ -577,7 +577,8 @@ void Study::switchUnits(core::UnitSystem units) {
     const bool computed = model_.results().temperatures && model_.results().temperatures->asymmetry;
     const studyfile::StudyDocument typed{
         .notation = locale, .texts = model_.texts(), .occupant = model_.occupant(), .units = from};
-    const studyfile::StudyDocument converted = studyfile::inUnits(typed, units);
+    const studyfile::StudyDocument converted = studyfile::inUnits(typed, units, lastUnitSwitch_);
+    lastUnitSwitch_ = studyfile::UnitSwitch{.before = typed, .after = converted};
     model_.setUnits(units);
     model_.setTemperatureTexts(converted.texts.temperatures);
     model_.setOccupant(*converted.occupant);

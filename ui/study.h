@@ -21,6 +21,7 @@
 #include "language/language.h"
 #include "study/study.h"
 #include "studyfile/recent_files.h"
+#include "studyfile/study_file.h"
 #include "ui/windows/app_context.h"
 
 class QCloseEvent;
@@ -141,6 +142,8 @@ private:
     QPointer<ComfortWindow> comfort_;
     std::array<bool, kWindowCount> placed_{};
     std::vector<QPointer<QWidget>> created_;  // to delete what a close left to the event loop
+    // what the last switch of units changed, so that switching back gives the texts as typed
+    std::optional<studyfile::UnitSwitch> lastUnitSwitch_;
     std::unique_ptr<StudyFiles> files_;
     std::unique_ptr<LostWindowWatch> lostWindows_;
 };

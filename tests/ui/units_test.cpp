@@ -81,6 +81,27 @@ private slots:
         QCOMPARE(study.control<QLabel>(WindowName::Main, "lb_Trp_diferenca")->toolTip(), siVerdict);
     }
 
+    // Typed in IP, a study goes to SI and back with its texts as typed; a box edited in SI is converted.
+    void typedInIpGoesToSiAndBackAsTyped() {
+        Study study;
+        study.computeWorkedRoom();
+        unitsItem(study, "&IP")->trigger();
+        study.typeTemperatures("70", "75.3", "69.8", "66.2", "86", "64.4");
+        unitsItem(study, "&SI")->trigger();
+        QCOMPARE(study.control<QLineEdit>(WindowName::Main, "t_pos")->text(), QString("21,11"));
+        study.type(WindowName::Main, main_window::kFrontWall, "30");
+        unitsItem(study, "&IP")->trigger();
+        const QStringList boxes{"t_pos", "t_teto", "t_dir", "t_esq", "t_front", "t_piso"};
+        const QStringList expected{"70", "75.3", "69.8", "66.2", "86", "64.4"};
+        for (int i = 0; i < boxes.size(); ++i) {
+            QCOMPARE(study.control<QLineEdit>(WindowName::Main, qPrintable(boxes[i]))->text(), expected[i]);
+        }
+        study.type(WindowName::Main, main_window::kFrontWall, "86.5");
+        unitsItem(study, "&SI")->trigger();
+        QCOMPARE(study.control<QLineEdit>(WindowName::Main, "t_front")->text(), QString("30.278"));
+        QCOMPARE(study.control<QLineEdit>(WindowName::Main, "t_pos")->text(), QString("21,11"));
+    }
+
     // Saved in IP, the study opens in IP with its texts and results, the units chosen in the menu;
     // "Novo" is SI again.
     void aStudySavedInIpOpensInIp() {
