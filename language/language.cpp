@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QTranslator>
 
+#include "language/user_settings.h"
+
 namespace language {
 namespace {
 
@@ -22,14 +24,6 @@ struct State {
 State& state() {
     static State instance;
     return instance;
-}
-
-std::unique_ptr<QSettings> settingsOf(const QString& file) {
-    if (file.isEmpty()) {
-        return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, "assimetria-radiante",
-                                           "assimetria-radiante");
-    }
-    return std::make_unique<QSettings>(file, QSettings::IniFormat);
 }
 
 }  // namespace
@@ -82,12 +76,12 @@ std::string translatedUtf8(const char* context, const char* source) {
 }
 
 Language savedLanguage(const QString& settingsFile) {
-    const QString value = settingsOf(settingsFile)->value(kSettingsKey).toString();
+    const QString value = userSettings(settingsFile)->value(kSettingsKey).toString();
     return fromCode(value.toStdString()).value_or(Language::PortugueseBrazil);
 }
 
 void saveLanguage(Language language, const QString& settingsFile) {
-    const auto settings = settingsOf(settingsFile);
+    const auto settings = userSettings(settingsFile);
     settings->setValue(kSettingsKey, QString::fromLatin1(code(language)));
     settings->sync();
 }

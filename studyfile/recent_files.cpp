@@ -6,18 +6,12 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include "language/user_settings.h"
+
 namespace studyfile {
 namespace {
 
 constexpr const char* kKey = "arquivos_recentes";
-
-std::unique_ptr<QSettings> settingsOf(const QString& file) {
-    if (file.isEmpty()) {
-        return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, "assimetria-radiante",
-                                           "assimetria-radiante");
-    }
-    return std::make_unique<QSettings>(file, QSettings::IniFormat);
-}
 
 }  // namespace
 
@@ -26,7 +20,7 @@ RecentFiles::RecentFiles() = default;
 RecentFiles::RecentFiles(QString settingsFile) : settingsFile_(std::move(settingsFile)) {}
 
 QStringList RecentFiles::files() const {
-    QStringList files = settingsOf(settingsFile_)->value(kKey).toStringList();
+    QStringList files = language::userSettings(settingsFile_)->value(kKey).toStringList();
     files.removeAll(QString());
     return files.mid(0, kMaxCount);
 }
@@ -48,7 +42,7 @@ void RecentFiles::remove(const QString& path) {
 void RecentFiles::clear() { store({}); }
 
 void RecentFiles::store(const QStringList& files) const {
-    const auto settings = settingsOf(settingsFile_);
+    const auto settings = language::userSettings(settingsFile_);
     settings->setValue(kKey, files);
     settings->sync();
 }

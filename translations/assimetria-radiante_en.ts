@@ -1507,6 +1507,10 @@ More in: man assimetria-radiante
         <source> O círculo é o elemento do estudo.</source>
         <translation> The circle is the study&apos;s element.</translation>
     </message>
+    <message>
+        <source>atende</source>
+        <translation>meets</translation>
+    </message>
 </context>
 <context>
     <name>Study</name>

@@ -33,7 +33,8 @@ const QRegularExpression kPortuguese(
                       "Esquerda|esquerda|Direita|direita|assento|Assento|ocupante|Ocupante|insatisfeitos|categoria|"
                       "Informe|velocidade|umidade|roupa|Conforto|conforto|Entre|com|para|pela|pelo|das|dos|da|do|"
                       "em|de|Vista|Mapa|mapa|Grandeza|sentado|Sentado|Calcule|Fecha|Mostra|Abre|Salvar|Abrir|Novo|"
-                      "Limpar|lista|Imprimir|Exibir|Idioma|Sobre|Sim|ou|sem|Resultado|Diferença)\\b"));
+                      "Limpar|lista|Imprimir|Exibir|Idioma|Sobre|Sim|ou|sem|Resultado|Diferença|atende|limite|faixa|"
+                      "modelo|externa)\\b"));
 
 // The one text that stays in Portuguese in English: the language's own name in "View › Language".
 bool exempt(const QString& text) { return text == QString::fromUtf8("&Português (Brasil)"); }
@@ -89,14 +90,23 @@ private slots:
 
     void showNoPortuguese_data() {
         QTest::addColumn<WindowName>("window");
-        QTest::newRow("main") << WindowName::Main;
-        QTest::newRow("front view factors") << WindowName::FrontFactors;
-        QTest::newRow("back view factors") << WindowName::BackFactors;
-        QTest::newRow("report") << WindowName::Report;
-        QTest::newRow("comfort") << WindowName::Comfort;
+        QTest::addColumn<int>("method");  // the comfort window's "Method" item
+        QTest::addColumn<bool>("ip");
+        QTest::newRow("main") << WindowName::Main << 0 << false;
+        QTest::newRow("main in IP") << WindowName::Main << 0 << true;
+        QTest::newRow("front view factors") << WindowName::FrontFactors << 0 << false;
+        QTest::newRow("back view factors") << WindowName::BackFactors << 0 << false;
+        QTest::newRow("report") << WindowName::Report << 0 << false;
+        QTest::newRow("comfort, ISO 7730") << WindowName::Comfort << 0 << false;
+        QTest::newRow("comfort, ASHRAE 55") << WindowName::Comfort << 1 << false;
+        QTest::newRow("comfort, ASHRAE 55 in IP") << WindowName::Comfort << 1 << true;
+        QTest::newRow("comfort, adaptive ASHRAE 55") << WindowName::Comfort << 2 << false;
+        QTest::newRow("comfort, adaptive EN 16798-1 in IP") << WindowName::Comfort << 3 << true;
     }
     void showNoPortuguese() {
         QFETCH(WindowName, window);
+        QFETCH(int, method);
+        QFETCH(bool, ip);
         Study study;
         study.computeWorkedRoom();
         study.typeTemperatures("20", "24", "21", "19", "30", "18");
@@ -104,7 +114,16 @@ private slots:
         study.click(WindowName::Main, main_window::kReport);
         study.click(WindowName::Main, main_window::kComfort);
         // the seat assessed too: its verdict, local items and map sentence
+        study.control<QComboBox>(WindowName::Comfort, "cb_metodo")->setCurrentIndex(method);
         study.type(WindowName::Comfort, "tx_temperatura_ar", "23");
+        study.type(WindowName::Comfort, "tx_diferenca_vertical", "2");
+        if (method == 1) study.type(WindowName::Comfort, "tx_velocidade_tornozelos", "0,2");
+        if (method >= 2) study.type(WindowName::Comfort, "tx_temperatura_externa", "40");  // outside a model
+        if (ip) {
+            for (QAction* action : study.window(WindowName::Main)->findChildren<QAction*>()) {
+                if (action->text().startsWith("&IP")) action->trigger();
+            }
+        }
         QVERIFY(study.isPresent(window));
         QStringList portuguese;
         for (const QString& text : textsOf(study.window(window))) {

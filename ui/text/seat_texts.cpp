@@ -137,6 +137,21 @@ QString localValueText(LocalItem item, const core::LocalResult& result, const co
     return kelvinText(result.value, locale, units);
 }
 
+namespace {
+
+// The warmer side and, when the cooler one departs more from t_r, that it causes the asymmetry.
+QString causeWords(LocalItem item, const core::AsymmetryCause& cause) {
+    const QString warmer = sideName(item, cause.warmer);
+    if (cause.causing == cause.warmer) return SeatTexts::tr("%1, mais quente, a causa").arg(warmer);
+    return SeatTexts::tr("%1, %2, a causa; %3 é o lado mais quente")
+        .arg(sideName(item, cause.causing),
+             item == LocalItem::Vertical ? SeatTexts::tr("mais frio", "the ceiling or the floor")
+                                         : SeatTexts::tr("mais fria", "a wall"),
+             warmer);
+}
+
+}  // namespace
+
 QString localVerdictText(LocalItem item, const core::LocalResult& result, const core::NumberLocale& locale,
                          core::UnitSystem units) {
     const QString judged =
@@ -158,15 +173,7 @@ QString localVerdictText(LocalItem item, const core::LocalResult& result, const 
     if (cause.warmer == core::WarmerSide::Neither) {
         return SeatTexts::tr("sem assimetria (os dois lados iguais): %1; %2").arg(judged, limit);
     }
-    // the kind, the warmer side and, when the cooler one departs more from t_r, that it causes it
-    const QString warmer = sideName(item, cause.warmer);
-    QString why = cause.causing == cause.warmer
-                      ? SeatTexts::tr("%1, mais quente, a causa").arg(warmer)
-                      : SeatTexts::tr("%1, %2, a causa; %3 é o lado mais quente")
-                            .arg(sideName(item, cause.causing),
-                                 item == LocalItem::Vertical ? SeatTexts::tr("mais frio", "the ceiling or the floor")
-                                                             : SeatTexts::tr("mais fria", "a wall"),
-                                 warmer);
+    QString why = causeWords(item, cause);
     if (item == LocalItem::Vertical && cause.warmer == core::WarmerSide::Second) {
         why += SeatTexts::tr("; a curva do teto frio, a da norma para o piso mais quente que o teto");
     }
@@ -179,7 +186,7 @@ QString localVerdictText(LocalItem item, const core::LocalResult& result, core::
         if (item == LocalItem::AnkleDraft) return {};
         return localVerdictText(item, result, locale, units);
     }
-    const QString meets = result.meetsLimit ? "atende" : SeatTexts::tr("não atende");
+    const QString meets = result.meetsLimit ? SeatTexts::tr("atende") : SeatTexts::tr("não atende");
     const QString pd =
         result.percentDissatisfied
             ? SeatTexts::tr("%1 de insatisfeitos (informativo)").arg(percentText(*result.percentDissatisfied, locale))
@@ -195,16 +202,7 @@ QString localVerdictText(LocalItem item, const core::LocalResult& result, core::
             if (cause.warmer == core::WarmerSide::Neither) {
                 return SeatTexts::tr("sem assimetria (os dois lados iguais): %1; %2").arg(limit, pd);
             }
-            const QString warmer = sideName(item, cause.warmer);
-            const QString why =
-                cause.causing == cause.warmer
-                    ? SeatTexts::tr("%1, mais quente, a causa").arg(warmer)
-                    : SeatTexts::tr("%1, %2, a causa; %3 é o lado mais quente")
-                          .arg(sideName(item, cause.causing),
-                               item == LocalItem::Vertical ? SeatTexts::tr("mais frio", "the ceiling or the floor")
-                                                           : SeatTexts::tr("mais fria", "a wall"),
-                               warmer);
-            return QString("%1 (%2): %3; %4").arg(kindName(cause.kind), why, limit, pd);
+            return QString("%1 (%2): %3; %4").arg(kindName(cause.kind), causeWords(item, cause), limit, pd);
         }
         case LocalItem::Floor:
             return SeatTexts::tr("%1 à faixa de %2 a %3 (5.3.4.4); %4")
