@@ -4,7 +4,8 @@
 
 Started with --idioma en under the pt_BR locale: every window, button, box name and message is English,
 while the numbers keep the locale's decimal comma. Types the distances and temperatures, reads the
-factors, the results, the report and the comfort window, leaves with "Quit" -> "Yes".
+factors, the results, the report and the comfort window; then "View › Units › IP (°F, ft/min)": the
+boxes, results and the seat in °F, and back in SI the texts as typed; leaves with "Quit" -> "Yes".
 Usage: english_study.py PROGRAM
 """
 
@@ -81,7 +82,41 @@ def run_study(program):
     wait_for("the seat's verdict in English", lambda: any(
         c.getRoleName() == "label" and c.name.startswith("By ISO 7730") for c in descendants(comfort)))
 
+    in_ip(main, comfort)
     program.leave("en")
+
+
+def choose_units(main, item):
+    bar = wait_for("the menu bar", lambda: find(main, "menu bar"))
+    view = wait_for("the menu 'View'", lambda: next(c for c in bar if c is not None and c.name == "View"))
+    chosen = wait_for(f"the item {item!r}", lambda: next(
+        (c for c in descendants(view) if c.getRoleName() in ("menu item", "check menu item", "radio menu item")
+         and c.name == item), None))
+    press(chosen)
+
+
+def in_ip(main, comfort):
+    choose_units(main, "IP (°F, ft/min)")
+    back = wait_for("the main window in °F", lambda: find(main, "text", "Back wall temperature, in °F"))
+    check(back.queryText().getText(0, -1) == "68", "20 °C reads 68 °F")
+
+    def difference():
+        for child in descendants(main):
+            if child.getRoleName() == "label" and child.description.startswith("Radiant temperature asymmetry"):
+                return child if "°F" in child.description else None
+        return None
+    shown = wait_for("the asymmetry in °F", difference)
+    check(shown.name == "7,27", f"the asymmetry reads {shown.name!r} °F")
+    check("limit of" in shown.description, f"its verdict reads {shown.description!r}")
+    air = wait_for("the air temperature in °F", lambda: find(comfort, "text", "Air temperature (°F)"))
+    check(air.queryText().getText(0, -1) == "73,4", "23 °C reads 73,4 °F")
+    seated = e2e.caption(comfort, description="Mean radiant temperature of a seated person, in °F")
+    check(seated.endswith(" °F"), f"t_r seated reads {seated!r}")
+    wait_for("the seat's verdict in English", lambda: any(
+        c.getRoleName() == "label" and c.name.startswith("By ISO 7730") for c in descendants(comfort)))
+    choose_units(main, "SI (°C, m/s)")
+    back = wait_for("the main window in °C", lambda: find(main, "text", "Back wall temperature, in °C"))
+    check(back.queryText().getText(0, -1) == "20", "back in SI the back wall reads as typed")
 
 
 def main():
