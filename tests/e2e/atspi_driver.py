@@ -206,6 +206,15 @@ def menu_item(window, menu, item):
     return next(child for child in popup if child is not None and child.name == item)
 
 
+def submenu_item(window, menu, item):
+    """An item anywhere under one of the window's menus ("Exibir", "IP (°F, ft/min)" of "Unidades")."""
+    bar = wait_for("the menu bar", lambda: find(window, "menu bar"))
+    opened = wait_for(f"the menu {menu!r}", lambda: next(c for c in bar if c is not None and c.name == menu))
+    return wait_for(f"the item {item!r}", lambda: next(
+        (c for c in descendants(opened) if c.getRoleName() in ("menu item", "check menu item", "radio menu item")
+         and c.name == item), None))
+
+
 def press(button):
     """Presses the button as a screen reader does, and returns once the program has taken the click
     (for a click that opens a message box, while the box is open: wait for the box).

@@ -86,17 +86,8 @@ def run_study(program):
     program.leave("en")
 
 
-def choose_units(main, item):
-    bar = wait_for("the menu bar", lambda: find(main, "menu bar"))
-    view = wait_for("the menu 'View'", lambda: next(c for c in bar if c is not None and c.name == "View"))
-    chosen = wait_for(f"the item {item!r}", lambda: next(
-        (c for c in descendants(view) if c.getRoleName() in ("menu item", "check menu item", "radio menu item")
-         and c.name == item), None))
-    press(chosen)
-
-
 def in_ip(main, comfort):
-    choose_units(main, "IP (°F, ft/min)")
+    press(e2e.submenu_item(main, "View", "IP (°F, ft/min)"))
     back = wait_for("the main window in °F", lambda: find(main, "text", "Back wall temperature, in °F"))
     check(back.queryText().getText(0, -1) == "68", "20 °C reads 68 °F")
 
@@ -114,7 +105,7 @@ def in_ip(main, comfort):
     check(seated.endswith(" °F"), f"t_r seated reads {seated!r}")
     wait_for("the seat's verdict in English", lambda: any(
         c.getRoleName() == "label" and c.name.startswith("By ISO 7730") for c in descendants(comfort)))
-    choose_units(main, "SI (°C, m/s)")
+    press(e2e.submenu_item(main, "View", "SI (°C, m/s)"))
     back = wait_for("the main window in °C", lambda: find(main, "text", "Back wall temperature, in °C"))
     check(back.queryText().getText(0, -1) == "20", "back in SI the back wall reads as typed")
 

@@ -17,15 +17,6 @@ PROGRAM = sys.argv[1]
 SURFACES = ("da parede posterior", "do teto", "da parede direita", "da parede esquerda", "da parede frontal", "do piso")
 
 
-def choose_units(main, item):
-    bar = wait_for("the menu bar", lambda: find(main, "menu bar"))
-    view = wait_for("the menu 'Exibir'", lambda: next(c for c in bar if c is not None and c.name == "Exibir"))
-    chosen = wait_for(f"the item {item!r}", lambda: next(
-        (c for c in e2e.descendants(view) if c.getRoleName() in ("menu item", "check menu item", "radio menu item")
-         and c.name == item), None))
-    press(chosen)
-
-
 def label(window, prefix):
     return wait_for(f"a label starting {prefix!r}", lambda: next(
         (c.name for c in e2e.descendants(window) if c.getRoleName() == "label" and c.name.startswith(prefix)), None))
@@ -38,7 +29,7 @@ def fahrenheit(text):
 
 def scenario(program):
     main = program.window(TITLE_MAIN)
-    choose_units(main, "IP (°F, ft/min)")
+    press(e2e.submenu_item(main, "Exibir", "IP (°F, ft/min)"))
     wait_for("the main window in °F", lambda: find(main, "text", f"Temperatura {SURFACES[0]}, em °F"))
     compute_room(program, main, list(e2e.WORKED_FRONT.values()), e2e.WORKED_BACK_FACING)
     typed = ["68", "75.2", "69.8", "66.2", "86", "64.4"]  # 20, 24, 21, 19, 30 and 18 °C
@@ -67,7 +58,7 @@ def scenario(program):
     vertical = e2e.caption(comfort, description="Assimetria da temperatura radiante vertical (teto – piso), em °F")
     fahrenheit(vertical)
 
-    choose_units(main, "SI (°C, m/s)")
+    press(e2e.submenu_item(main, "Exibir", "SI (°C, m/s)"))
     wait_for("the main window in °C", lambda: find(main, "text", f"Temperatura {SURFACES[0]}, em °C"))
     back = e2e.text_of(main, f"Temperatura {SURFACES[0]}, em °C")
     check(back == "20", f"back in SI the back wall reads {back!r}")
